@@ -1,0 +1,73 @@
+// Boards for tests written as text.
+#include "tests/board_text.h"
+
+#include <cstdlib>
+#include <set>
+
+Grid grid_from_rows(const BoardRows& rows) {
+  std::string line;
+  for (const char* row : rows) line += row;
+  return grid_from_line(line);
+}
+
+Grid grid_from_line(const std::string& line) {
+  if (line.size() < 81) std::abort();
+  Grid grid{};
+  for (int i = 0; i < 81; ++i) {
+    const char ch = line[i];
+    grid[i / 9][i % 9] = (ch >= '1' && ch <= '9') ? ch - '0' : 0;
+  }
+  return grid;
+}
+
+std::vector<std::string> rows_of(const Grid& grid) {
+  std::vector<std::string> rows;
+  for (const auto& row : grid) {
+    std::string text;
+    for (const std::int32_t value : row) {
+      text += value == 0 ? '.' : static_cast<char>('0' + value);
+    }
+    rows.push_back(text);
+  }
+  return rows;
+}
+
+std::vector<std::string> rows_of(const BoardRows& rows) { return rows_of(grid_from_rows(rows)); }
+
+std::string candidates_of(const CandidateCube& cube, int row, int column) {
+  std::string digits;
+  for (int d = 0; d < kUnitSize; ++d) {
+    if (cube[row][column][d] != 0) digits += static_cast<char>('0' + cube[row][column][d]);
+  }
+  return digits;
+}
+
+void set_candidates(CandidateCube& cube, int row, int column, const std::string& digits) {
+  cube[row][column].fill(0);
+  for (const char ch : digits) cube[row][column][ch - '1'] = ch - '0';
+}
+
+std::string matrix_input(const Grid& grid) {
+  std::string text;
+  for (const auto& row : grid) {
+    for (const std::int32_t value : row) text += std::to_string(value) + ' ';
+    text += '\n';
+  }
+  return text;
+}
+
+bool has_repeated_digit(const Grid& grid) {
+  std::set<std::pair<std::string, int>> seen;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const int v = grid[r][c];
+      if (v == 0) continue;
+      const std::string units[] = {"row" + std::to_string(r), "column" + std::to_string(c),
+                                   "box" + std::to_string(r / 3 * 3 + c / 3)};
+      for (const std::string& unit : units) {
+        if (!seen.insert({unit, v}).second) return true;
+      }
+    }
+  }
+  return false;
+}

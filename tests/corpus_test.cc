@@ -1,0 +1,151 @@
+// Properties that every run over real puzzles must keep, judged against their known solutions.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/board.h"
+#include "tests/board_text.h"
+#include "tests/corpus.h"
+#include "tests/dialogue_run.h"
+
+namespace {
+
+class EasedCorpus : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    if (!load_corpus("eased.txt", puzzles_, error)) error_ = error;
+  }
+  void SetUp() override {
+    if (!error_.empty()) FAIL() << error_;
+  }
+  static std::vector<CorpusPuzzle> puzzles_;
+  static std::string error_;
+};
+
+std::vector<CorpusPuzzle> EasedCorpus::puzzles_;
+std::string EasedCorpus::error_;
+
+// Cells where `grid` holds a digit other than the solution's; "" when there are none.
+std::string wrong_cells(const Grid& grid, const Grid& solution) {
+  std::string wrong;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      if (grid[r][c] != 0 && grid[r][c] != solution[r][c]) {
+        wrong += " (" + std::to_string(r) + "," + std::to_string(c) + ")";
+      }
+    }
+  }
+  return wrong;
+}
+
+std::string lost_givens(const Grid& grid, const Grid& puzzle) {
+  std::string lost;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      if (puzzle[r][c] != 0 && grid[r][c] != puzzle[r][c]) {
+        lost += " (" + std::to_string(r) + "," + std::to_string(c) + ")";
+      }
+    }
+  }
+  return lost;
+}
+
+bool is_complete(const Grid& grid) {
+  for (const auto& row : grid) {
+    for (const std::int32_t value : row) {
+      if (value == 0) return false;
+    }
+  }
+  return true;
+}
+
+// Singles are sound: on a puzzle with a unique solution, every digit any sweep places is the
+// solution's, so placed digits never change and givens are never lost.
+TEST_F(EasedCorpus, EverySweepPlacesOnlySolutionDigits) {
+  for (const CorpusPuzzle& p : puzzles_) {
+    CandidateCube cube;
+    init_cube(cube);
+    Grid grid = p.puzzle;
+    for (int sweep = 1; sweep <= kSweepsPerPass; ++sweep) {
+      propagate(cube, grid);
+      ASSERT_EQ(wrong_cells(grid, p.solution), "") << p.line << " after sweep " << sweep;
+      ASSERT_EQ(lost_givens(grid, p.puzzle), "") << p.line << " after sweep " << sweep;
+    }
+  }
+}
+
+// Reads nine printed grid lines starting at `first`; false if any is not nine values 0 to 9
+// each followed by one space.
+bool parse_block(const std::vector<std::string>& lines, std::size_t first, Grid& grid) {
+  if (first + 9 > lines.size()) return false;
+  for (int r = 0; r < 9; ++r) {
+    const std::string& line = lines[first + r];
+    if (line.size() != 18) return false;
+    for (int c = 0; c < 9; ++c) {
+      const char digit = line[2 * c];
+      if (digit < '0' || digit > '9' || line[2 * c + 1] != ' ') return false;
+      grid[r][c] = digit - '0';
+    }
+  }
+  return true;
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(EasedCorpus, ConsoleRunKeepsWhatMustHold) {
+  int solved_first_pass = 0, random_complete = 0, random_partial = 0, no_random = 0;
+  for (const CorpusPuzzle& p : puzzles_) {
+    SCOPED_TRACE(p.line);
+    const DialogueRun run = run_dialogue_on(matrix_input(p.puzzle));
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.err, "");
+    ASSERT_EQ(run.out.back(), '\n');
+    const std::vector<std::string> lines = split_lines(run.out);
+    ASSERT_TRUE(lines.size() == 13 || lines.size() == 24) << run.out;
+    ASSERT_EQ(lines[0], kPrompt);
+    ASSERT_EQ(lines[1], "");
+    ASSERT_EQ(lines[2], kDeterministic);
+    Grid deterministic{};
+    ASSERT_TRUE(parse_block(lines, 3, deterministic)) << run.out;
+    ASSERT_EQ(lines[12], "");
+    EXPECT_EQ(lost_givens(deterministic, p.puzzle), "");
+    EXPECT_EQ(wrong_cells(deterministic, p.solution), "");
+    if (is_complete(deterministic)) ++solved_first_pass;
+
+    if (lines.size() == 13) {
+      ++no_random;
+      EXPECT_FALSE(is_complete(deterministic)) << "a solved puzzle must show a random result";
+      continue;
+    }
+    ASSERT_EQ(lines[13], kRandom);
+    Grid random{};
+    ASSERT_TRUE(parse_block(lines, 14, random)) << run.out;
+    ASSERT_EQ(lines[23], "");
+    EXPECT_FALSE(has_repeated_digit(random)) << run.out;
+    EXPECT_EQ(lost_givens(random, p.puzzle), "");
+    if (is_complete(deterministic)) {
+      EXPECT_EQ(rows_of(random), rows_of(p.solution));
+    }
+    // Complete, free of repeats and holding the givens: only the unique solution is all three.
+    if (is_complete(random)) {
+      EXPECT_EQ(rows_of(random), rows_of(p.solution));
+      ++random_complete;
+    } else {
+      ++random_partial;
+    }
+  }
+  std::cout << puzzles_.size() << " puzzles: " << solved_first_pass << " solved in the first pass, "
+            << random_complete << " with a complete random result, " << random_partial
+            << " with a partial one, " << no_random << " with none\n";
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// Running the whole dialogue on strings, and the bytes a run is expected to write.
+#include "tests/dialogue_run.h"
+
+#include <iterator>
+#include <sstream>
+
+#include "console/dialogue.h"
+
+DialogueRun run_dialogue_on(const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  CandidateCube a;
+  Grid b;
+  CandidateCube c;
+  Grid d;
+  DialogueRun run;
+  run.status = run_dialogue(in, out, err, a, b, c, d);
+  run.out = out.str();
+  run.err = err.str();
+  run.unread.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return run;
+}
+
+std::string grid_lines(const Grid& grid) {
+  std::string text;
+  for (const auto& row : grid) {
+    for (const std::int32_t value : row) text += std::to_string(value) + " ";
+    text += "\n";
+  }
+  return text;
+}
+
+std::string expected_output(const Grid& deterministic, const Grid* random) {
+  std::string text = kPrompt + "\n\n" + kDeterministic + "\n" + grid_lines(deterministic) + "\n";
+  if (random != nullptr) text += kRandom + "\n" + grid_lines(*random) + "\n";
+  return text;
+}

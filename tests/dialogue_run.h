@@ -1,0 +1,33 @@
+// Running the whole dialogue on strings, and the bytes a run is expected to write.
+#ifndef SUDOKU_TESTS_DIALOGUE_RUN_H_
+#define SUDOKU_TESTS_DIALOGUE_RUN_H_
+
+#include <string>
+
+#include "tests/board_text.h"
+
+// The program's texts, spelled out here a second time on purpose: a wrong byte in the program's
+// own copy must fail the tests rather than be compared with itself.
+inline const std::string kPrompt = "\xC7\xEB\xCA\xE4\xC8\xEB\xB3\xF5\xCA\xBC\xBE\xD8\xD5\xF3\xA3\xBA";
+inline const std::string kDeterministic =
+    "\xBC\xC6\xCB\xE3\xBB\xFA\xB5\xC4\xC8\xB7\xB6\xA8\xD0\xD4\xBD\xE1\xB9\xFB\xCE\xAA";
+inline const std::string kRandom =
+    "\xBC\xC6\xCB\xE3\xBB\xFA\xB5\xC4\xCB\xE6\xBB\xFA\xD0\xD4\xBD\xE1\xB9\xFB\xCE\xAA";
+
+struct DialogueRun {
+  int status;
+  std::string out;
+  std::string err;
+  std::string unread;  // what the dialogue left of the input
+};
+
+DialogueRun run_dialogue_on(const std::string& input);
+
+// Nine lines of a printed grid: every value followed by a space.
+std::string grid_lines(const Grid& grid);
+
+// The whole output of a run whose deterministic block shows `deterministic`; the random block
+// follows only when `random` is given.
+std::string expected_output(const Grid& deterministic, const Grid* random);
+
+#endif  // SUDOKU_TESTS_DIALOGUE_RUN_H_
