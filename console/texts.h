@@ -22,8 +22,7 @@ inline constexpr char kValueSeparator[] = "\x20";
 // "输入错误：第 3 行第 5 列：“x”不是整数".
 
 // "输入错误：第 " (input error: row ...)
-inline constexpr char kInputErrorRowText[] =
-    "\xCA\xE4\xC8\xEB\xB4\xED\xCE\xF3\xA3\xBA\xB5\xDA\x20";
+inline constexpr char kInputErrorRowText[] = "\xCA\xE4\xC8\xEB\xB4\xED\xCE\xF3\xA3\xBA\xB5\xDA\x20";
 
 // " 行第 " (..., column ...)
 inline constexpr char kInputErrorColumnText[] = "\x20\xD0\xD0\xB5\xDA\x20";

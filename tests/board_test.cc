@@ -1,7 +1,8 @@
 // Filling a cube with all candidates, and copying a board.
+#include "engine/board.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/board.h"
 #include "tests/board_text.h"
 
 namespace {

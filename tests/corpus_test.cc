@@ -1,4 +1,6 @@
 // Properties that every run over real puzzles must keep, judged against their known solutions.
+#include "tests/corpus.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -7,7 +9,6 @@
 
 #include "engine/board.h"
 #include "tests/board_text.h"
-#include "tests/corpus.h"
 #include "tests/dialogue_run.h"
 
 namespace {

@@ -8,7 +8,8 @@
 
 // The program's texts, spelled out here a second time on purpose: a wrong byte in the program's
 // own copy must fail the tests rather than be compared with itself.
-inline const std::string kPrompt = "\xC7\xEB\xCA\xE4\xC8\xEB\xB3\xF5\xCA\xBC\xBE\xD8\xD5\xF3\xA3\xBA";
+inline const std::string kPrompt =
+    "\xC7\xEB\xCA\xE4\xC8\xEB\xB3\xF5\xCA\xBC\xBE\xD8\xD5\xF3\xA3\xBA";
 inline const std::string kDeterministic =
     "\xBC\xC6\xCB\xE3\xBB\xFA\xB5\xC4\xC8\xB7\xB6\xA8\xD0\xD4\xBD\xE1\xB9\xFB\xCE\xAA";
 inline const std::string kRandom =

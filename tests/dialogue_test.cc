@@ -1,11 +1,12 @@
 // The whole dialogue on string streams, compared byte for byte.
+#include "console/dialogue.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <streambuf>
 #include <string>
 
-#include "console/dialogue.h"
 #include "tests/board_text.h"
 #include "tests/dialogue_run.h"
 
@@ -41,7 +42,8 @@ TEST(Dialogue, AllZerosPrintsZeroGridTwice) {
 TEST(Dialogue, SpacingOfTheInputDoesNotMatter) {
   const std::string nine_lines = matrix_input(grid_from_rows(kPuzzle));
   std::string blank_lines;
-  for (const char ch : nine_lines) blank_lines += ch == '\n' ? std::string("\n\n\r\n \t\n") : std::string(1, ch);
+  for (const char ch : nine_lines)
+    blank_lines += ch == '\n' ? std::string("\n\n\r\n \t\n") : std::string(1, ch);
   std::string mixed;
   const char kSeparators[] = "\t\v\f\r\n ";
   int separator = 0;
@@ -71,7 +73,8 @@ TEST(Dialogue, SignsAndLeadingZerosAreAccepted) {
   const std::string plain = run_dialogue_on(input).out;
   // The puzzle's first cells are 5, 3, 0, 0.
   const std::string long_zeros(100000, '0');
-  const std::string variants[] = {"+5 3 -0 +0", "005 03 00 -00", long_zeros + "5 3 " + long_zeros + " 0"};
+  const std::string variants[] = {"+5 3 -0 +0", "005 03 00 -00",
+                                  long_zeros + "5 3 " + long_zeros + " 0"};
   for (const std::string& start : variants) {
     const DialogueRun run = run_dialogue_on(start + input.substr(std::string("5 3 0 0").size()));
     EXPECT_EQ(run.status, 0);
@@ -163,31 +166,31 @@ TEST_P(BadInputTest, PromptOnlyAndOneErrorLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BadInputTest,
-    ::testing::Values(
-        BadInput{"Empty", "", 1, 1, kEnded},
-        BadInput{"OnlyWhitespace", " \n\t\r\n", 1, 1, kEnded},
-        BadInput{"EndsAfterForty", zeros(40), 5, 5, kEnded},
-        BadInput{"EndsAfterEighty", zeros(80) + "\n", 9, 9, kEnded},
-        BadInput{"Word", zeros(10) + "abc 0", 2, 2, not_integer("abc")},
-        BadInput{"LoneSign", zeros(3) + "- 5", 1, 4, not_integer("-")},
-        BadInput{"SignThenLetter", "+x", 1, 1, not_integer("+x")},
-        BadInput{"LetterAfterDigit", "5x", 1, 2, not_integer("x")},
-        BadInput{"Comma", "0,0", 1, 2, not_integer(",0")},
-        BadInput{"Decimal", "1.5", 1, 2, not_integer(".5")},
-        BadInput{"Hex", "0x1", 1, 2, not_integer("x1")},
-        BadInput{"Ten", zeros(80) + "10", 9, 9, out_of_range("10")},
-        BadInput{"TwelveThenLetters", "12abc", 1, 1, out_of_range("12")},
-        BadInput{"Negative", "0 -1", 1, 2, out_of_range("-1")},
-        BadInput{"BeyondInt32", "2147483648", 1, 1, out_of_range("2147483648")},
-        BadInput{"BeyondInt64", "-99999999999999999999999", 1, 1,
-                 out_of_range("-99999999999999999999999")},
-        BadInput{"LongNumberIsCut", std::string(1000, '7'), 1, 1,
-                 out_of_range(std::string(32, '7') + "...")},
-        BadInput{"LongWordIsCut", std::string(100000, 'a'), 1, 1,
-                 not_integer(std::string(32, 'a') + "...")},
-        BadInput{"ControlBytesAreEscaped", "\x1b[2J\x7f", 1, 1, not_integer("\\x1B[2J\\x7F")},
-        BadInput{"NonAsciiIsEscaped", "\xCE\xE5", 1, 1, not_integer("\\xCE\\xE5")},
-        BadInput{"NulByte", std::string("0 \0", 3), 1, 2, not_integer("\\x00")}),
+    ::testing::Values(BadInput{"Empty", "", 1, 1, kEnded},
+                      BadInput{"OnlyWhitespace", " \n\t\r\n", 1, 1, kEnded},
+                      BadInput{"EndsAfterForty", zeros(40), 5, 5, kEnded},
+                      BadInput{"EndsAfterEighty", zeros(80) + "\n", 9, 9, kEnded},
+                      BadInput{"Word", zeros(10) + "abc 0", 2, 2, not_integer("abc")},
+                      BadInput{"LoneSign", zeros(3) + "- 5", 1, 4, not_integer("-")},
+                      BadInput{"SignThenLetter", "+x", 1, 1, not_integer("+x")},
+                      BadInput{"LetterAfterDigit", "5x", 1, 2, not_integer("x")},
+                      BadInput{"Comma", "0,0", 1, 2, not_integer(",0")},
+                      BadInput{"Decimal", "1.5", 1, 2, not_integer(".5")},
+                      BadInput{"Hex", "0x1", 1, 2, not_integer("x1")},
+                      BadInput{"Ten", zeros(80) + "10", 9, 9, out_of_range("10")},
+                      BadInput{"TwelveThenLetters", "12abc", 1, 1, out_of_range("12")},
+                      BadInput{"Negative", "0 -1", 1, 2, out_of_range("-1")},
+                      BadInput{"BeyondInt32", "2147483648", 1, 1, out_of_range("2147483648")},
+                      BadInput{"BeyondInt64", "-99999999999999999999999", 1, 1,
+                               out_of_range("-99999999999999999999999")},
+                      BadInput{"LongNumberIsCut", std::string(1000, '7'), 1, 1,
+                               out_of_range(std::string(32, '7') + "...")},
+                      BadInput{"LongWordIsCut", std::string(100000, 'a'), 1, 1,
+                               not_integer(std::string(32, 'a') + "...")},
+                      BadInput{"ControlBytesAreEscaped", "\x1b[2J\x7f", 1, 1,
+                               not_integer("\\x1B[2J\\x7F")},
+                      BadInput{"NonAsciiIsEscaped", "\xCE\xE5", 1, 1, not_integer("\\xCE\\xE5")},
+                      BadInput{"NulByte", std::string("0 \0", 3), 1, 2, not_integer("\\x00")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A stream buffer that takes `capacity` bytes and then refuses, like a full disk.

@@ -92,13 +92,12 @@ TEST_P(RepeatedGivenTest, EarlierCellLosesEveryCandidate) {
   EXPECT_EQ(rows_of(grid), rows_of(before));
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, RepeatedGivenTest,
-                         ::testing::Values(RepeatedGiven{"row", 0, 2, 0, 6},
-                                           RepeatedGiven{"column", 1, 3, 7, 3},
-                                           RepeatedGiven{"box top-right, bottom-left", 0, 2, 2, 0},
-                                           RepeatedGiven{"box later row, earlier column", 0, 1, 1,
-                                                         0}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Units, RepeatedGivenTest,
+    ::testing::Values(RepeatedGiven{"row", 0, 2, 0, 6}, RepeatedGiven{"column", 1, 3, 7, 3},
+                      RepeatedGiven{"box top-right, bottom-left", 0, 2, 2, 0},
+                      RepeatedGiven{"box later row, earlier column", 0, 1, 1, 0}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // Steps 4 to 6 on a cube set up by hand with an empty grid: the target cell is made the only
 // place of some digits in its row, its column and its box. The last write of the sweep stands:
