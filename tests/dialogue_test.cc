@@ -82,6 +82,31 @@ TEST(Dialogue, SignsAndLeadingZerosAreAccepted) {
   }
 }
 
+// Two puzzles of the eased corpus whose first two-candidate cell, after the deterministic pass,
+// takes its smaller candidate: the larger one ends in a repeated digit, the smaller one is tried
+// on the main board and completes it, and a complete grid free of repeats that keeps the givens
+// can only be the known solution.
+TEST(Dialogue, SmallerCandidateOnTheMainBoardIsPrintedWhenTheLargerFails) {
+  const Grid solved_in_tenth_sweep = grid_from_line(
+      "504001009000890000002000401700106090060080070029705004207000500000052000100400908");
+  const Grid solved_in_tenth_sweep_solution = grid_from_line(
+      "574321689613894257982567431735146892461289375829735164297618543348952716156473928");
+  const DialogueRun tenth = run_dialogue_on(matrix_input(solved_in_tenth_sweep));
+  EXPECT_EQ(tenth.status, 0);
+  EXPECT_EQ(tenth.out,
+            expected_output(solved_in_tenth_sweep_solution, &solved_in_tenth_sweep_solution));
+
+  const Grid partial = grid_from_line(
+      "000703000002090300100802006500070009240000013670000085000651000006000800010000060");
+  const Grid partial_solution = grid_from_line(
+      "958763142462195378137842596581374629249586713673219485824651937396427851715938264");
+  const DialogueRun run = run_dialogue_on(matrix_input(partial));
+  EXPECT_EQ(run.status, 0);
+  const std::string random_block = kRandom + "\n" + grid_lines(partial_solution) + "\n";
+  ASSERT_GT(run.out.size(), random_block.size());
+  EXPECT_EQ(run.out.substr(run.out.size() - random_block.size()), random_block);
+}
+
 TEST(Dialogue, InputAfterTheLastValueIsNeverRead) {
   const std::string matrix = as_one_line(matrix_input(grid_from_rows(kPuzzle)));
   const std::string input = matrix.substr(0, matrix.size() - 2) + "x junk\n-7 99999999999";
@@ -183,6 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{"BeyondInt32", "2147483648", 1, 1, out_of_range("2147483648")},
                       BadInput{"BeyondInt64", "-99999999999999999999999", 1, 1,
                                out_of_range("-99999999999999999999999")},
+                      BadInput{"WrapsToFiveIn64Bits", "18446744073709551621", 1, 1,
+                               out_of_range("18446744073709551621")},
                       BadInput{"LongNumberIsCut", std::string(1000, '7'), 1, 1,
                                out_of_range(std::string(32, '7') + "...")},
                       BadInput{"LongWordIsCut", std::string(100000, 'a'), 1, 1,
