@@ -46,5 +46,21 @@ status=$?
 [ $status -eq 2 ] || fail "closed stdout: exit status $status"
 [ -s "$work/closed.err" ] || fail "closed stdout: nothing said on stderr"
 
+# The prompt must be on standard output before the program waits for its input.
+mkfifo "$work/fifo"
+"$sudoku" <"$work/fifo" >"$work/interactive.out" 2>&1 &
+pid=$!
+exec 3>"$work/fifo"
+tries=0
+while ! cmp -s "$work/interactive.out" "$work/prompt.expected" && [ $tries -lt 100 ]; do
+  sleep 0.1
+  tries=$((tries + 1))
+done
+cmp -s "$work/interactive.out" "$work/prompt.expected" || fail "prompt not shown while waiting for input"
+cat "$work/zeros.in" >&3
+exec 3>&-
+wait $pid || fail "interactive run: exit status $?"
+cmp -s "$work/interactive.out" "$work/zeros.expected" || fail "interactive run: stdout differs"
+
 if [ $failures -eq 0 ]; then echo "program test passed"; fi
 exit $((failures != 0))
