@@ -1,0 +1,121 @@
+// Fuzzes the whole dialogue: the fuzzer's bytes are standard input, and every run must end in a
+// well-formed success or a well-formed refusal.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "console/dialogue.h"
+#include "console/texts.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+// The first cells as formatted extraction of an int reads them: the reference the dialogue's
+// own reader must agree with. Returns how many cells were read before the first fault (81 when
+// there was none) and stores them in `cells`.
+int extract_cells(const std::string& input, std::int32_t (&cells)[81], bool& out_of_range) {
+  std::istringstream in(input);
+  out_of_range = false;
+  for (int i = 0; i < 81; ++i) {
+    std::int32_t value = 0;
+    if (!(in >> value)) {
+      // Overflow leaves the largest or smallest value; that is a number out of range too.
+      out_of_range = value != 0;
+      return i;
+    }
+    if (value < 0 || value > 9) {
+      out_of_range = true;
+      return i;
+    }
+    cells[i] = value;
+  }
+  return 81;
+}
+
+// Checks nine grid lines from `pos`: nine values 0 to 9, each followed by a space.
+void check_grid_lines(const std::string& out, std::size_t& pos, std::int32_t (&grid)[81]) {
+  for (int r = 0; r < 9; ++r) {
+    FUZZ_CHECK(pos + 19 <= out.size());
+    for (int c = 0; c < 9; ++c) {
+      const char digit = out[pos + 2 * c];
+      FUZZ_CHECK(digit >= '0' && digit <= '9');
+      FUZZ_CHECK(out[pos + 2 * c + 1] == ' ');
+      grid[r * 9 + c] = digit - '0';
+    }
+    FUZZ_CHECK(out[pos + 18] == '\n');
+    pos += 19;
+  }
+}
+
+void check_line(const std::string& out, std::size_t& pos, const std::string& text) {
+  FUZZ_CHECK(out.compare(pos, text.size() + 1, text + "\n") == 0);
+  pos += text.size() + 1;
+}
+
+bool has_repeat(const std::int32_t (&grid)[81]) {
+  for (int i = 0; i < 81; ++i) {
+    for (int j = i + 1; j < 81; ++j) {
+      const int ri = i / 9, ci = i % 9, rj = j / 9, cj = j % 9;
+      const bool peers = ri == rj || ci == cj || (ri / 3 == rj / 3 && ci / 3 == cj / 3);
+      if (peers && grid[i] != 0 && grid[i] == grid[j]) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  std::istringstream in(input);
+  std::ostringstream out_stream;
+  std::ostringstream err_stream;
+  CandidateCube a;
+  Grid b;
+  CandidateCube c;
+  Grid d;
+  const int status = run_dialogue(in, out_stream, err_stream, a, b, c, d);
+  const std::string out = out_stream.str();
+  const std::string err = err_stream.str();
+
+  std::int32_t givens[81] = {};
+  bool out_of_range = false;
+  const int cells_read = extract_cells(input, givens, out_of_range);
+
+  if (status == kExitBadInput) {
+    FUZZ_CHECK(cells_read < 81);
+    FUZZ_CHECK(out == std::string(kPromptText) + "\n");
+    const std::string where = std::string(kInputErrorRowText) + std::to_string(cells_read / 9 + 1) +
+                              kInputErrorColumnText + std::to_string(cells_read % 9 + 1) +
+                              kInputErrorCellEndText;
+    FUZZ_CHECK(err.compare(0, where.size(), where) == 0);
+    FUZZ_CHECK(err.find('\n') == err.size() - 1);
+    if (out_of_range) {
+      FUZZ_CHECK(err.find(kOutOfRangeText) != std::string::npos);
+    }
+    return 0;
+  }
+
+  FUZZ_CHECK(status == kExitSuccess);
+  FUZZ_CHECK(cells_read == 81);
+  FUZZ_CHECK(err.empty());
+  std::size_t pos = 0;
+  check_line(out, pos, kPromptText);
+  check_line(out, pos, "");
+  check_line(out, pos, kDeterministicHeading);
+  std::int32_t deterministic[81];
+  check_grid_lines(out, pos, deterministic);
+  check_line(out, pos, "");
+  for (int i = 0; i < 81; ++i) {
+    if (givens[i] != 0) FUZZ_CHECK(deterministic[i] == givens[i]);
+  }
+  if (pos == out.size()) return 0;
+  check_line(out, pos, kRandomHeading);
+  std::int32_t random[81];
+  check_grid_lines(out, pos, random);
+  check_line(out, pos, "");
+  FUZZ_CHECK(pos == out.size());
+  FUZZ_CHECK(!has_repeat(random));
+  return 0;
+}

@@ -1,0 +1,107 @@
+// Fuzzes the engine on its own: arbitrary boards within its precondition (grid values 0 to 9,
+// each slot 0 or its own digit), checked against the properties every operation must keep.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/board.h"
+#include "fuzz/fuzz_check.h"
+
+namespace {
+
+// Input layout: 81 bytes of grid values (a digit character or any byte taken modulo 10), then
+// two bytes of candidate bits per cell (missing bytes mean all nine candidates), then one byte
+// for the trial pick (missing means Larger).
+void decode_board(const std::uint8_t* data, std::size_t size, CandidateCube& cube, Grid& grid,
+                  TrialPick& pick) {
+  for (int i = 0; i < 81; ++i) {
+    const int byte = static_cast<std::size_t>(i) < size ? data[i] : '0';
+    grid[i / 9][i % 9] = byte >= '0' && byte <= '9' ? byte - '0' : byte % 10;
+  }
+  for (int i = 0; i < 81; ++i) {
+    const std::size_t at = 81 + 2 * static_cast<std::size_t>(i);
+    const int bits = at + 1 < size ? data[at] | (data[at + 1] << 8) : 0x1FF;
+    for (int d = 0; d < 9; ++d) cube[i / 9][i % 9][d] = (bits >> d) & 1 ? d + 1 : 0;
+  }
+  const std::size_t at = 81 + 2 * 81;
+  pick = at < size ? static_cast<TrialPick>(static_cast<std::int8_t>(data[at])) : TrialPick::Larger;
+}
+
+bool peers(int r1, int c1, int r2, int c2) {
+  return r1 == r2 || c1 == c2 || (r1 / 3 == r2 / 3 && c1 / 3 == c2 / 3);
+}
+
+// The plain pairwise definition of a conflict-free grid.
+bool pairwise_consistent(const Grid& grid) {
+  for (int i = 0; i < 81; ++i) {
+    for (int j = i + 1; j < 81; ++j) {
+      const std::int32_t v = grid[i / 9][i % 9];
+      if (v != 0 && v == grid[j / 9][j % 9] && peers(i / 9, i % 9, j / 9, j % 9)) return false;
+    }
+  }
+  return true;
+}
+
+void check_board_shape(const CandidateCube& cube, const Grid& grid) {
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      FUZZ_CHECK(grid[r][c] >= 0 && grid[r][c] <= 9);
+      for (int d = 0; d < 9; ++d) FUZZ_CHECK(cube[r][c][d] == 0 || cube[r][c][d] == d + 1);
+    }
+  }
+}
+
+void check_sweep(const CandidateCube& cube_before, const Grid& grid_before,
+                 const CandidateCube& cube, const Grid& grid) {
+  check_board_shape(cube, grid);
+  const bool was_consistent = pairwise_consistent(grid_before);
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const std::int32_t placed = grid_before[r][c];
+      // Never empties a cell; a conflict-free board keeps its placed digits.
+      if (placed != 0) FUZZ_CHECK(grid[r][c] != 0);
+      if (placed != 0 && was_consistent) FUZZ_CHECK(grid[r][c] == placed);
+      // Adds no candidate, except a placed cell's own digit.
+      for (int d = 0; d < 9; ++d) {
+        if (cube_before[r][c][d] == 0 && cube[r][c][d] != 0) FUZZ_CHECK(placed == d + 1);
+      }
+    }
+  }
+}
+
+void check_trial_placement(const CandidateCube& cube, const Grid& grid, TrialPick pick) {
+  const CandidateCube cube_before = cube;
+  Grid placed = grid;
+  place_trial_value(cube, placed, pick);
+  FUZZ_CHECK(cube == cube_before);
+  int changed = 0;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      if (placed[r][c] == grid[r][c]) continue;
+      ++changed;
+      // The written value is one of the cell's candidates.
+      FUZZ_CHECK(placed[r][c] >= 1 && placed[r][c] <= 9 && cube[r][c][placed[r][c] - 1] != 0);
+    }
+  }
+  FUZZ_CHECK(changed <= 1);
+  if (pick != TrialPick::Smaller && pick != TrialPick::Larger) FUZZ_CHECK(changed == 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  CandidateCube cube;
+  Grid grid;
+  TrialPick pick;
+  decode_board(data, size, cube, grid, pick);
+  FUZZ_CHECK(is_consistent(grid) == pairwise_consistent(grid));
+  check_trial_placement(cube, grid, pick);
+  for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) {
+    const CandidateCube cube_before = cube;
+    const Grid grid_before = grid;
+    propagate(cube, grid);
+    check_sweep(cube_before, grid_before, cube, grid);
+    FUZZ_CHECK(is_consistent(grid) == pairwise_consistent(grid));
+    check_trial_placement(cube, grid, pick);
+  }
+  return 0;
+}

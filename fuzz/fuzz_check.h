@@ -1,0 +1,16 @@
+// A check for the fuzz targets: a violated property aborts, so that libFuzzer reports the input.
+#ifndef SUDOKU_FUZZ_FUZZ_CHECK_H_
+#define SUDOKU_FUZZ_FUZZ_CHECK_H_
+
+#include <cstdio>
+#include <cstdlib>
+
+#define FUZZ_CHECK(condition)                                                      \
+  do {                                                                             \
+    if (!(condition)) {                                                            \
+      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+      std::abort();                                                                \
+    }                                                                              \
+  } while (false)
+
+#endif  // SUDOKU_FUZZ_FUZZ_CHECK_H_

@@ -1,0 +1,33 @@
+#!/bin/sh
+# Runs each fuzz target for a bounded time on seeds made from the corpora; a finding fails.
+# Usage: run_fuzzers.sh BUILD_DIR PUZZLES_DIR [SECONDS_PER_TARGET]
+set -eu
+build=$1
+puzzles=$2
+seconds=${3:-60}
+here=$(dirname "$0")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+sh "$here/make_seeds.sh" "$puzzles" "$work/seeds"
+
+# fuzz NAME BINARY [libFuzzer flags...]
+fuzz() {
+  name=$1
+  binary=$2
+  shift 2
+  mkdir -p "$work/corpus/$name" "$work/artifacts/$name"
+  echo "== $(basename "$binary"): $seconds s"
+  if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$work/artifacts/$name/" "$@" "$work/corpus/$name" "$work/seeds/$name" \
+    2>"$work/$name.log"; then
+    tail -n 40 "$work/$name.log"
+    for artifact in "$work/artifacts/$name"/*; do
+      [ -e "$artifact" ] && { echo "finding: $(basename "$artifact")"; od -c "$artifact" | head -n 20; }
+    done
+    exit 1
+  fi
+  grep -E "DONE|stat::number_of_executed_units|stat::peak_rss_mb" "$work/$name.log"
+}
+
+fuzz dialogue "$build/fuzz/sudoku_fuzz" -max_len=4096 -dict="$here/sudoku.dict"
+fuzz engine "$build/fuzz/sudoku_engine_fuzz" -max_len=256
