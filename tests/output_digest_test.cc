@@ -1,0 +1,60 @@
+// A regression guard: the whole standard output for every puzzle of both corpora, folded into
+// one digest per file. The reference digests were recorded from an earlier build of this
+// program, so they catch changes of behaviour, not faults that build already had.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/board_text.h"
+#include "tests/corpus.h"
+#include "tests/dialogue_run.h"
+
+namespace {
+
+// FNV-1a, 64 bits.
+void fold(std::uint64_t& digest, const std::string& bytes) {
+  for (const unsigned char byte : bytes) {
+    digest ^= byte;
+    digest *= 0x100000001B3ULL;
+  }
+}
+
+std::string hex(std::uint64_t value) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string text(16, '0');
+  for (int i = 15; i >= 0; --i, value >>= 4) text[i] = kHex[value & 0xF];
+  return text;
+}
+
+struct Reference {
+  const char* file;
+  std::size_t puzzles;
+  const char* digest;
+};
+
+class OutputDigestTest : public ::testing::TestWithParam<Reference> {};
+
+TEST_P(OutputDigestTest, MatchesTheRecordedOutput) {
+  std::vector<CorpusPuzzle> puzzles;
+  std::string error;
+  ASSERT_TRUE(load_corpus(GetParam().file, puzzles, error)) << error;
+  ASSERT_EQ(puzzles.size(), GetParam().puzzles);
+  std::uint64_t digest = 0xCBF29CE484222325ULL;
+  for (const CorpusPuzzle& p : puzzles) {
+    const DialogueRun run = run_dialogue_on(matrix_input(p.puzzle));
+    ASSERT_EQ(run.status, 0) << p.line;
+    fold(digest, run.out);
+  }
+  EXPECT_EQ(hex(digest), GetParam().digest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpora, OutputDigestTest,
+                         ::testing::Values(Reference{"eased.txt", 4000, "db0115508cf4fe7c"},
+                                           Reference{"diabolical.txt", 39719, "c60dc4e79acb80d4"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
