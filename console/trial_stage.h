@@ -10,7 +10,12 @@
 void run_pass(CandidateCube& cube, Grid& grid);
 
 // Tries the larger candidate on a copy of the main board, and if that ends in a repeated digit,
-// the smaller one on the main board itself; prints the first attempt that ends free of repeats.
+// the smaller one on the main board itself. Returns the grid of the first attempt that ends free
+// of repeats, or nullptr when both fail.
+const Grid* try_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
+                       Grid& trial_grid);
+
+// try_trials, then the random result block if there is one.
 void run_trial_stage(std::ostream& out, CandidateCube& main_cube, Grid& main_grid,
                      CandidateCube& trial_cube, Grid& trial_grid);
 

@@ -1,0 +1,185 @@
+// Benchmarks of the engine: the whole schedule per puzzle without I/O, and each operation.
+// Usage: sudoku_bench PUZZLE_FILE [benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "console/trial_stage.h"
+#include "engine/board.h"
+#include "tests/reference/reference_engine.h"
+
+namespace {
+
+std::vector<Grid> g_puzzles;
+
+// The first 81 digits of each line, row-major.
+bool load_puzzles(const char* path) {
+  std::ifstream file(path);
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.size() < 81) continue;
+    Grid grid{};
+    for (int i = 0; i < 81; ++i) {
+      const char ch = line[i];
+      grid[i / 9][i % 9] = ch >= '1' && ch <= '9' ? ch - '0' : 0;
+    }
+    g_puzzles.push_back(grid);
+  }
+  return !g_puzzles.empty();
+}
+
+// The boards as the deterministic pass leaves them, for the operations that come after it.
+struct PassedBoard {
+  CandidateCube cube;
+  Grid grid;
+};
+
+const std::vector<PassedBoard>& passed_boards() {
+  static const std::vector<PassedBoard> boards = [] {
+    std::vector<PassedBoard> result(g_puzzles.size());
+    for (std::size_t i = 0; i < g_puzzles.size(); ++i) {
+      init_cube(result[i].cube);
+      result[i].grid = g_puzzles[i];
+      run_pass(result[i].cube, result[i].grid);
+    }
+    return result;
+  }();
+  return boards;
+}
+
+void BM_Schedule(benchmark::State& state) {
+  CandidateCube a;
+  Grid b;
+  CandidateCube c;
+  Grid d;
+  for (auto _ : state) {
+    for (const Grid& puzzle : g_puzzles) {
+      init_cube(a);
+      b = puzzle;
+      run_pass(a, b);
+      benchmark::DoNotOptimize(try_trials(a, b, c, d));
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_puzzles.size()));
+}
+BENCHMARK(BM_Schedule)->Unit(benchmark::kMillisecond);
+
+// The same schedule with the engine's operations transcribed plainly from their definitions:
+// the yardstick for BM_Schedule, measured in the same run.
+void BM_ReferenceSchedule(benchmark::State& state) {
+  CandidateCube a;
+  Grid b;
+  CandidateCube c;
+  Grid d;
+  for (auto _ : state) {
+    for (const Grid& puzzle : g_puzzles) {
+      init_cube(a);
+      b = puzzle;
+      for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) reference::propagate(a, b);
+      copy_board(a, b, c, d);
+      reference::place_trial_value(c, d, TrialPick::Larger);
+      for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) reference::propagate(c, d);
+      if (!reference::is_consistent(d)) {
+        reference::place_trial_value(a, b, TrialPick::Smaller);
+        for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) reference::propagate(a, b);
+        benchmark::DoNotOptimize(reference::is_consistent(b));
+      }
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_puzzles.size()));
+}
+BENCHMARK(BM_ReferenceSchedule)->Unit(benchmark::kMillisecond);
+
+// One sweep, on each puzzle as given (the first sweep of a pass, the costliest).
+void BM_Propagate(benchmark::State& state) {
+  CandidateCube cube;
+  Grid grid;
+  for (auto _ : state) {
+    for (const Grid& puzzle : g_puzzles) {
+      init_cube(cube);
+      grid = puzzle;
+      propagate(cube, grid);
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_puzzles.size()));
+}
+BENCHMARK(BM_Propagate)->Unit(benchmark::kMillisecond);
+
+// One sweep on the boards the deterministic pass left (a later sweep of a pass).
+void BM_PropagateSettled(benchmark::State& state) {
+  const std::vector<PassedBoard>& boards = passed_boards();
+  PassedBoard board;
+  for (auto _ : state) {
+    for (const PassedBoard& passed : boards) {
+      board = passed;
+      propagate(board.cube, board.grid);
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * boards.size()));
+}
+BENCHMARK(BM_PropagateSettled)->Unit(benchmark::kMillisecond);
+
+void BM_InitCube(benchmark::State& state) {
+  CandidateCube cube;
+  for (auto _ : state) {
+    init_cube(cube);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_InitCube);
+
+void BM_CopyBoard(benchmark::State& state) {
+  const PassedBoard& from = passed_boards().front();
+  PassedBoard to;
+  for (auto _ : state) {
+    copy_board(from.cube, from.grid, to.cube, to.grid);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CopyBoard);
+
+void BM_IsConsistent(benchmark::State& state) {
+  const std::vector<PassedBoard>& boards = passed_boards();
+  for (auto _ : state) {
+    for (const PassedBoard& board : boards) benchmark::DoNotOptimize(is_consistent(board.grid));
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * boards.size()));
+}
+BENCHMARK(BM_IsConsistent)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaceTrialValue(benchmark::State& state) {
+  const std::vector<PassedBoard>& boards = passed_boards();
+  Grid grid;
+  for (auto _ : state) {
+    for (const PassedBoard& board : boards) {
+      grid = board.grid;
+      place_trial_value(board.cube, grid, TrialPick::Larger);
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * boards.size()));
+}
+BENCHMARK(BM_PlaceTrialValue)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || !load_puzzles(argv[1])) {
+    std::fprintf(stderr, "usage: %s PUZZLE_FILE [benchmark flags]\n", argv[0]);
+    return 2;
+  }
+  argv[1] = argv[0];
+  ++argv;
+  --argc;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,75 @@
+// Candidate sets as 9-bit masks, and the cells of every unit, for the engine's inner loops.
+#ifndef SUDOKU_ENGINE_MASKS_H_
+#define SUDOKU_ENGINE_MASKS_H_
+
+#include <array>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "engine/board.h"
+
+// Bit d set: digit d + 1.
+using Mask = std::uint32_t;
+
+constexpr int kCellCount = kUnitSize * kUnitSize;
+
+constexpr Mask digit_bit(std::int32_t digit) { return Mask{1} << (digit - 1); }
+
+// digit_bit of each grid value, and no digit for an empty cell.
+constexpr std::array<Mask, kUnitSize + 1> kDigitBits = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256};
+
+constexpr bool is_single_digit(Mask mask) { return (mask & (mask - 1)) == 0 && mask != 0; }
+
+// The set of non-zero slots of a cell. This is the engine's hottest read, so on x86-64 the
+// first eight slots are compared to zero at once.
+inline Mask candidate_mask(const std::array<std::int32_t, kUnitSize>& slots) {
+#if defined(__SSE2__)
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[0]));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[4]));
+  // Saturating packs keep zero and non-zero apart: eight bytes, one per slot.
+  const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(low, high), _mm_setzero_si128());
+  const int empty = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
+  return (~static_cast<Mask>(empty) & 0xFF) | (Mask{slots[8] != 0} << 8);
+#else
+  Mask mask = 0;
+  for (int d = 0; d < kUnitSize; ++d) mask |= Mask{slots[d] != 0} << d;
+  return mask;
+#endif
+}
+
+// Cell `k` of box `b` as a row-major cell index.
+constexpr std::array<std::array<std::uint8_t, kUnitSize>, kUnitSize> kBoxCells = [] {
+  std::array<std::array<std::uint8_t, kUnitSize>, kUnitSize> cells{};
+  for (int b = 0; b < kUnitSize; ++b) {
+    for (int k = 0; k < kUnitSize; ++k) {
+      cells[b][k] = static_cast<std::uint8_t>(((b / 3) * 3 + k / 3) * kUnitSize + (b % 3) * 3 + k % 3);
+    }
+  }
+  return cells;
+}();
+
+// The slots of a cell pinned to digit v: only slot v - 1 set.
+constexpr std::array<std::array<std::int32_t, kUnitSize>, kUnitSize + 1> kPinnedSlots = [] {
+  std::array<std::array<std::int32_t, kUnitSize>, kUnitSize + 1> slots{};
+  for (int v = 1; v <= kUnitSize; ++v) slots[v][v - 1] = v;
+  return slots;
+}();
+
+// The row, column and box of each row-major cell index.
+struct CellUnits {
+  std::uint8_t row, column, box;
+};
+constexpr std::array<CellUnits, kCellCount> kUnitsOf = [] {
+  std::array<CellUnits, kCellCount> units{};
+  for (int i = 0; i < kCellCount; ++i) {
+    const int r = i / kUnitSize, c = i % kUnitSize;
+    units[i] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c),
+                static_cast<std::uint8_t>((r / 3) * 3 + c / 3)};
+  }
+  return units;
+}();
+
+#endif  // SUDOKU_ENGINE_MASKS_H_
