@@ -25,7 +25,7 @@ constexpr bool is_single_digit(Mask mask) { return (mask & (mask - 1)) == 0 && m
 
 // The set of non-zero slots of a cell. This is the engine's hottest read, so on x86-64 the
 // first eight slots are compared to zero at once.
-inline Mask candidate_mask(const std::array<std::int32_t, kUnitSize>& slots) {
+inline Mask candidate_mask(const std::int32_t* slots) {
 #if defined(__SSE2__)
   const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[0]));
   const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[4]));
@@ -40,12 +40,17 @@ inline Mask candidate_mask(const std::array<std::int32_t, kUnitSize>& slots) {
 #endif
 }
 
+inline Mask candidate_mask(const std::array<std::int32_t, kUnitSize>& slots) {
+  return candidate_mask(slots.data());
+}
+
 // Cell `k` of box `b` as a row-major cell index.
 constexpr std::array<std::array<std::uint8_t, kUnitSize>, kUnitSize> kBoxCells = [] {
   std::array<std::array<std::uint8_t, kUnitSize>, kUnitSize> cells{};
   for (int b = 0; b < kUnitSize; ++b) {
     for (int k = 0; k < kUnitSize; ++k) {
-      cells[b][k] = static_cast<std::uint8_t>(((b / 3) * 3 + k / 3) * kUnitSize + (b % 3) * 3 + k % 3);
+      cells[b][k] =
+          static_cast<std::uint8_t>(((b / 3) * 3 + k / 3) * kUnitSize + (b % 3) * 3 + k % 3);
     }
   }
   return cells;

@@ -1,159 +1,138 @@
 // One propagation sweep: six steps, always in this order.
 //
-// The sweep reads each empty cell's candidates into a 9-bit mask, runs steps 1 and 2 on the
-// masks and writes back what they change, so the cube ends exactly as the slot-by-slot loops
-// leave it. Steps 3 to 6 read only those masks, which are the cube as step 2 left it, and write
-// the grid in the same order as the loops, so the later step's write stands.
+// The sweep works on 9-bit candidate masks, read from the slots of the empty cells, and on the
+// same kind of mask for each placed cell's digit. Steps 1 and 2 write back every slot they
+// change, so the cube ends as the slot-by-slot loops leave it; steps 3 to 6 read only the masks,
+// which hold the cube as step 2 leaves it, and write the grid in the loops' order, so the later
+// step's write stands.
 #include <bit>
+#include <cstring>
 
 #include "engine/board.h"
+#include "engine/mask_lines.h"
 #include "engine/masks.h"
+#include "engine/units.h"
 
 namespace {
 
 struct SweepState {
-  // The candidates of the cells empty when the sweep starts; 0 for placed cells.
-  std::array<Mask, kCellCount> candidates;
-  // Digits placed in each unit when the sweep starts.
-  std::array<Mask, kUnitSize> row_digits{}, column_digits{}, box_digits{};
-  bool repeated_digit = false;  // some unit holds a placed digit twice
+  MaskBoard candidates;  // of the cells empty when the sweep starts; 0 for placed cells
+  MaskBoard placed;      // the digit of each placed cell; 0 for empty cells
+  UnitTallies digits;    // the digits placed in each unit
 };
 
-const std::int32_t* cells_of(const Grid& grid) { return &grid[0][0]; }
-std::int32_t* cells_of(Grid& grid) { return &grid[0][0]; }
-std::array<std::int32_t, kUnitSize>& slots_of(CandidateCube& cube, int cell) {
-  return cube[cell / kUnitSize][cell % kUnitSize];
-}
-
 // Step 1: a placed cell keeps its own digit as its only candidate: all its slots are rewritten.
-// Meanwhile the empty cells' candidates are read and the placed digits of every unit gathered,
-// for step 2.
+// Meanwhile the empty cells' candidates are read, for step 2.
 void pin_placed_cells(CandidateCube& cube, const Grid& grid, SweepState& state) {
-  const std::int32_t* values = cells_of(grid);
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    const std::int32_t v = values[cell];
-    std::array<std::int32_t, kUnitSize>& slots = slots_of(cube, cell);
-    if (v == 0) {
-      state.candidates[cell] = candidate_mask(slots);
-      continue;
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (int c = 0; c < kUnitSize; ++c) {
+      const std::int32_t v = grid[r][c];
+      std::int32_t* slots = &cube[r][c][0];
+      if (v == 0) {
+        state.candidates.set(r, c, candidate_mask(slots));
+      } else {
+        std::memcpy(slots, kPinnedSlots[v].data(), sizeof kPinnedSlots[v]);
+        state.placed.set(r, c, digit_bit(v));
+      }
     }
-    state.candidates[cell] = 0;
-    slots = kPinnedSlots[v];
-    const auto [r, c, b] = kUnitsOf[cell];
-    const Mask bit = digit_bit(v);
-    state.repeated_digit |=
-        ((state.row_digits[r] | state.column_digits[c] | state.box_digits[b]) & bit) != 0;
-    state.row_digits[r] |= bit;
-    state.column_digits[c] |= bit;
-    state.box_digits[b] |= bit;
   }
 }
 
-// Step 2: a placed digit leaves the candidates of its row, column and box, and each placed cell
-// restores its own digit after its own clearing. Taken cell by cell this means: an empty cell
-// loses every digit placed among its peers; a placed cell keeps its digit, unless a cell later in
-// row-major order that shares a unit with it holds the same digit, whose clearing comes after the
-// restoring and so leaves the earlier cell with no candidate at all.
-void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& state) {
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    const auto [r, c, b] = kUnitsOf[cell];
-    const Mask placed = state.row_digits[r] | state.column_digits[c] | state.box_digits[b];
-    const Mask cleared = state.candidates[cell] & placed;
-    if (cleared == 0) continue;
-    state.candidates[cell] &= ~placed;
-    std::array<std::int32_t, kUnitSize>& slots = slots_of(cube, cell);
-    for (Mask bits = cleared; bits != 0; bits &= bits - 1) slots[std::countr_zero(bits)] = 0;
-  }
-  if (!state.repeated_digit) return;
-  // Only with a repeated digit: scan backwards, so that each placed cell sees what comes after it.
-  const std::int32_t* values = cells_of(grid);
+// With a digit placed twice in one unit: a placed cell loses its digit when a cell later in
+// row-major order that shares a unit with it holds the same digit. Scanning backwards, each
+// placed cell sees what comes after it.
+void clear_overruled_cells(CandidateCube& cube, const Grid& grid) {
   std::array<Mask, kUnitSize> row_later{}, column_later{}, box_later{};
   for (int cell = kCellCount - 1; cell >= 0; --cell) {
-    const std::int32_t v = values[cell];
-    if (v == 0) continue;
     const auto [r, c, b] = kUnitsOf[cell];
+    const std::int32_t v = grid[r][c];
+    if (v == 0) continue;
     const Mask bit = digit_bit(v);
-    if ((row_later[r] | column_later[c] | box_later[b]) & bit) slots_of(cube, cell)[v - 1] = 0;
+    if ((row_later[r] | column_later[c] | box_later[b]) & bit) cube[r][c][v - 1] = 0;
     row_later[r] |= bit;
     column_later[c] |= bit;
     box_later[b] |= bit;
   }
 }
 
+// Step 2: a placed digit leaves the candidates of its row, column and box, and each placed cell
+// restores its own digit after its own clearing. Taken cell by cell this means: an empty cell
+// loses every digit placed among its peers; a placed cell keeps its digit, unless a later cell
+// of one of its units holds the same digit, whose clearing comes after the restoring.
+void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& state) {
+  state.digits = tally_units(state.placed);
+  MaskLines removed;
+  remove_placed_digits(state.digits, state.candidates, removed);
+  for (int r = 0; r < kUnitSize; ++r) {
+    if (!any_lane(removed.line(r))) continue;
+    for (int c = 0; c < kUnitSize; ++c) {
+      std::int32_t* slots = &cube[r][c][0];
+      for (Mask bits = removed.at(r, c); bits != 0; bits &= bits - 1) {
+        slots[std::countr_zero(bits)] = 0;
+      }
+    }
+  }
+  if (state.digits.repeated) clear_overruled_cells(cube, grid);
+}
+
 // Step 3: a cell with one candidate takes it. A placed cell has at most its own digit left, so
 // rewriting it would change nothing; only the empty cells are looked at.
 void place_single_candidates(const SweepState& state, Grid& grid) {
-  std::int32_t* values = cells_of(grid);
-  for (int cell = 0; cell < kCellCount; ++cell) {
-    const Mask m = state.candidates[cell];
-    values[cell] = is_single_digit(m) ? std::countr_zero(m) + 1 : values[cell];
+  for (int r = 0; r < kUnitSize; ++r) {
+    if (!any_single(state.candidates.by_row.line(r))) continue;
+    for (int c = 0; c < kUnitSize; ++c) {
+      const Mask m = state.candidates.at(r, c);
+      if (is_single_digit(m)) grid[r][c] = std::countr_zero(m) + 1;
+    }
   }
 }
-
-// The digits that one or more, and two or more, cells of a group list.
-struct Tally {
-  Mask once = 0;
-  Mask twice = 0;
-};
-
-Tally merge(Tally a, Tally b) { return {a.once | b.once, a.twice | b.twice | (a.once & b.once)}; }
-
-Tally tally_cell(Mask m) { return {m, 0}; }
 
 // Steps 4 to 6 share this: every digit with exactly one possible cell in the unit goes there; a
-// cell that is the only place of several digits ends with the largest, written last. `cells`
-// lists the unit's cells in order. A digit placed in the unit has no possible cell but the placed
-// cell, which already holds it, so it is left out.
-void place_if_only_place(const SweepState& state, Tally tally, Mask placed_digits,
-                         const std::uint8_t* cells, int stride, Grid& grid) {
-  const Mask only_place = tally.once & ~tally.twice & ~placed_digits;
+// cell that is the only place of several digits ends with the largest, written last. A digit
+// placed in the unit has no possible cell but the placed cell, which already holds it, so only
+// the empty cells' candidates are tallied and placed digits are left out.
+template <typename CellOf>
+void place_if_only_place(const SweepState& state, Tally tally, Tally placed, CellOf cell_of,
+                         Grid& grid) {
+  const Mask only_place = tally.once & ~tally.twice & ~placed.once;
   if (only_place == 0) return;
-  std::int32_t* values = cells_of(grid);
   for (int k = 0; k < kUnitSize; ++k) {
-    const int cell = cells[k * stride];
-    const Mask hits = state.candidates[cell] & only_place;
-    if (hits != 0) values[cell] = std::bit_width(hits);
+    const Cell cell = cell_of(k);
+    const Mask hits = state.candidates.at(cell.row, cell.column) & only_place;
+    if (hits != 0) grid[cell.row][cell.column] = std::bit_width(hits);
   }
 }
 
-// Row-major cell indices, read along a row with stride 1 and down a column with stride 9.
-constexpr std::array<std::uint8_t, kCellCount> kCells = [] {
-  std::array<std::uint8_t, kCellCount> cells{};
-  for (int i = 0; i < kCellCount; ++i) cells[i] = static_cast<std::uint8_t>(i);
-  return cells;
-}();
-
 // Step 4: a digit with one possible cell in a row goes there.
-void place_unique_in_rows(const SweepState& state, Grid& grid) {
+void place_unique_in_rows(const SweepState& state, const UnitTallies& tallies, Grid& grid) {
   for (int r = 0; r < kUnitSize; ++r) {
-    const Mask* m = &state.candidates[r * kUnitSize];
-    Tally tally;
-    for (int c = 0; c < kUnitSize; ++c) tally = merge(tally, tally_cell(m[c]));
-    place_if_only_place(state, tally, state.row_digits[r], &kCells[r * kUnitSize], 1, grid);
+    place_if_only_place(
+        state, tallies.rows[r], state.digits.rows[r],
+        [r](int k) {
+          return Cell{r, k};
+        },
+        grid);
   }
 }
 
 // Step 5: the same for a column.
-void place_unique_in_columns(const SweepState& state, Grid& grid) {
-  std::array<Tally, kUnitSize> tallies{};
-  for (int r = 0; r < kUnitSize; ++r) {
-    for (int c = 0; c < kUnitSize; ++c) {
-      tallies[c] = merge(tallies[c], tally_cell(state.candidates[r * kUnitSize + c]));
-    }
-  }
+void place_unique_in_columns(const SweepState& state, const UnitTallies& tallies, Grid& grid) {
   for (int c = 0; c < kUnitSize; ++c) {
-    place_if_only_place(state, tallies[c], state.column_digits[c], &kCells[c], kUnitSize, grid);
+    place_if_only_place(
+        state, tallies.columns[c], state.digits.columns[c],
+        [c](int k) {
+          return Cell{k, c};
+        },
+        grid);
   }
 }
 
 // Step 6: the same for a box.
-void place_unique_in_boxes(const SweepState& state, Grid& grid) {
+void place_unique_in_boxes(const SweepState& state, const UnitTallies& tallies, Grid& grid) {
   for (int b = 0; b < kUnitSize; ++b) {
-    Tally tally;
-    for (int k = 0; k < kUnitSize; ++k) {
-      tally = merge(tally, tally_cell(state.candidates[kBoxCells[b][k]]));
-    }
-    place_if_only_place(state, tally, state.box_digits[b], kBoxCells[b].data(), 1, grid);
+    place_if_only_place(
+        state, tallies.boxes[b], state.digits.boxes[b], [b](int k) { return box_cell(b, k); },
+        grid);
   }
 }
 
@@ -163,8 +142,9 @@ void propagate(CandidateCube& cube, Grid& grid) {
   SweepState state;
   pin_placed_cells(cube, grid, state);
   eliminate_placed_digits(cube, grid, state);
+  const UnitTallies tallies = tally_units(state.candidates);
   place_single_candidates(state, grid);
-  place_unique_in_rows(state, grid);
-  place_unique_in_columns(state, grid);
-  place_unique_in_boxes(state, grid);
+  place_unique_in_rows(state, tallies, grid);
+  place_unique_in_columns(state, tallies, grid);
+  place_unique_in_boxes(state, tallies, grid);
 }

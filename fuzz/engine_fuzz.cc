@@ -5,6 +5,7 @@
 
 #include "engine/board.h"
 #include "fuzz/fuzz_check.h"
+#include "tests/reference/reference_engine.h"
 
 namespace {
 
@@ -73,6 +74,9 @@ void check_trial_placement(const CandidateCube& cube, const Grid& grid, TrialPic
   Grid placed = grid;
   place_trial_value(cube, placed, pick);
   FUZZ_CHECK(cube == cube_before);
+  Grid reference_placed = grid;
+  reference::place_trial_value(cube, reference_placed, pick);
+  FUZZ_CHECK(placed == reference_placed);
   int changed = 0;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
@@ -94,12 +98,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TrialPick pick;
   decode_board(data, size, cube, grid, pick);
   FUZZ_CHECK(is_consistent(grid) == pairwise_consistent(grid));
+  FUZZ_CHECK(reference::is_consistent(grid) == pairwise_consistent(grid));
   check_trial_placement(cube, grid, pick);
   for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) {
     const CandidateCube cube_before = cube;
     const Grid grid_before = grid;
     propagate(cube, grid);
     check_sweep(cube_before, grid_before, cube, grid);
+    // The engine must end exactly where the plain transcription of the loops ends.
+    CandidateCube reference_cube = cube_before;
+    Grid reference_grid = grid_before;
+    reference::propagate(reference_cube, reference_grid);
+    FUZZ_CHECK(cube == reference_cube);
+    FUZZ_CHECK(grid == reference_grid);
     FUZZ_CHECK(is_consistent(grid) == pairwise_consistent(grid));
     check_trial_placement(cube, grid, pick);
   }

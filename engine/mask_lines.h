@@ -1,0 +1,89 @@
+// A board of 9-bit masks kept by rows and by columns in 16-lane lines, with the tallies of its
+// units, computed for nine units at a time with the compilers' generic vectors.
+#ifndef SUDOKU_ENGINE_MASK_LINES_H_
+#define SUDOKU_ENGINE_MASK_LINES_H_
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/masks.h"
+
+// Sixteen 16-bit lanes, lowered to the target's vector instructions (two SSE2 registers on plain
+// x86-64). Vectors are only ever passed by reference, which keeps the calling convention the
+// same whatever the target supports.
+using Lanes = std::uint16_t __attribute__((vector_size(32)));
+constexpr int kLanes = 16;
+
+// Nine lines of 16 lanes; lanes 9 to 15 are always 0.
+struct MaskLines {
+  alignas(32) std::uint16_t lanes[kUnitSize][kLanes] = {};
+
+  const std::uint16_t* line(int i) const { return lanes[i]; }
+  Mask at(int i, int k) const { return lanes[i][k]; }
+};
+
+inline void load(Lanes& lanes, const std::uint16_t* line) {
+  std::memcpy(&lanes, line, sizeof lanes);
+}
+inline void store(std::uint16_t* line, const Lanes& lanes) {
+  std::memcpy(line, &lanes, sizeof lanes);
+}
+
+// Whether any lane of a line is non-zero.
+inline bool any_lane(const std::uint16_t* line) {
+  std::uint64_t words[4];
+  std::memcpy(words, line, sizeof words);
+  return (words[0] | words[1] | words[2] | words[3]) != 0;
+}
+
+// Whether any lane of a line holds exactly one digit. Lane arithmetic only, no comparisons: for
+// a mask m below 0x8000, the top bit of (m | 0x8000) - 1 tells whether m is non-zero, and m has
+// one digit when m is non-zero and m & (m - 1) is not.
+inline bool any_single(const std::uint16_t* line) {
+  constexpr std::uint16_t kTop = 0x8000;
+  Lanes m;
+  load(m, line);
+  const Lanes rest = m & (m - 1);
+  const Lanes single = ((m | kTop) - 1) & ~((rest | kTop) - 1) & kTop;
+  std::uint64_t words[4];
+  std::memcpy(words, &single, sizeof words);
+  return (words[0] | words[1] | words[2] | words[3]) != 0;
+}
+
+// A board's masks by rows (line r, lane c) and by columns (line c, lane r).
+struct MaskBoard {
+  MaskLines by_row;
+  MaskLines by_column;
+
+  void set(int r, int c, Mask m) {
+    by_row.lanes[r][c] = static_cast<std::uint16_t>(m);
+    by_column.lanes[c][r] = static_cast<std::uint16_t>(m);
+  }
+  Mask at(int r, int c) const { return by_row.at(r, c); }
+};
+
+// Which cells of a group list a digit: once or more, twice or more.
+struct Tally {
+  Mask once = 0;
+  Mask twice = 0;
+};
+
+inline Tally merge(Tally a, Tally b) {
+  return {a.once | b.once, a.twice | b.twice | (a.once & b.once)};
+}
+
+// Tallies of the nine rows, nine columns and nine boxes; `repeated` tells whether any unit
+// lists a digit in two cells.
+struct UnitTallies {
+  std::array<Tally, kUnitSize> rows, columns, boxes;
+  bool repeated = false;
+};
+
+UnitTallies tally_units(const MaskBoard& masks);
+
+// Removes from every cell of `candidates` the digits that `placed` lists for its row, column and
+// box; `removed` gets, by rows, what went.
+void remove_placed_digits(const UnitTallies& placed, MaskBoard& candidates, MaskLines& removed);
+
+#endif  // SUDOKU_ENGINE_MASK_LINES_H_
