@@ -61,40 +61,80 @@ UnitTallies tally_units(const MaskBoard& masks) {
 
 namespace {
 
-// One layout's part of remove_placed_digits. `across` has in lane k the digits placed in the
-// unit that lane k crosses (a column for lines by row); `along` the digits of each line's own
-// unit; `box_of(line, k)` the box of lane k of a line.
-template <typename BoxOf>
-void remove_from_lines(const std::array<Tally, kUnitSize>& across,
-                       const std::array<Tally, kUnitSize>& along,
-                       const std::array<Tally, kUnitSize>& boxes, BoxOf box_of, MaskLines& masks,
-                       MaskLines* removed) {
-  for (int third = 0; third < 3; ++third) {
-    // Lane k: the digits placed across, or in the box that lane k of these three lines lies in.
-    alignas(32) std::uint16_t peer_values[kLanes] = {};
-    for (int k = 0; k < kUnitSize; ++k) {
-      peer_values[k] =
-          static_cast<std::uint16_t>(across[k].once | boxes[box_of(third * 3, k)].once);
-    }
-    Lanes peers;
-    load(peers, peer_values);
-    for (int line = third * 3; line < third * 3 + 3; ++line) {
-      Lanes m;
-      load(m, masks.lanes[line]);
-      const Lanes gone = m & (peers | static_cast<std::uint16_t>(along[line].once));
-      store(masks.lanes[line], m & ~gone);
-      if (removed != nullptr) store(removed->lanes[line], gone);
-    }
-  }
+// How many digits each 9-bit mask holds.
+constexpr std::array<std::uint8_t, 512> kDigitCount = [] {
+  std::array<std::uint8_t, 512> counts{};
+  for (int m = 1; m < 512; ++m) counts[m] = static_cast<std::uint8_t>(counts[m >> 1] + (m & 1));
+  return counts;
+}();
+
+// Lane k: values[k / 3] for k up to 8, then 0.
+void spread_thirds(Lanes& lanes, Mask first, Mask second, Mask third) {
+  const std::uint16_t a = static_cast<std::uint16_t>(first), b = static_cast<std::uint16_t>(second),
+                      c = static_cast<std::uint16_t>(third);
+  alignas(32) const std::uint16_t values[kLanes] = {a, a, a, b, b, b, c, c, c};
+  load(lanes, values);
 }
 
 }  // namespace
 
-void remove_placed_digits(const UnitTallies& placed, MaskBoard& candidates, MaskLines& removed) {
-  remove_from_lines(
-      placed.columns, placed.rows, placed.boxes, [](int r, int c) { return (r / 3) * 3 + c / 3; },
-      candidates.by_row, &removed);
-  remove_from_lines(
-      placed.rows, placed.columns, placed.boxes, [](int c, int r) { return (r / 3) * 3 + c / 3; },
-      candidates.by_column, nullptr);
+PlacedDigits placed_digits(const MaskBoard& placed, int placed_count) {
+  PlacedDigits digits;
+  digits.row_lanes = Lanes{};
+  digits.column_lanes = Lanes{};
+  alignas(32) std::uint16_t band_values[kLanes];
+  for (int band = 0; band < 3; ++band) {
+    Lanes band_columns{};
+    for (int i = band * 3; i < band * 3 + 3; ++i) {
+      Lanes line;
+      load(line, placed.by_row.line(i));
+      band_columns |= line;
+      load(line, placed.by_column.line(i));
+      digits.row_lanes |= line;
+    }
+    digits.column_lanes |= band_columns;
+    store(band_values, band_columns);
+    for (int stack = 0; stack < 3; ++stack) {
+      digits.boxes[band * 3 + stack] =
+          band_values[stack * 3] | band_values[stack * 3 + 1] | band_values[stack * 3 + 2];
+    }
+  }
+  alignas(32) std::uint16_t row_values[kLanes], column_values[kLanes];
+  store(row_values, digits.row_lanes);
+  store(column_values, digits.column_lanes);
+  // Each placed cell lies in three units, and a unit repeats a digit exactly when it holds fewer
+  // digits than placed cells.
+  int distinct = 0;
+  for (int k = 0; k < kUnitSize; ++k) {
+    digits.rows[k] = row_values[k];
+    digits.columns[k] = column_values[k];
+    distinct +=
+        kDigitCount[digits.rows[k]] + kDigitCount[digits.columns[k]] + kDigitCount[digits.boxes[k]];
+  }
+  digits.repeated = distinct != 3 * placed_count;
+  return digits;
+}
+
+void remove_placed_digits(const PlacedDigits& placed, MaskBoard& candidates, MaskLines& removed) {
+  for (int third = 0; third < 3; ++third) {
+    // Lines by row in band `third`: lane c lies in column c and box (third, c / 3).
+    Lanes band_peers, stack_peers;
+    spread_thirds(band_peers, placed.boxes[third * 3], placed.boxes[third * 3 + 1],
+                  placed.boxes[third * 3 + 2]);
+    band_peers |= placed.column_lanes;
+    // Lines by column in stack `third`: lane r lies in row r and box (r / 3, third).
+    spread_thirds(stack_peers, placed.boxes[third], placed.boxes[3 + third],
+                  placed.boxes[6 + third]);
+    stack_peers |= placed.row_lanes;
+    for (int i = third * 3; i < third * 3 + 3; ++i) {
+      Lanes m;
+      load(m, candidates.by_row.line(i));
+      const Lanes gone = m & (band_peers | static_cast<std::uint16_t>(placed.rows[i]));
+      store(removed.lanes[i], gone);
+      store(candidates.by_row.lanes[i], m & ~gone);
+      load(m, candidates.by_column.line(i));
+      store(candidates.by_column.lanes[i],
+            m & ~(stack_peers | static_cast<std::uint16_t>(placed.columns[i])));
+    }
+  }
 }

@@ -82,8 +82,19 @@ struct UnitTallies {
 
 UnitTallies tally_units(const MaskBoard& masks);
 
-// Removes from every cell of `candidates` the digits that `placed` lists for its row, column and
-// box; `removed` gets, by rows, what went.
-void remove_placed_digits(const UnitTallies& placed, MaskBoard& candidates, MaskLines& removed);
+// The digits placed in each unit, as lanes (lane r of `rows`, lane c of `columns`) and as
+// numbers, and whether some unit holds one of them twice.
+struct PlacedDigits {
+  Lanes row_lanes, column_lanes;
+  std::array<Mask, kUnitSize> rows, columns, boxes;
+  bool repeated;
+};
+
+// `placed` has each placed cell's digit and 0 elsewhere; `placed_count` cells are placed.
+PlacedDigits placed_digits(const MaskBoard& placed, int placed_count);
+
+// Removes from every cell of `candidates` the digits placed in its row, column and box;
+// `removed` gets, by rows, what went.
+void remove_placed_digits(const PlacedDigits& placed, MaskBoard& candidates, MaskLines& removed);
 
 #endif  // SUDOKU_ENGINE_MASK_LINES_H_

@@ -18,7 +18,7 @@ namespace {
 struct SweepState {
   MaskBoard candidates;  // of the cells empty when the sweep starts; 0 for placed cells
   MaskBoard placed;      // the digit of each placed cell; 0 for empty cells
-  UnitTallies digits;    // the digits placed in each unit
+  int placed_count = 0;
 };
 
 // Step 1: a placed cell keeps its own digit as its only candidate: all its slots are rewritten.
@@ -33,6 +33,7 @@ void pin_placed_cells(CandidateCube& cube, const Grid& grid, SweepState& state) 
       } else {
         std::memcpy(slots, kPinnedSlots[v].data(), sizeof kPinnedSlots[v]);
         state.placed.set(r, c, digit_bit(v));
+        ++state.placed_count;
       }
     }
   }
@@ -59,10 +60,11 @@ void clear_overruled_cells(CandidateCube& cube, const Grid& grid) {
 // restores its own digit after its own clearing. Taken cell by cell this means: an empty cell
 // loses every digit placed among its peers; a placed cell keeps its digit, unless a later cell
 // of one of its units holds the same digit, whose clearing comes after the restoring.
-void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& state) {
-  state.digits = tally_units(state.placed);
+void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& state,
+                             PlacedDigits& digits) {
+  digits = placed_digits(state.placed, state.placed_count);
   MaskLines removed;
-  remove_placed_digits(state.digits, state.candidates, removed);
+  remove_placed_digits(digits, state.candidates, removed);
   for (int r = 0; r < kUnitSize; ++r) {
     if (!any_lane(removed.line(r))) continue;
     for (int c = 0; c < kUnitSize; ++c) {
@@ -72,7 +74,7 @@ void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& 
       }
     }
   }
-  if (state.digits.repeated) clear_overruled_cells(cube, grid);
+  if (digits.repeated) clear_overruled_cells(cube, grid);
 }
 
 // Step 3: a cell with one candidate takes it. A placed cell has at most its own digit left, so
@@ -92,9 +94,9 @@ void place_single_candidates(const SweepState& state, Grid& grid) {
 // placed in the unit has no possible cell but the placed cell, which already holds it, so only
 // the empty cells' candidates are tallied and placed digits are left out.
 template <typename CellOf>
-void place_if_only_place(const SweepState& state, Tally tally, Tally placed, CellOf cell_of,
+void place_if_only_place(const SweepState& state, Tally tally, Mask placed, CellOf cell_of,
                          Grid& grid) {
-  const Mask only_place = tally.once & ~tally.twice & ~placed.once;
+  const Mask only_place = tally.once & ~tally.twice & ~placed;
   if (only_place == 0) return;
   for (int k = 0; k < kUnitSize; ++k) {
     const Cell cell = cell_of(k);
@@ -104,10 +106,11 @@ void place_if_only_place(const SweepState& state, Tally tally, Tally placed, Cel
 }
 
 // Step 4: a digit with one possible cell in a row goes there.
-void place_unique_in_rows(const SweepState& state, const UnitTallies& tallies, Grid& grid) {
+void place_unique_in_rows(const SweepState& state, const UnitTallies& tallies,
+                          const PlacedDigits& digits, Grid& grid) {
   for (int r = 0; r < kUnitSize; ++r) {
     place_if_only_place(
-        state, tallies.rows[r], state.digits.rows[r],
+        state, tallies.rows[r], digits.rows[r],
         [r](int k) {
           return Cell{r, k};
         },
@@ -116,10 +119,11 @@ void place_unique_in_rows(const SweepState& state, const UnitTallies& tallies, G
 }
 
 // Step 5: the same for a column.
-void place_unique_in_columns(const SweepState& state, const UnitTallies& tallies, Grid& grid) {
+void place_unique_in_columns(const SweepState& state, const UnitTallies& tallies,
+                             const PlacedDigits& digits, Grid& grid) {
   for (int c = 0; c < kUnitSize; ++c) {
     place_if_only_place(
-        state, tallies.columns[c], state.digits.columns[c],
+        state, tallies.columns[c], digits.columns[c],
         [c](int k) {
           return Cell{k, c};
         },
@@ -128,11 +132,11 @@ void place_unique_in_columns(const SweepState& state, const UnitTallies& tallies
 }
 
 // Step 6: the same for a box.
-void place_unique_in_boxes(const SweepState& state, const UnitTallies& tallies, Grid& grid) {
+void place_unique_in_boxes(const SweepState& state, const UnitTallies& tallies,
+                           const PlacedDigits& digits, Grid& grid) {
   for (int b = 0; b < kUnitSize; ++b) {
     place_if_only_place(
-        state, tallies.boxes[b], state.digits.boxes[b], [b](int k) { return box_cell(b, k); },
-        grid);
+        state, tallies.boxes[b], digits.boxes[b], [b](int k) { return box_cell(b, k); }, grid);
   }
 }
 
@@ -140,11 +144,12 @@ void place_unique_in_boxes(const SweepState& state, const UnitTallies& tallies, 
 
 void propagate(CandidateCube& cube, Grid& grid) {
   SweepState state;
+  PlacedDigits digits;
   pin_placed_cells(cube, grid, state);
-  eliminate_placed_digits(cube, grid, state);
+  eliminate_placed_digits(cube, grid, state, digits);
   const UnitTallies tallies = tally_units(state.candidates);
   place_single_candidates(state, grid);
-  place_unique_in_rows(state, tallies, grid);
-  place_unique_in_columns(state, tallies, grid);
-  place_unique_in_boxes(state, tallies, grid);
+  place_unique_in_rows(state, tallies, digits, grid);
+  place_unique_in_columns(state, tallies, digits, grid);
+  place_unique_in_boxes(state, tallies, digits, grid);
 }

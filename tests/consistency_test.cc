@@ -73,3 +73,20 @@ TEST(Consistency, EveryPairOfCellsInABoxConflicts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Grids never hold such values, but the check is defined by plain equality of any values.
+TEST(Consistency, ValuesOutsideTheDigitsCompareByEquality) {
+  Grid grid{};
+  grid[3][1] = 12;
+  grid[3][7] = -4;
+  EXPECT_TRUE(is_consistent(grid));
+  grid[3][5] = 12;
+  EXPECT_FALSE(is_consistent(grid));
+  grid[3][5] = 0;
+  grid[8][7] = -4;
+  EXPECT_FALSE(is_consistent(grid));
+}
+
+}  // namespace
