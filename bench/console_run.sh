@@ -1,0 +1,31 @@
+#!/bin/sh
+# Measures one console run against the floor: a static C program that does the same input and
+# output with scanf and printf and solves nothing. Prints both instruction counts under
+# callgrind, the paired medians of wall time from exec to exit, and the ratios.
+# Usage: bench/console_run.sh SUDOKU_BINARY PUZZLE_FILE [RUNS] [PUZZLE_LINE]
+set -eu
+sudoku=$(realpath "$1")
+puzzles=$2
+runs=${3:-1000}
+line=${4:-1}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+gcc -O2 -static "$here/floor.c" -o "$work/floor"
+gcc -O2 "$here/paired_exec.c" -o "$work/paired_exec"
+# The puzzle as nine lines of nine numbers.
+sed -n "${line}p" "$puzzles" | cut -c1-81 | sed 's/./& /g; s/ $//' |
+  awk '{ for (i = 1; i <= 81; i++) printf "%s%s", $i, (i % 9 ? " " : "\n") }' >"$work/input"
+
+"$work/floor" <"$work/input" | wc -c | xargs echo "floor writes bytes:"
+"$sudoku" <"$work/input" | wc -c | xargs echo "sudoku writes bytes:"
+
+instructions() {
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" <"$work/input" 2>&1 >/dev/null |
+    sed -n 's/.*refs: *//p' | tr -d ,
+}
+floor_ir=$(instructions "$work/floor")
+sudoku_ir=$(instructions "$sudoku")
+echo "instructions: floor $floor_ir, sudoku $sudoku_ir, ratio $(awk "BEGIN { printf \"%.3f\", $sudoku_ir / $floor_ir }")"
+"$work/paired_exec" "$runs" "$work/input" "$work/floor" "$sudoku"
