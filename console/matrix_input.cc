@@ -1,9 +1,12 @@
 // Reading the initial matrix. The scan works byte by byte on the stream buffer so that it can
 // tell an ended input from a bad token and quote the token, in constant memory whatever comes.
+// The first token is looked at whole first (up to one byte past 81), since it may be the whole
+// matrix in the one-line notation.
 #include "console/matrix_input.h"
 
 #include <cstdint>
 #include <streambuf>
+#include <string_view>
 
 #include "console/texts.h"
 
@@ -13,6 +16,9 @@ constexpr int kEof = std::char_traits<char>::eof();
 
 // How much of a bad token the message quotes; the rest is cut and marked with "...".
 constexpr std::size_t kFoundLimit = 32;
+
+// The length of a matrix written as one token.
+constexpr std::size_t kOneLineLength = 81;
 
 // Magnitudes beyond this are out of range anyway; saturating keeps the sum from overflowing.
 constexpr std::int64_t kSaturated = 1000;
@@ -47,6 +53,63 @@ class FoundText {
   std::string text_;
 };
 
+// The input's bytes: first those already taken to look at the first token, then the stream's.
+class Source {
+ public:
+  explicit Source(std::streambuf* stream) : stream_(stream) {}
+
+  int peek() {
+    if (next_ < taken_) return static_cast<unsigned char>(ahead_[next_]);
+    return stream_ == nullptr ? kEof : stream_->sgetc();
+  }
+  // Moves past the current byte and returns the one after it.
+  int advance() {
+    if (next_ < taken_) {
+      ++next_;
+      return peek();
+    }
+    return stream_ == nullptr ? kEof : stream_->snextc();
+  }
+  void skip_space() {
+    for (int ch = peek(); ch != kEof && is_space(ch); ch = advance()) {
+    }
+  }
+  // Takes the token that starts here into the look-ahead, at most kOneLineLength + 1 bytes,
+  // without moving: the next reads still start at its first byte.
+  void look_at_token() {
+    if (stream_ == nullptr) return;
+    for (int ch = stream_->sgetc(); ch != kEof && !is_space(ch) && taken_ < sizeof ahead_;
+         ch = stream_->snextc()) {
+      ahead_[taken_++] = static_cast<char>(ch);
+    }
+  }
+  // The look-ahead, when it is the whole token.
+  std::string_view token() const { return {ahead_ + next_, taken_ - next_}; }
+  bool token_is_whole() const { return taken_ < sizeof ahead_; }
+
+ private:
+  std::streambuf* stream_;
+  char ahead_[kOneLineLength + 1] = {};
+  std::size_t taken_ = 0;
+  std::size_t next_ = 0;
+};
+
+// A token in the one-line notation: 81 digits and dots, row-major, '0' or '.' for an empty
+// cell, that the integer reading cannot take as one cell (it holds a dot, or its value is not
+// 0 to 9, which for 81 digits means one of the first 80 is not '0').
+bool is_one_line_matrix(std::string_view token) {
+  if (token.size() != kOneLineLength) return false;
+  bool has_dot = false;
+  bool beyond_nine = false;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    const char ch = token[i];
+    if (ch != '.' && !is_digit(ch)) return false;
+    has_dot |= ch == '.';
+    beyond_nine |= i + 1 < token.size() && ch != '0';
+  }
+  return has_dot || beyond_nine;
+}
+
 struct CellReading {
   InputFault fault = InputFault::kNone;
   std::int32_t value = 0;
@@ -55,9 +118,9 @@ struct CellReading {
 
 // One value: whitespace skipped, an optional sign, then decimal digits, stopping before the
 // first byte that is not a digit, just as extracting an int does.
-CellReading read_cell(std::streambuf& in) {
-  int ch = in.sgetc();
-  while (ch != kEof && is_space(ch)) ch = in.snextc();
+CellReading read_cell(Source& in) {
+  in.skip_space();
+  int ch = in.peek();
   CellReading cell;
   if (ch == kEof) {
     cell.fault = InputFault::kEnded;
@@ -68,13 +131,13 @@ CellReading read_cell(std::streambuf& in) {
   if (ch == '+' || ch == '-') {
     negative = ch == '-';
     found.add(ch);
-    ch = in.snextc();
+    ch = in.advance();
   }
   if (!is_digit(ch)) {
     // Quote the bad token up to the next whitespace, reading no further than the quote needs.
     while (ch != kEof && !is_space(ch) && !found.full()) {
       found.add(ch);
-      ch = in.snextc();
+      ch = in.advance();
     }
     cell.fault = InputFault::kNotInteger;
     cell.found = found.take();
@@ -85,7 +148,7 @@ CellReading read_cell(std::streambuf& in) {
     found.add(ch);
     magnitude = magnitude * 10 + (ch - '0');
     if (magnitude > kSaturated) magnitude = kSaturated;
-    ch = in.snextc();
+    ch = in.advance();
   }
   const std::int64_t value = negative ? -magnitude : magnitude;
   if (value < 0 || value > 9) {
@@ -101,15 +164,19 @@ CellReading read_cell(std::streambuf& in) {
 
 MatrixReading read_matrix(std::istream& in, Grid& grid) {
   MatrixReading reading;
-  std::streambuf* buffer = in.rdbuf();
+  Source source(in.rdbuf());
+  source.skip_space();
+  source.look_at_token();
+  if (source.token_is_whole() && is_one_line_matrix(source.token())) {
+    const std::string_view token = source.token();
+    for (int i = 0; i < kUnitSize * kUnitSize; ++i) {
+      grid[i / kUnitSize][i % kUnitSize] = token[i] == '.' ? 0 : token[i] - '0';
+    }
+    return reading;
+  }
   for (int r = 0; r < kUnitSize; ++r) {
     for (int c = 0; c < kUnitSize; ++c) {
-      CellReading cell;
-      if (buffer == nullptr) {
-        cell.fault = InputFault::kEnded;
-      } else {
-        cell = read_cell(*buffer);
-      }
+      const CellReading cell = read_cell(source);
       if (cell.fault != InputFault::kNone) {
         reading.fault = cell.fault;
         reading.row = r + 1;

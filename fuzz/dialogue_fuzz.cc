@@ -11,12 +11,20 @@
 
 namespace {
 
-// The first cells as formatted extraction of an int reads them: the reference the dialogue's
-// own reader must agree with. Returns how many cells were read before the first fault (81 when
-// there was none) and stores them in `cells`.
+// The first cells as formatted extraction of an int reads them, or as the one-line notation
+// gives them when the first token is 81 digits and dots that are not a number from 0 to 9: the
+// reference the dialogue's own reader must agree with. Returns how many cells were read before
+// the first fault (81 when there was none) and stores them in `cells`.
 int extract_cells(const std::string& input, std::int32_t (&cells)[81], bool& out_of_range) {
-  std::istringstream in(input);
   out_of_range = false;
+  std::string first;
+  std::istringstream(input) >> first;
+  if (first.size() == 81 && first.find_first_not_of("0123456789.") == std::string::npos &&
+      (first.find('.') != std::string::npos || first.find_first_not_of('0') < 80)) {
+    for (int i = 0; i < 81; ++i) cells[i] = first[i] == '.' ? 0 : first[i] - '0';
+    return 81;
+  }
+  std::istringstream in(input);
   for (int i = 0; i < 81; ++i) {
     std::int32_t value = 0;
     if (!(in >> value)) {

@@ -15,6 +15,8 @@ for file in "$puzzles"/*.txt; do
     spaced = ""
     for (i = 1; i <= 81; i++) spaced = spaced substr($1, i, 1) (i % 9 == 0 ? "\n" : " ")
     printf "%s", spaced > (dir "/dialogue/" name "_" NR)
+    printf "%s\n", $1 > (dir "/dialogue/" name "_line_" NR)
+    close(dir "/dialogue/" name "_line_" NR)
     printf "%s", $1 > (dir "/engine/" name "_" NR)
     printf "%s", $2 > (dir "/engine/" name "_solution_" NR)
     close(dir "/dialogue/" name "_" NR)

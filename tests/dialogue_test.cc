@@ -147,6 +147,43 @@ TEST(Dialogue, ConflictingGivenInARealPuzzleEndsAfterTheDeterministicBlock) {
   EXPECT_EQ(run.out.substr(head.size() + 16, 2), "5 ");
 }
 
+// The one-line notation: 81 digits and dots in one token.
+std::string one_line(const BoardRows& rows, char empty) {
+  std::string line;
+  for (const char* row : rows) line += row;
+  for (char& ch : line) {
+    if (ch == '.') ch = empty;
+  }
+  return line;
+}
+
+TEST(Dialogue, OneLineMatrixGivesTheSameRunAsSpacedNumbers) {
+  const std::string spaced = run_dialogue_on(matrix_input(grid_from_rows(kPuzzle))).out;
+  for (const std::string& input :
+       {one_line(kPuzzle, '.'), one_line(kPuzzle, '0'), "\n\t " + one_line(kPuzzle, '.') + "\n",
+        one_line(kPuzzle, '.') + " trailing junk -1"}) {
+    const DialogueRun run = run_dialogue_on(input);
+    EXPECT_EQ(run.status, 0) << input;
+    EXPECT_EQ(run.out, spaced) << input;
+    EXPECT_EQ(run.err, "") << input;
+  }
+}
+
+// A token that the integer reading takes as a value from 0 to 9 is one cell, even when it is 81
+// characters long.
+TEST(Dialogue, EightyOneCharacterNumberInRangeStaysOneCell) {
+  const std::string five = std::string(80, '0') + "5";
+  std::string input = five;
+  for (int i = 1; i < 81; ++i) input += " 0";
+  Grid grid{};
+  grid[0][0] = 5;
+  EXPECT_EQ(run_dialogue_on(input).out, run_dialogue_on(matrix_input(grid)).out);
+
+  const DialogueRun zeros = run_dialogue_on(std::string(81, '0'));
+  EXPECT_EQ(zeros.status, 1);
+  EXPECT_EQ(zeros.out, kPrompt + "\n");
+}
+
 // The input error line, spelled out in GBK here independently of the program's texts:
 // "输入错误：第 R 行第 C 列：" and then what was wrong.
 std::string input_error(int row, int column, const std::string& what) {
@@ -191,33 +228,43 @@ TEST_P(BadInputTest, PromptOnlyAndOneErrorLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BadInputTest,
-    ::testing::Values(BadInput{"Empty", "", 1, 1, kEnded},
-                      BadInput{"OnlyWhitespace", " \n\t\r\n", 1, 1, kEnded},
-                      BadInput{"EndsAfterForty", zeros(40), 5, 5, kEnded},
-                      BadInput{"EndsAfterEighty", zeros(80) + "\n", 9, 9, kEnded},
-                      BadInput{"Word", zeros(10) + "abc 0", 2, 2, not_integer("abc")},
-                      BadInput{"LoneSign", zeros(3) + "- 5", 1, 4, not_integer("-")},
-                      BadInput{"SignThenLetter", "+x", 1, 1, not_integer("+x")},
-                      BadInput{"LetterAfterDigit", "5x", 1, 2, not_integer("x")},
-                      BadInput{"Comma", "0,0", 1, 2, not_integer(",0")},
-                      BadInput{"Decimal", "1.5", 1, 2, not_integer(".5")},
-                      BadInput{"Hex", "0x1", 1, 2, not_integer("x1")},
-                      BadInput{"Ten", zeros(80) + "10", 9, 9, out_of_range("10")},
-                      BadInput{"TwelveThenLetters", "12abc", 1, 1, out_of_range("12")},
-                      BadInput{"Negative", "0 -1", 1, 2, out_of_range("-1")},
-                      BadInput{"BeyondInt32", "2147483648", 1, 1, out_of_range("2147483648")},
-                      BadInput{"BeyondInt64", "-99999999999999999999999", 1, 1,
-                               out_of_range("-99999999999999999999999")},
-                      BadInput{"WrapsToFiveIn64Bits", "18446744073709551621", 1, 1,
-                               out_of_range("18446744073709551621")},
-                      BadInput{"LongNumberIsCut", std::string(1000, '7'), 1, 1,
-                               out_of_range(std::string(32, '7') + "...")},
-                      BadInput{"LongWordIsCut", std::string(100000, 'a'), 1, 1,
-                               not_integer(std::string(32, 'a') + "...")},
-                      BadInput{"ControlBytesAreEscaped", "\x1b[2J\x7f", 1, 1,
-                               not_integer("\\x1B[2J\\x7F")},
-                      BadInput{"NonAsciiIsEscaped", "\xCE\xE5", 1, 1, not_integer("\\xCE\\xE5")},
-                      BadInput{"NulByte", std::string("0 \0", 3), 1, 2, not_integer("\\x00")}),
+    ::testing::Values(
+        BadInput{"Empty", "", 1, 1, kEnded}, BadInput{"OnlyWhitespace", " \n\t\r\n", 1, 1, kEnded},
+        BadInput{"EndsAfterForty", zeros(40), 5, 5, kEnded},
+        BadInput{"EndsAfterEighty", zeros(80) + "\n", 9, 9, kEnded},
+        BadInput{"Word", zeros(10) + "abc 0", 2, 2, not_integer("abc")},
+        BadInput{"LoneSign", zeros(3) + "- 5", 1, 4, not_integer("-")},
+        BadInput{"SignThenLetter", "+x", 1, 1, not_integer("+x")},
+        BadInput{"LetterAfterDigit", "5x", 1, 2, not_integer("x")},
+        BadInput{"Comma", "0,0", 1, 2, not_integer(",0")},
+        BadInput{"Decimal", "1.5", 1, 2, not_integer(".5")},
+        BadInput{"Hex", "0x1", 1, 2, not_integer("x1")},
+        BadInput{"Ten", zeros(80) + "10", 9, 9, out_of_range("10")},
+        BadInput{"TwelveThenLetters", "12abc", 1, 1, out_of_range("12")},
+        BadInput{"Negative", "0 -1", 1, 2, out_of_range("-1")},
+        BadInput{"BeyondInt32", "2147483648", 1, 1, out_of_range("2147483648")},
+        BadInput{"BeyondInt64", "-99999999999999999999999", 1, 1,
+                 out_of_range("-99999999999999999999999")},
+        BadInput{"WrapsToFiveIn64Bits", "18446744073709551621", 1, 1,
+                 out_of_range("18446744073709551621")},
+        BadInput{"LongNumberIsCut", std::string(1000, '7'), 1, 1,
+                 out_of_range(std::string(32, '7') + "...")},
+        BadInput{"LongWordIsCut", std::string(100000, 'a'), 1, 1,
+                 not_integer(std::string(32, 'a') + "...")},
+        BadInput{"ControlBytesAreEscaped", "\x1b[2J\x7f", 1, 1, not_integer("\\x1B[2J\\x7F")},
+        BadInput{"NonAsciiIsEscaped", "\xCE\xE5", 1, 1, not_integer("\\xCE\\xE5")},
+        BadInput{"NulByte", std::string("0 \0", 3), 1, 2, not_integer("\\x00")},
+        // One token of digits and dots one short of, or one past, the one-line matrix.
+        BadInput{"OneLineTooShortWithDot", "." + std::string(79, '1'), 1, 1,
+                 not_integer("." + std::string(31, '1') + "...")},
+        BadInput{"OneLineTooLongWithDot", "." + std::string(81, '1'), 1, 1,
+                 not_integer("." + std::string(31, '1') + "...")},
+        BadInput{"OneLineTooShortDigits", std::string(80, '1'), 1, 1,
+                 out_of_range(std::string(32, '1') + "...")},
+        BadInput{"OneLineTooLongDigits", std::string(82, '1'), 1, 1,
+                 out_of_range(std::string(32, '1') + "...")},
+        BadInput{"OneLineWithLetter", std::string(80, '1') + "x", 1, 1,
+                 out_of_range(std::string(32, '1') + "...")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A stream buffer that takes `capacity` bytes and then refuses, like a full disk.
