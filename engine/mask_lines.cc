@@ -70,8 +70,9 @@ constexpr std::array<std::uint8_t, 512> kDigitCount = [] {
 
 // Lane k: values[k / 3] for k up to 8, then 0.
 void spread_thirds(Lanes& lanes, Mask first, Mask second, Mask third) {
-  const std::uint16_t a = static_cast<std::uint16_t>(first), b = static_cast<std::uint16_t>(second),
-                      c = static_cast<std::uint16_t>(third);
+  const auto a = static_cast<std::uint16_t>(first);
+  const auto b = static_cast<std::uint16_t>(second);
+  const auto c = static_cast<std::uint16_t>(third);
   alignas(32) const std::uint16_t values[kLanes] = {a, a, a, b, b, b, c, c, c};
   load(lanes, values);
 }
@@ -94,8 +95,8 @@ PlacedDigits placed_digits(const MaskBoard& placed, int placed_count) {
     }
     digits.column_lanes |= band_columns;
     store(band_values, band_columns);
-    for (int stack = 0; stack < 3; ++stack) {
-      digits.boxes[band * 3 + stack] =
+    for (std::size_t stack = 0; stack < 3; ++stack) {
+      digits.boxes[static_cast<std::size_t>(band) * 3 + stack] =
           band_values[stack * 3] | band_values[stack * 3 + 1] | band_values[stack * 3 + 2];
     }
   }
@@ -116,7 +117,7 @@ PlacedDigits placed_digits(const MaskBoard& placed, int placed_count) {
 }
 
 void remove_placed_digits(const PlacedDigits& placed, MaskBoard& candidates, MaskLines& removed) {
-  for (int third = 0; third < 3; ++third) {
+  for (std::size_t third = 0; third < 3; ++third) {
     // Lines by row in band `third`: lane c lies in column c and box (third, c / 3).
     Lanes band_peers, stack_peers;
     spread_thirds(band_peers, placed.boxes[third * 3], placed.boxes[third * 3 + 1],
@@ -126,7 +127,7 @@ void remove_placed_digits(const PlacedDigits& placed, MaskBoard& candidates, Mas
     spread_thirds(stack_peers, placed.boxes[third], placed.boxes[3 + third],
                   placed.boxes[6 + third]);
     stack_peers |= placed.row_lanes;
-    for (int i = third * 3; i < third * 3 + 3; ++i) {
+    for (int i = static_cast<int>(third) * 3; i < static_cast<int>(third) * 3 + 3; ++i) {
       Lanes m;
       load(m, candidates.by_row.line(i));
       const Lanes gone = m & (band_peers | static_cast<std::uint16_t>(placed.rows[i]));

@@ -27,7 +27,7 @@ void pin_placed_cells(CandidateCube& cube, const Grid& grid, SweepState& state) 
   for (int r = 0; r < kUnitSize; ++r) {
     for (int c = 0; c < kUnitSize; ++c) {
       const std::int32_t v = grid[r][c];
-      std::int32_t* slots = &cube[r][c][0];
+      std::int32_t* slots = cube[r][c].data();
       if (v == 0) {
         state.candidates.set(r, c, candidate_mask(slots));
       } else {
@@ -68,7 +68,7 @@ void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& 
   for (int r = 0; r < kUnitSize; ++r) {
     if (!any_lane(removed.line(r))) continue;
     for (int c = 0; c < kUnitSize; ++c) {
-      std::int32_t* slots = &cube[r][c][0];
+      std::int32_t* slots = cube[r][c].data();
       for (Mask bits = removed.at(r, c); bits != 0; bits &= bits - 1) {
         slots[std::countr_zero(bits)] = 0;
       }
@@ -101,7 +101,7 @@ void place_if_only_place(const SweepState& state, Tally tally, Mask placed, Cell
   for (int k = 0; k < kUnitSize; ++k) {
     const Cell cell = cell_of(k);
     const Mask hits = state.candidates.at(cell.row, cell.column) & only_place;
-    if (hits != 0) grid[cell.row][cell.column] = std::bit_width(hits);
+    if (hits != 0) grid[cell.row][cell.column] = static_cast<std::int32_t>(std::bit_width(hits));
   }
 }
 

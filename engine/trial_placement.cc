@@ -13,7 +13,8 @@ void place_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick) {
       const Mask m = candidate_mask(cube[r][c]);
       const Mask rest = m & (m - 1);
       if (!is_single_digit(rest)) continue;  // not exactly two candidates
-      const int slot = pick == TrialPick::Smaller ? std::countr_zero(m) : std::bit_width(m) - 1;
+      const int slot = pick == TrialPick::Smaller ? std::countr_zero(m)
+                                                  : static_cast<int>(std::bit_width(m)) - 1;
       grid[r][c] = cube[r][c][slot];
       return;
     }

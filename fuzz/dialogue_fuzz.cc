@@ -45,11 +45,11 @@ int extract_cells(const std::string& input, std::int32_t (&cells)[81], bool& out
 void check_grid_lines(const std::string& out, std::size_t& pos, std::int32_t (&grid)[81]) {
   for (int r = 0; r < 9; ++r) {
     FUZZ_CHECK(pos + 19 <= out.size());
-    for (int c = 0; c < 9; ++c) {
+    for (std::size_t c = 0; c < 9; ++c) {
       const char digit = out[pos + 2 * c];
       FUZZ_CHECK(digit >= '0' && digit <= '9');
       FUZZ_CHECK(out[pos + 2 * c + 1] == ' ');
-      grid[r * 9 + c] = digit - '0';
+      grid[r * 9 + static_cast<int>(c)] = digit - '0';
     }
     FUZZ_CHECK(out[pos + 18] == '\n');
     pos += 19;

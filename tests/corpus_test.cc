@@ -86,8 +86,10 @@ bool parse_block(const std::vector<std::string>& lines, std::size_t first, Grid&
     const std::string& line = lines[first + r];
     if (line.size() != 18) return false;
     for (int c = 0; c < 9; ++c) {
-      const char digit = line[2 * c];
-      if (digit < '0' || digit > '9' || line[2 * c + 1] != ' ') return false;
+      const char digit = line[2 * static_cast<std::size_t>(c)];
+      if (digit < '0' || digit > '9' || line[2 * static_cast<std::size_t>(c) + 1] != ' ') {
+        return false;
+      }
       grid[r][c] = digit - '0';
     }
   }

@@ -142,7 +142,7 @@ TEST(Dialogue, ConflictingGivenInARealPuzzleEndsAfterTheDeterministicBlock) {
   EXPECT_EQ(run.status, 0);
   const std::string head = kPrompt + "\n\n" + kDeterministic + "\n";
   ASSERT_EQ(run.out.substr(0, head.size()), head);
-  ASSERT_EQ(run.out.size(), head.size() + 9 * 19 + 1) << "a random block was printed";
+  ASSERT_EQ(run.out.size(), head.size() + std::size_t{9 * 19 + 1}) << "a random block was printed";
   EXPECT_EQ(run.out.substr(head.size(), 4), "5 3 ");  // both copies of 5 are kept
   EXPECT_EQ(run.out.substr(head.size() + 16, 2), "5 ");
 }

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Checks that every source is formatted by clang-format and passes clang-tidy.
+# Usage: tools/check_style.sh BUILD_DIR [FUZZ_BUILD_DIR]  (build dirs with compile_commands.json)
+set -eu
+cd "$(dirname "$0")/.."
+build=$1
+fuzz_build=${2:-}
+echo "== clang-format"
+git ls-files '*.cc' '*.h' '*.c' | xargs clang-format --dry-run --Werror
+echo "== clang-tidy"
+run-clang-tidy-14 -p "$build" -quiet "$(pwd)/(engine|console|tests|bench)/" >"$build/clang-tidy.log" 2>&1 ||
+  { cat "$build/clang-tidy.log"; exit 1; }
+if [ -n "$fuzz_build" ]; then
+  run-clang-tidy-14 -p "$fuzz_build" -quiet "$(pwd)/fuzz/" >"$fuzz_build/clang-tidy.log" 2>&1 ||
+    { cat "$fuzz_build/clang-tidy.log"; exit 1; }
+fi
+echo "style checks passed"
