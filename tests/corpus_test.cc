@@ -13,21 +13,15 @@
 
 namespace {
 
-class EasedCorpus : public ::testing::Test {
+// Each test runs over one corpus file, named by the parameter.
+class CorpusTest : public ::testing::TestWithParam<const char*> {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    if (!load_corpus("eased.txt", puzzles_, error)) error_ = error;
-  }
   void SetUp() override {
-    if (!error_.empty()) FAIL() << error_;
+    std::string error;
+    if (!load_corpus(GetParam(), puzzles_, error)) FAIL() << error;
   }
-  static std::vector<CorpusPuzzle> puzzles_;
-  static std::string error_;
+  std::vector<CorpusPuzzle> puzzles_;
 };
-
-std::vector<CorpusPuzzle> EasedCorpus::puzzles_;
-std::string EasedCorpus::error_;
 
 // Cells where `grid` holds a digit other than the solution's; "" when there are none.
 std::string wrong_cells(const Grid& grid, const Grid& solution) {
@@ -65,7 +59,7 @@ bool is_complete(const Grid& grid) {
 
 // Singles are sound: on a puzzle with a unique solution, every digit any sweep places is the
 // solution's, so placed digits never change and givens are never lost.
-TEST_F(EasedCorpus, EverySweepPlacesOnlySolutionDigits) {
+TEST_P(CorpusTest, EverySweepPlacesOnlySolutionDigits) {
   for (const CorpusPuzzle& p : puzzles_) {
     CandidateCube cube;
     init_cube(cube);
@@ -104,7 +98,7 @@ std::vector<std::string> split_lines(const std::string& text) {
   return lines;
 }
 
-TEST_F(EasedCorpus, ConsoleRunKeepsWhatMustHold) {
+TEST_P(CorpusTest, ConsoleRunKeepsWhatMustHold) {
   int solved_first_pass = 0, random_complete = 0, random_partial = 0, no_random = 0;
   for (const CorpusPuzzle& p : puzzles_) {
     SCOPED_TRACE(p.line);
@@ -150,5 +144,11 @@ TEST_F(EasedCorpus, ConsoleRunKeepsWhatMustHold) {
             << random_complete << " with a complete random result, " << random_partial
             << " with a partial one, " << no_random << " with none\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Corpora, CorpusTest, ::testing::Values("eased.txt", "diabolical.txt"),
+                         [](const auto& info) {
+                           const std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
 
 }  // namespace
