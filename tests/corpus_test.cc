@@ -23,29 +23,29 @@ class CorpusTest : public ::testing::TestWithParam<const char*> {
   std::vector<CorpusPuzzle> puzzles_;
 };
 
-// Cells where `grid` holds a digit other than the solution's; "" when there are none.
-std::string wrong_cells(const Grid& grid, const Grid& solution) {
-  std::string wrong;
+// The cells, as " (r,c)" each, where `wrong(value, reference value)` holds; "" when none.
+template <typename Wrong>
+std::string cells_where(const Grid& grid, const Grid& reference, Wrong wrong) {
+  std::string cells;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      if (grid[r][c] != 0 && grid[r][c] != solution[r][c]) {
-        wrong += " (" + std::to_string(r) + "," + std::to_string(c) + ")";
+      if (wrong(grid[r][c], reference[r][c])) {
+        cells += " (" + std::to_string(r) + "," + std::to_string(c) + ")";
       }
     }
   }
-  return wrong;
+  return cells;
 }
 
+// Cells where `grid` holds a digit other than the solution's.
+std::string wrong_cells(const Grid& grid, const Grid& solution) {
+  return cells_where(grid, solution,
+                     [](std::int32_t v, std::int32_t s) { return v != 0 && v != s; });
+}
+
+// Givens of the puzzle that `grid` no longer holds.
 std::string lost_givens(const Grid& grid, const Grid& puzzle) {
-  std::string lost;
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      if (puzzle[r][c] != 0 && grid[r][c] != puzzle[r][c]) {
-        lost += " (" + std::to_string(r) + "," + std::to_string(c) + ")";
-      }
-    }
-  }
-  return lost;
+  return cells_where(grid, puzzle, [](std::int32_t v, std::int32_t p) { return p != 0 && v != p; });
 }
 
 bool is_complete(const Grid& grid) {

@@ -22,14 +22,8 @@ DialogueRun run_dialogue_on(const std::string& input) {
   return run;
 }
 
-std::string grid_lines(const Grid& grid) {
-  std::string text;
-  for (const auto& row : grid) {
-    for (const std::int32_t value : row) text += std::to_string(value) + " ";
-    text += "\n";
-  }
-  return text;
-}
+// A printed grid looks just like the nine lines of input that matrix_input writes.
+std::string grid_lines(const Grid& grid) { return matrix_input(grid); }
 
 std::string expected_output(const Grid& deterministic, const Grid* random) {
   std::string text = kPrompt + "\n\n" + kDeterministic + "\n" + grid_lines(deterministic) + "\n";
