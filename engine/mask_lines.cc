@@ -16,47 +16,37 @@ struct TallyLanes {
   }
 };
 
-// The lanes as plain numbers, to read one at a time.
-struct TallyValues {
-  std::uint16_t once[kLanes];
-  std::uint16_t twice[kLanes];
-
-  explicit TallyValues(const TallyLanes& tally) {
-    store(once, tally.once);
-    store(twice, tally.twice);
-  }
-  Tally lane(int k) const { return {once[k], twice[k]}; }
-};
-
 }  // namespace
 
-UnitTallies tally_units(const MaskBoard& masks) {
-  UnitTallies tallies;
+OnlyPlaces only_places(const MaskBoard& candidates, const PlacedDigits& placed) {
+  OnlyPlaces only;
   TallyLanes rows;  // lane r: row r, added up from the lines by column
   TallyLanes columns;
+  alignas(32) std::uint16_t once[kLanes], twice[kLanes];
   for (int band = 0; band < 3; ++band) {
     TallyLanes band_columns;  // lane c: the three cells of column c in this band
     for (int r = band * 3; r < band * 3 + 3; ++r) {
-      columns.add(masks.by_row.line(r));
-      band_columns.add(masks.by_row.line(r));
-      rows.add(masks.by_column.line(r));
+      columns.add(candidates.by_row.line(r));
+      band_columns.add(candidates.by_row.line(r));
+      rows.add(candidates.by_column.line(r));
     }
-    const TallyValues band_values(band_columns);
+    store(once, band_columns.once);
+    store(twice, band_columns.twice);
     for (int stack = 0; stack < 3; ++stack) {
-      tallies.boxes[band * 3 + stack] =
-          merge(merge(band_values.lane(stack * 3), band_values.lane(stack * 3 + 1)),
-                band_values.lane(stack * 3 + 2));
+      Tally box;
+      for (int c = stack * 3; c < stack * 3 + 3; ++c) box = merge(box, Tally{once[c], twice[c]});
+      const std::size_t b = static_cast<std::size_t>(band) * 3 + static_cast<std::size_t>(stack);
+      only.boxes[b] = box.once & ~box.twice & ~placed.boxes[b];
     }
   }
-  const TallyValues row_values(rows), column_values(columns);
-  Mask twice = 0;
-  for (int k = 0; k < kUnitSize; ++k) {
-    tallies.rows[k] = row_values.lane(k);
-    tallies.columns[k] = column_values.lane(k);
-    twice |= tallies.rows[k].twice | tallies.columns[k].twice | tallies.boxes[k].twice;
-  }
-  tallies.repeated = twice != 0;
-  return tallies;
+  store(only.rows, rows.once & ~rows.twice & ~placed.row_lanes);
+  store(only.columns, columns.once & ~columns.twice & ~placed.column_lanes);
+  only.in_rows = any_lane(only.rows);
+  only.in_columns = any_lane(only.columns);
+  Mask any_box = 0;
+  for (const Mask box : only.boxes) any_box |= box;
+  only.in_boxes = any_box != 0;
+  return only;
 }
 
 namespace {

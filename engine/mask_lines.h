@@ -73,15 +73,6 @@ inline Tally merge(Tally a, Tally b) {
   return {a.once | b.once, a.twice | b.twice | (a.once & b.once)};
 }
 
-// Tallies of the nine rows, nine columns and nine boxes; `repeated` tells whether any unit
-// lists a digit in two cells.
-struct UnitTallies {
-  std::array<Tally, kUnitSize> rows, columns, boxes;
-  bool repeated = false;
-};
-
-UnitTallies tally_units(const MaskBoard& masks);
-
 // The digits placed in each unit, as lanes (lane r of `rows`, lane c of `columns`) and as
 // numbers, and whether some unit holds one of them twice.
 struct PlacedDigits {
@@ -92,6 +83,16 @@ struct PlacedDigits {
 
 // `placed` has each placed cell's digit and 0 elsewhere; `placed_count` cells are placed.
 PlacedDigits placed_digits(const MaskBoard& placed, int placed_count);
+
+// For every unit, the digits that it has not placed and that exactly one of its cells lists.
+struct OnlyPlaces {
+  alignas(32) std::uint16_t rows[kLanes];
+  alignas(32) std::uint16_t columns[kLanes];
+  std::array<Mask, kUnitSize> boxes;
+  bool in_rows, in_columns, in_boxes;  // whether any unit of the kind has one
+};
+
+OnlyPlaces only_places(const MaskBoard& candidates, const PlacedDigits& placed);
 
 // Removes from every cell of `candidates` the digits placed in its row, column and box;
 // `removed` gets, by rows, what went.

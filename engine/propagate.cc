@@ -89,14 +89,12 @@ void place_single_candidates(const SweepState& state, Grid& grid) {
   }
 }
 
-// Steps 4 to 6 share this: every digit with exactly one possible cell in the unit goes there; a
-// cell that is the only place of several digits ends with the largest, written last. A digit
-// placed in the unit has no possible cell but the placed cell, which already holds it, so only
-// the empty cells' candidates are tallied and placed digits are left out.
+// Steps 4 to 6 share this: every digit of `only_place` has exactly one possible cell in the unit
+// and goes there; a cell that is the only place of several digits ends with the largest, written
+// last. A digit placed in the unit has no possible cell but the placed cell, which already holds
+// it, so only the empty cells' candidates are tallied and placed digits are left out.
 template <typename CellOf>
-void place_if_only_place(const SweepState& state, Tally tally, Mask placed, CellOf cell_of,
-                         Grid& grid) {
-  const Mask only_place = tally.once & ~tally.twice & ~placed;
+void place_only_places(const SweepState& state, Mask only_place, CellOf cell_of, Grid& grid) {
   if (only_place == 0) return;
   for (int k = 0; k < kUnitSize; ++k) {
     const Cell cell = cell_of(k);
@@ -106,11 +104,11 @@ void place_if_only_place(const SweepState& state, Tally tally, Mask placed, Cell
 }
 
 // Step 4: a digit with one possible cell in a row goes there.
-void place_unique_in_rows(const SweepState& state, const UnitTallies& tallies,
-                          const PlacedDigits& digits, Grid& grid) {
+void place_unique_in_rows(const SweepState& state, const OnlyPlaces& only, Grid& grid) {
+  if (!only.in_rows) return;
   for (int r = 0; r < kUnitSize; ++r) {
-    place_if_only_place(
-        state, tallies.rows[r], digits.rows[r],
+    place_only_places(
+        state, only.rows[r],
         [r](int k) {
           return Cell{r, k};
         },
@@ -119,11 +117,11 @@ void place_unique_in_rows(const SweepState& state, const UnitTallies& tallies,
 }
 
 // Step 5: the same for a column.
-void place_unique_in_columns(const SweepState& state, const UnitTallies& tallies,
-                             const PlacedDigits& digits, Grid& grid) {
+void place_unique_in_columns(const SweepState& state, const OnlyPlaces& only, Grid& grid) {
+  if (!only.in_columns) return;
   for (int c = 0; c < kUnitSize; ++c) {
-    place_if_only_place(
-        state, tallies.columns[c], digits.columns[c],
+    place_only_places(
+        state, only.columns[c],
         [c](int k) {
           return Cell{k, c};
         },
@@ -132,11 +130,11 @@ void place_unique_in_columns(const SweepState& state, const UnitTallies& tallies
 }
 
 // Step 6: the same for a box.
-void place_unique_in_boxes(const SweepState& state, const UnitTallies& tallies,
-                           const PlacedDigits& digits, Grid& grid) {
+void place_unique_in_boxes(const SweepState& state, const OnlyPlaces& only, Grid& grid) {
+  if (!only.in_boxes) return;
   for (int b = 0; b < kUnitSize; ++b) {
-    place_if_only_place(
-        state, tallies.boxes[b], digits.boxes[b], [b](int k) { return box_cell(b, k); }, grid);
+    place_only_places(
+        state, only.boxes[b], [b](int k) { return box_cell(b, k); }, grid);
   }
 }
 
@@ -147,9 +145,9 @@ void propagate(CandidateCube& cube, Grid& grid) {
   PlacedDigits digits;
   pin_placed_cells(cube, grid, state);
   eliminate_placed_digits(cube, grid, state, digits);
-  const UnitTallies tallies = tally_units(state.candidates);
+  const OnlyPlaces only = only_places(state.candidates, digits);
   place_single_candidates(state, grid);
-  place_unique_in_rows(state, tallies, digits, grid);
-  place_unique_in_columns(state, tallies, digits, grid);
-  place_unique_in_boxes(state, tallies, digits, grid);
+  place_unique_in_rows(state, only, grid);
+  place_unique_in_columns(state, only, grid);
+  place_unique_in_boxes(state, only, grid);
 }
