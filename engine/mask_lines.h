@@ -15,9 +15,10 @@
 using Lanes = std::uint16_t __attribute__((vector_size(32)));
 constexpr int kLanes = 16;
 
-// Nine lines of 16 lanes; lanes 9 to 15 are always 0.
+// Nine lines of 16 lanes; lanes 9 to 15 are always 0. Left uninitialized unless asked for with
+// {}, since some are written whole before they are read.
 struct MaskLines {
-  alignas(32) std::uint16_t lanes[kUnitSize][kLanes] = {};
+  alignas(32) std::uint16_t lanes[kUnitSize][kLanes];
 
   const std::uint16_t* line(int i) const { return lanes[i]; }
   Mask at(int i, int k) const { return lanes[i][k]; }
@@ -53,8 +54,8 @@ inline bool any_single(const std::uint16_t* line) {
 
 // A board's masks by rows (line r, lane c) and by columns (line c, lane r).
 struct MaskBoard {
-  MaskLines by_row;
-  MaskLines by_column;
+  MaskLines by_row{};
+  MaskLines by_column{};
 
   void set(int r, int c, Mask m) {
     by_row.lanes[r][c] = static_cast<std::uint16_t>(m);

@@ -24,6 +24,7 @@ struct SweepState {
 // Step 1: a placed cell keeps its own digit as its only candidate: all its slots are rewritten.
 // Meanwhile the empty cells' candidates are read, for step 2.
 void pin_placed_cells(CandidateCube& cube, const Grid& grid, SweepState& state) {
+  int placed_count = 0;
   for (int r = 0; r < kUnitSize; ++r) {
     for (int c = 0; c < kUnitSize; ++c) {
       const std::int32_t v = grid[r][c];
@@ -32,11 +33,12 @@ void pin_placed_cells(CandidateCube& cube, const Grid& grid, SweepState& state) 
         state.candidates.set(r, c, candidate_mask(slots));
       } else {
         std::memcpy(slots, kPinnedSlots[v].data(), sizeof kPinnedSlots[v]);
-        state.placed.set(r, c, digit_bit(v));
-        ++state.placed_count;
+        state.placed.set(r, c, kDigitBits[v]);
+        ++placed_count;
       }
     }
   }
+  state.placed_count = placed_count;
 }
 
 // With a digit placed twice in one unit: a placed cell loses its digit when a cell later in
