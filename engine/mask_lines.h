@@ -9,6 +9,10 @@
 
 #include "engine/masks.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Sixteen 16-bit lanes, lowered to the target's vector instructions (two SSE2 registers on plain
 // x86-64). Vectors are only ever passed by reference, which keeps the calling convention the
 // same whatever the target supports.
@@ -31,6 +35,22 @@ inline void store(std::uint16_t* line, const Lanes& lanes) {
   std::memcpy(line, &lanes, sizeof lanes);
 }
 
+// Bit k set: lane k of the line, k up to 8, is not 0.
+inline unsigned nonzero_lanes(const std::uint16_t* line) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = _mm_cmpeq_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(line)), zero);
+  const __m128i high =
+      _mm_cmpeq_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(line + 8)), zero);
+  const auto empty = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+  return ~empty & 0x1FF;
+#else
+  unsigned lanes = 0;
+  for (int k = 0; k < kUnitSize; ++k) lanes |= unsigned{line[k] != 0} << k;
+  return lanes;
+#endif
+}
+
 // Whether any lane of a line is non-zero.
 inline bool any_lane(const std::uint16_t* line) {
   std::uint64_t words[4];
@@ -49,6 +69,22 @@ inline bool any_single(const std::uint16_t* line) {
   const Lanes single = ((m | kTop) - 1) & ~((rest | kTop) - 1) & kTop;
   std::uint64_t words[4];
   std::memcpy(words, &single, sizeof words);
+  return (words[0] | words[1] | words[2] | words[3]) != 0;
+}
+
+// Whether any cell of the nine lines holds exactly one digit.
+inline bool any_single(const MaskLines& lines) {
+  constexpr std::uint16_t kTop = 0x8000;
+  Lanes singles{};
+  for (int i = 0; i < kUnitSize; ++i) {
+    Lanes m;
+    load(m, lines.line(i));
+    const Lanes rest = m & (m - 1);
+    singles |= ((m | kTop) - 1) & ~((rest | kTop) - 1);
+  }
+  singles &= kTop;
+  std::uint64_t words[4];
+  std::memcpy(words, &singles, sizeof words);
   return (words[0] | words[1] | words[2] | words[3]) != 0;
 }
 

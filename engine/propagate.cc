@@ -68,8 +68,8 @@ void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& 
   MaskLines removed;
   remove_placed_digits(digits, state.candidates, removed);
   for (int r = 0; r < kUnitSize; ++r) {
-    if (!any_lane(removed.line(r))) continue;
-    for (int c = 0; c < kUnitSize; ++c) {
+    for (unsigned cells = nonzero_lanes(removed.line(r)); cells != 0; cells &= cells - 1) {
+      const int c = std::countr_zero(cells);
       std::int32_t* slots = cube[r][c].data();
       for (Mask bits = removed.at(r, c); bits != 0; bits &= bits - 1) {
         slots[std::countr_zero(bits)] = 0;
@@ -82,6 +82,7 @@ void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& 
 // Step 3: a cell with one candidate takes it. A placed cell has at most its own digit left, so
 // rewriting it would change nothing; only the empty cells are looked at.
 void place_single_candidates(const SweepState& state, Grid& grid) {
+  if (!any_single(state.candidates.by_row)) return;
   for (int r = 0; r < kUnitSize; ++r) {
     if (!any_single(state.candidates.by_row.line(r))) continue;
     for (int c = 0; c < kUnitSize; ++c) {
