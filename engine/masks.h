@@ -44,18 +44,6 @@ inline Mask candidate_mask(const std::array<std::int32_t, kUnitSize>& slots) {
   return candidate_mask(slots.data());
 }
 
-// Cell `k` of box `b` as a row-major cell index.
-constexpr std::array<std::array<std::uint8_t, kUnitSize>, kUnitSize> kBoxCells = [] {
-  std::array<std::array<std::uint8_t, kUnitSize>, kUnitSize> cells{};
-  for (int b = 0; b < kUnitSize; ++b) {
-    for (int k = 0; k < kUnitSize; ++k) {
-      cells[b][k] =
-          static_cast<std::uint8_t>(((b / 3) * 3 + k / 3) * kUnitSize + (b % 3) * 3 + k % 3);
-    }
-  }
-  return cells;
-}();
-
 // The slots of a cell pinned to digit v: only slot v - 1 set.
 constexpr std::array<std::array<std::int32_t, kUnitSize>, kUnitSize + 1> kPinnedSlots = [] {
   std::array<std::array<std::int32_t, kUnitSize>, kUnitSize + 1> slots{};

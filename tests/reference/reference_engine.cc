@@ -7,6 +7,23 @@
 namespace reference {
 namespace {
 
+// How many slots of a cell are non-zero, and the index of the last of them (-1 if none).
+struct SlotScan {
+  int count;
+  int last;
+};
+
+inline SlotScan scan_slots(const std::array<std::int32_t, kUnitSize>& slots) {
+  SlotScan scan{0, -1};
+  for (int d = 0; d < kUnitSize; ++d) {
+    if (slots[d] != 0) {
+      ++scan.count;
+      scan.last = d;
+    }
+  }
+  return scan;
+}
+
 // Step 1: a placed cell keeps its own digit as its only candidate.
 void pin_placed_cells(CandidateCube& cube, const Grid& grid) {
   for (int r = 0; r < kUnitSize; ++r) {
