@@ -69,39 +69,71 @@ void spread_thirds(Lanes& lanes, Mask first, Mask second, Mask third) {
 
 }  // namespace
 
-PlacedDigits placed_digits(const MaskBoard& placed, int placed_count) {
+// Four 32-bit lanes, for four cells of a grid row at a time.
+using Words = std::int32_t __attribute__((vector_size(16)));
+using Floats = float __attribute__((vector_size(16)));
+
+// Lane by lane, the digit bit 2^(v - 1) of a grid value v from 1 to 9, and 0 for 0: built as the
+// exponent of a float, since plain x86-64 has no shift by a different count in each lane.
+Words digit_bits(const Words& values) {
+  const Words exponent = (values + 126) << 23;
+  Floats powers;
+  std::memcpy(&powers, &exponent, sizeof powers);
+  return __builtin_convertvector(powers, Words);  // 0.5 for an empty cell truncates to 0
+}
+
+PlacedDigits placed_digits(const Grid& grid) {
   PlacedDigits digits;
-  digits.row_lanes = Lanes{};
-  digits.column_lanes = Lanes{};
-  alignas(32) std::uint16_t band_values[kLanes];
+  Words columns_low{}, columns_high{};  // columns 0 to 3 and 4 to 7
+  Mask column_8 = 0;
+  Words placed_low{}, placed_high{};  // minus the count of placed cells, lane by lane
+  int placed_8 = 0;
   for (int band = 0; band < 3; ++band) {
-    Lanes band_columns{};
-    for (int i = band * 3; i < band * 3 + 3; ++i) {
-      Lanes line;
-      load(line, placed.by_row.line(i));
-      band_columns |= line;
-      load(line, placed.by_column.line(i));
-      digits.row_lanes |= line;
+    Words band_low{}, band_high{};
+    Mask band_8 = 0;
+    for (int r = band * 3; r < band * 3 + 3; ++r) {
+      Words low, high;
+      std::memcpy(&low, grid[r].data(), sizeof low);
+      std::memcpy(&high, &grid[r][4], sizeof high);
+      const Words bits_low = digit_bits(low), bits_high = digit_bits(high);
+      const Mask bit_8 = kDigitBits[grid[r][8]];
+      band_low |= bits_low;
+      band_high |= bits_high;
+      band_8 |= bit_8;
+      const Words row = bits_low | bits_high;
+      digits.rows[r] = static_cast<Mask>(row[0] | row[1] | row[2] | row[3]) | bit_8;
+      placed_low += low != 0;
+      placed_high += high != 0;
+      placed_8 += grid[r][8] != 0;
     }
-    digits.column_lanes |= band_columns;
-    store(band_values, band_columns);
-    for (std::size_t stack = 0; stack < 3; ++stack) {
-      digits.boxes[static_cast<std::size_t>(band) * 3 + stack] =
-          band_values[stack * 3] | band_values[stack * 3 + 1] | band_values[stack * 3 + 2];
-    }
+    columns_low |= band_low;
+    columns_high |= band_high;
+    column_8 |= band_8;
+    const std::size_t first = static_cast<std::size_t>(band) * 3;
+    digits.boxes[first] = static_cast<Mask>(band_low[0] | band_low[1] | band_low[2]);
+    digits.boxes[first + 1] = static_cast<Mask>(band_low[3] | band_high[0] | band_high[1]);
+    digits.boxes[first + 2] = static_cast<Mask>(band_high[2] | band_high[3]) | band_8;
   }
-  alignas(32) std::uint16_t row_values[kLanes], column_values[kLanes];
-  store(row_values, digits.row_lanes);
-  store(column_values, digits.column_lanes);
+  for (int k = 0; k < 4; ++k) {
+    digits.columns[k] = static_cast<Mask>(columns_low[k]);
+    digits.columns[k + 4] = static_cast<Mask>(columns_high[k]);
+  }
+  digits.columns[8] = column_8;
+  const Words placed = placed_low + placed_high;  // each lane -1 per placed cell
+  const int placed_count = placed_8 - (placed[0] + placed[1] + placed[2] + placed[3]);
+
+  alignas(32) std::uint16_t row_values[kLanes] = {}, column_values[kLanes] = {};
   // Each placed cell lies in three units, and a unit repeats a digit exactly when it holds fewer
   // digits than placed cells.
   int distinct = 0;
   for (int k = 0; k < kUnitSize; ++k) {
-    digits.rows[k] = row_values[k];
-    digits.columns[k] = column_values[k];
+    row_values[k] = static_cast<std::uint16_t>(digits.rows[k]);
+    column_values[k] = static_cast<std::uint16_t>(digits.columns[k]);
     distinct +=
         kDigitCount[digits.rows[k]] + kDigitCount[digits.columns[k]] + kDigitCount[digits.boxes[k]];
   }
+  load(digits.row_lanes, row_values);
+  load(digits.column_lanes, column_values);
   digits.repeated = distinct != 3 * placed_count;
   return digits;
 }

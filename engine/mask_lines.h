@@ -118,8 +118,7 @@ struct PlacedDigits {
   bool repeated;
 };
 
-// `placed` has each placed cell's digit and 0 elsewhere; `placed_count` cells are placed.
-PlacedDigits placed_digits(const MaskBoard& placed, int placed_count);
+PlacedDigits placed_digits(const Grid& grid);
 
 // For every unit, the digits that it has not placed and that exactly one of its cells lists.
 struct OnlyPlaces {

@@ -1,7 +1,7 @@
 // One propagation sweep: six steps, always in this order.
 //
 // The sweep works on 9-bit candidate masks, read from the slots of the empty cells, and on the
-// same kind of mask for each placed cell's digit. Steps 1 and 2 write back every slot they
+// digits placed in each unit, read from the grid. Steps 1 and 2 write back every slot they
 // change, so the cube ends as the slot-by-slot loops leave it; steps 3 to 6 read only the masks,
 // which hold the cube as step 2 leaves it, and write the grid in the loops' order, so the later
 // step's write stands.
@@ -17,14 +17,11 @@ namespace {
 
 struct SweepState {
   MaskBoard candidates;  // of the cells empty when the sweep starts; 0 for placed cells
-  MaskBoard placed;      // the digit of each placed cell; 0 for empty cells
-  int placed_count = 0;
 };
 
 // Step 1: a placed cell keeps its own digit as its only candidate: all its slots are rewritten.
 // Meanwhile the empty cells' candidates are read, for step 2.
 void pin_placed_cells(CandidateCube& cube, const Grid& grid, SweepState& state) {
-  int placed_count = 0;
   for (int r = 0; r < kUnitSize; ++r) {
     for (int c = 0; c < kUnitSize; ++c) {
       const std::int32_t v = grid[r][c];
@@ -33,12 +30,9 @@ void pin_placed_cells(CandidateCube& cube, const Grid& grid, SweepState& state) 
         state.candidates.set(r, c, candidate_mask(slots));
       } else {
         std::memcpy(slots, kPinnedSlots[v].data(), sizeof kPinnedSlots[v]);
-        state.placed.set(r, c, kDigitBits[v]);
-        ++placed_count;
       }
     }
   }
-  state.placed_count = placed_count;
 }
 
 // With a digit placed twice in one unit: a placed cell loses its digit when a cell later in
@@ -64,7 +58,7 @@ void clear_overruled_cells(CandidateCube& cube, const Grid& grid) {
 // of one of its units holds the same digit, whose clearing comes after the restoring.
 void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& state,
                              PlacedDigits& digits) {
-  digits = placed_digits(state.placed, state.placed_count);
+  digits = placed_digits(grid);
   MaskLines removed;
   remove_placed_digits(digits, state.candidates, removed);
   for (int r = 0; r < kUnitSize; ++r) {
