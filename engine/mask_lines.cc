@@ -1,6 +1,8 @@
 // Tallies of the units of a board of masks, and removing placed digits, nine units at a time.
 #include "engine/mask_lines.h"
 
+inline namespace SUDOKU_ISA {
+
 namespace {
 
 // Tallies of all nine lines of a layout at once: lane k tallies cell k of every line added.
@@ -18,17 +20,51 @@ struct TallyLanes {
 
 }  // namespace
 
-OnlyPlaces only_places(const MaskBoard& candidates, const PlacedDigits& placed) {
+namespace {
+
+// Eight 16-bit lanes: one SSE2 register.
+using HalfLanes = std::uint16_t __attribute__((vector_size(16)));
+
+// Folds lanes k to 2k - 1 of a tally onto lanes 0 to k - 1.
+template <int k>
+void fold(HalfLanes& once, HalfLanes& twice) {
+  const HalfLanes zero{};
+  const HalfLanes once_up =
+      __builtin_shufflevector(once, zero, k, k + 1, k + 2, k + 3, k + 4, k + 5, k + 6, k + 7);
+  const HalfLanes twice_up =
+      __builtin_shufflevector(twice, zero, k, k + 1, k + 2, k + 3, k + 4, k + 5, k + 6, k + 7);
+  twice |= twice_up | (once & once_up);
+  once |= once_up;
+}
+
+// The tally of the nine cells of one line.
+Tally line_tally(const std::uint16_t* line) {
+  HalfLanes low, high;  // lanes 0 to 7; lane 8 and zeros
+  std::memcpy(&low, line, sizeof low);
+  std::memcpy(&high, line + 8, sizeof high);
+  HalfLanes once = low | high;
+  HalfLanes twice = low & high;
+  fold<4>(once, twice);
+  fold<2>(once, twice);
+  fold<1>(once, twice);
+  return {once[0], twice[0]};
+}
+
+}  // namespace
+
+OnlyPlaces only_places(const MaskLines& candidates, const PlacedDigits& placed) {
   OnlyPlaces only;
-  TallyLanes rows;  // lane r: row r, added up from the lines by column
-  TallyLanes columns;
+  TallyLanes columns;  // lane c: column c
   alignas(32) std::uint16_t once[kLanes], twice[kLanes];
+  Mask any_row = 0;
   for (int band = 0; band < 3; ++band) {
     TallyLanes band_columns;  // lane c: the three cells of column c in this band
     for (int r = band * 3; r < band * 3 + 3; ++r) {
-      columns.add(candidates.by_row.line(r));
-      band_columns.add(candidates.by_row.line(r));
-      rows.add(candidates.by_column.line(r));
+      columns.add(candidates.line(r));
+      band_columns.add(candidates.line(r));
+      const Tally row = line_tally(candidates.line(r));
+      only.rows[r] = static_cast<std::uint16_t>(row.once & ~row.twice & ~placed.rows[r]);
+      any_row |= only.rows[r];
     }
     store(once, band_columns.once);
     store(twice, band_columns.twice);
@@ -39,9 +75,8 @@ OnlyPlaces only_places(const MaskBoard& candidates, const PlacedDigits& placed) 
       only.boxes[b] = box.once & ~box.twice & ~placed.boxes[b];
     }
   }
-  store(only.rows, rows.once & ~rows.twice & ~placed.row_lanes);
   store(only.columns, columns.once & ~columns.twice & ~placed.column_lanes);
-  only.in_rows = any_lane(only.rows);
+  only.in_rows = any_row != 0;
   only.in_columns = any_lane(only.columns);
   Mask any_box = 0;
   for (const Mask box : only.boxes) any_box |= box;
@@ -122,42 +157,35 @@ PlacedDigits placed_digits(const Grid& grid) {
   const Words placed = placed_low + placed_high;  // each lane -1 per placed cell
   const int placed_count = placed_8 - (placed[0] + placed[1] + placed[2] + placed[3]);
 
-  alignas(32) std::uint16_t row_values[kLanes] = {}, column_values[kLanes] = {};
+  alignas(32) std::uint16_t column_values[kLanes] = {};
   // Each placed cell lies in three units, and a unit repeats a digit exactly when it holds fewer
   // digits than placed cells.
   int distinct = 0;
   for (int k = 0; k < kUnitSize; ++k) {
-    row_values[k] = static_cast<std::uint16_t>(digits.rows[k]);
     column_values[k] = static_cast<std::uint16_t>(digits.columns[k]);
     distinct +=
         kDigitCount[digits.rows[k]] + kDigitCount[digits.columns[k]] + kDigitCount[digits.boxes[k]];
   }
-  load(digits.row_lanes, row_values);
   load(digits.column_lanes, column_values);
   digits.repeated = distinct != 3 * placed_count;
   return digits;
 }
 
-void remove_placed_digits(const PlacedDigits& placed, MaskBoard& candidates, MaskLines& removed) {
-  for (std::size_t third = 0; third < 3; ++third) {
-    // Lines by row in band `third`: lane c lies in column c and box (third, c / 3).
-    Lanes band_peers, stack_peers;
-    spread_thirds(band_peers, placed.boxes[third * 3], placed.boxes[third * 3 + 1],
-                  placed.boxes[third * 3 + 2]);
-    band_peers |= placed.column_lanes;
-    // Lines by column in stack `third`: lane r lies in row r and box (r / 3, third).
-    spread_thirds(stack_peers, placed.boxes[third], placed.boxes[3 + third],
-                  placed.boxes[6 + third]);
-    stack_peers |= placed.row_lanes;
-    for (int i = static_cast<int>(third) * 3; i < static_cast<int>(third) * 3 + 3; ++i) {
+void remove_placed_digits(const PlacedDigits& placed, MaskLines& candidates, MaskLines& removed) {
+  for (std::size_t band = 0; band < 3; ++band) {
+    // Lane c of a row in this band lies in column c and box (band, c / 3).
+    Lanes peers;
+    spread_thirds(peers, placed.boxes[band * 3], placed.boxes[band * 3 + 1],
+                  placed.boxes[band * 3 + 2]);
+    peers |= placed.column_lanes;
+    for (int r = static_cast<int>(band) * 3; r < static_cast<int>(band) * 3 + 3; ++r) {
       Lanes m;
-      load(m, candidates.by_row.line(i));
-      const Lanes gone = m & (band_peers | static_cast<std::uint16_t>(placed.rows[i]));
-      store(removed.lanes[i], gone);
-      store(candidates.by_row.lanes[i], m & ~gone);
-      load(m, candidates.by_column.line(i));
-      store(candidates.by_column.lanes[i],
-            m & ~(stack_peers | static_cast<std::uint16_t>(placed.columns[i])));
+      load(m, candidates.line(r));
+      const Lanes gone = m & (peers | static_cast<std::uint16_t>(placed.rows[r]));
+      store(removed.lanes[r], gone);
+      store(candidates.lanes[r], m & ~gone);
     }
   }
 }
+
+}  // namespace SUDOKU_ISA

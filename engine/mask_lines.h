@@ -1,5 +1,5 @@
-// A board of 9-bit masks kept by rows and by columns in 16-lane lines, with the tallies of its
-// units, computed for nine units at a time with the compilers' generic vectors.
+// A board of 9-bit masks kept by rows in 16-lane lines, with the tallies of its units, computed
+// for nine units at a time with the compilers' generic vectors.
 #ifndef SUDOKU_ENGINE_MASK_LINES_H_
 #define SUDOKU_ENGINE_MASK_LINES_H_
 
@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/isa.h"
 #include "engine/masks.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+inline namespace SUDOKU_ISA {
 
 // Sixteen 16-bit lanes, lowered to the target's vector instructions (two SSE2 registers on plain
 // x86-64). Vectors are only ever passed by reference, which keeps the calling convention the
@@ -88,18 +91,6 @@ inline bool any_single(const MaskLines& lines) {
   return (words[0] | words[1] | words[2] | words[3]) != 0;
 }
 
-// A board's masks by rows (line r, lane c) and by columns (line c, lane r).
-struct MaskBoard {
-  MaskLines by_row{};
-  MaskLines by_column{};
-
-  void set(int r, int c, Mask m) {
-    by_row.lanes[r][c] = static_cast<std::uint16_t>(m);
-    by_column.lanes[c][r] = static_cast<std::uint16_t>(m);
-  }
-  Mask at(int r, int c) const { return by_row.at(r, c); }
-};
-
 // Which cells of a group list a digit: once or more, twice or more.
 struct Tally {
   Mask once = 0;
@@ -110,10 +101,10 @@ inline Tally merge(Tally a, Tally b) {
   return {a.once | b.once, a.twice | b.twice | (a.once & b.once)};
 }
 
-// The digits placed in each unit, as lanes (lane r of `rows`, lane c of `columns`) and as
-// numbers, and whether some unit holds one of them twice.
+// The digits placed in each unit, as numbers and as lanes (lane c: column c), and whether some
+// unit holds one of them twice.
 struct PlacedDigits {
-  Lanes row_lanes, column_lanes;
+  Lanes column_lanes;
   std::array<Mask, kUnitSize> rows, columns, boxes;
   bool repeated;
 };
@@ -122,16 +113,18 @@ PlacedDigits placed_digits(const Grid& grid);
 
 // For every unit, the digits that it has not placed and that exactly one of its cells lists.
 struct OnlyPlaces {
-  alignas(32) std::uint16_t rows[kLanes];
+  std::array<std::uint16_t, kUnitSize> rows;
   alignas(32) std::uint16_t columns[kLanes];
   std::array<Mask, kUnitSize> boxes;
   bool in_rows, in_columns, in_boxes;  // whether any unit of the kind has one
 };
 
-OnlyPlaces only_places(const MaskBoard& candidates, const PlacedDigits& placed);
+OnlyPlaces only_places(const MaskLines& candidates, const PlacedDigits& placed);
 
-// Removes from every cell of `candidates` the digits placed in its row, column and box;
-// `removed` gets, by rows, what went.
-void remove_placed_digits(const PlacedDigits& placed, MaskBoard& candidates, MaskLines& removed);
+// Removes from every cell of `candidates` (lines by row) the digits placed in its row, column
+// and box; `removed` gets what went.
+void remove_placed_digits(const PlacedDigits& placed, MaskLines& candidates, MaskLines& removed);
+
+}  // namespace SUDOKU_ISA
 
 #endif  // SUDOKU_ENGINE_MASK_LINES_H_

@@ -5,11 +5,16 @@
 #include <array>
 #include <cstdint>
 
-#if defined(__SSE2__)
+#if defined(__AVX2__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "engine/board.h"
+#include "engine/isa.h"
+
+inline namespace SUDOKU_ISA {
 
 // Bit d set: digit d + 1.
 using Mask = std::uint32_t;
@@ -26,16 +31,22 @@ constexpr bool is_single_digit(Mask mask) { return (mask & (mask - 1)) == 0 && m
 // The set of non-zero slots of a cell. This is the engine's hottest read, so on x86-64 the
 // first eight slots are compared to zero at once.
 inline Mask candidate_mask(const std::int32_t* slots) {
-#if defined(__SSE2__)
+  const Mask last = Mask{slots[8] != 0} << 8;
+#if defined(__AVX2__)
+  const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(slots));
+  const int empty =
+      _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(first, _mm256_setzero_si256())));
+  return (~static_cast<Mask>(empty) & 0xFF) | last;
+#elif defined(__SSE2__)
   const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[0]));
   const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[4]));
   // Saturating packs keep zero and non-zero apart: eight bytes, one per slot.
   const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(low, high), _mm_setzero_si128());
   const int empty = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
-  return (~static_cast<Mask>(empty) & 0xFF) | (Mask{slots[8] != 0} << 8);
+  return (~static_cast<Mask>(empty) & 0xFF) | last;
 #else
-  Mask mask = 0;
-  for (int d = 0; d < kUnitSize; ++d) mask |= Mask{slots[d] != 0} << d;
+  Mask mask = last;
+  for (int d = 0; d < 8; ++d) mask |= Mask{slots[d] != 0} << d;
   return mask;
 #endif
 }
@@ -64,5 +75,7 @@ constexpr std::array<CellUnits, kCellCount> kUnitsOf = [] {
   }
   return units;
 }();
+
+}  // namespace SUDOKU_ISA
 
 #endif  // SUDOKU_ENGINE_MASKS_H_

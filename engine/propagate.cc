@@ -11,27 +11,35 @@
 #include "engine/board.h"
 #include "engine/mask_lines.h"
 #include "engine/masks.h"
+#include "engine/sweep.h"
 #include "engine/units.h"
 
 namespace {
 
+// Every digit for a placed cell, none for an empty one: a table, so that no branch asks which.
+constexpr std::array<Mask, kUnitSize + 1> kPlacedCell = {0,     0x1FF, 0x1FF, 0x1FF, 0x1FF,
+                                                         0x1FF, 0x1FF, 0x1FF, 0x1FF, 0x1FF};
+
 struct SweepState {
-  MaskBoard candidates;  // of the cells empty when the sweep starts; 0 for placed cells
+  MaskLines candidates;  // by rows, of the cells empty when the sweep starts; 0 for placed cells
 };
 
 // Step 1: a placed cell keeps its own digit as its only candidate: all its slots are rewritten.
-// Meanwhile the empty cells' candidates are read, for step 2.
+// Only a cell whose slots differ from that is written, which after a pass's first sweep is rare;
+// meanwhile the empty cells' candidates are read, for step 2.
 void pin_placed_cells(CandidateCube& cube, const Grid& grid, SweepState& state) {
   for (int r = 0; r < kUnitSize; ++r) {
+    Lanes line{};
     for (int c = 0; c < kUnitSize; ++c) {
       const std::int32_t v = grid[r][c];
       std::int32_t* slots = cube[r][c].data();
-      if (v == 0) {
-        state.candidates.set(r, c, candidate_mask(slots));
-      } else {
+      const Mask m = candidate_mask(slots);
+      if (((m ^ kDigitBits[v]) & kPlacedCell[v]) != 0) {
         std::memcpy(slots, kPinnedSlots[v].data(), sizeof kPinnedSlots[v]);
       }
+      line[c] = static_cast<std::uint16_t>(m & ~kPlacedCell[v]);
     }
+    store(state.candidates.lanes[r], line);
   }
 }
 
@@ -76,9 +84,9 @@ void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& 
 // Step 3: a cell with one candidate takes it. A placed cell has at most its own digit left, so
 // rewriting it would change nothing; only the empty cells are looked at.
 void place_single_candidates(const SweepState& state, Grid& grid) {
-  if (!any_single(state.candidates.by_row)) return;
+  if (!any_single(state.candidates)) return;
   for (int r = 0; r < kUnitSize; ++r) {
-    if (!any_single(state.candidates.by_row.line(r))) continue;
+    if (!any_single(state.candidates.line(r))) continue;
     for (int c = 0; c < kUnitSize; ++c) {
       const Mask m = state.candidates.at(r, c);
       if (is_single_digit(m)) grid[r][c] = std::countr_zero(m) + 1;
@@ -137,7 +145,11 @@ void place_unique_in_boxes(const SweepState& state, const OnlyPlaces& only, Grid
 
 }  // namespace
 
-void propagate(CandidateCube& cube, Grid& grid) {
+// Named after the instruction set it is built for: base_sweep or avx2_sweep.
+#define SUDOKU_SWEEP_NAME(isa) SUDOKU_SWEEP_PASTE(isa)
+#define SUDOKU_SWEEP_PASTE(isa) isa##_sweep
+
+void SUDOKU_SWEEP_NAME(SUDOKU_ISA)(CandidateCube& cube, Grid& grid) {
   SweepState state;
   PlacedDigits digits;
   pin_placed_cells(cube, grid, state);

@@ -3,6 +3,9 @@
 #define SUDOKU_ENGINE_UNITS_H_
 
 #include "engine/board.h"
+#include "engine/isa.h"
+
+inline namespace SUDOKU_ISA {
 
 struct Cell {
   int row;
@@ -13,5 +16,7 @@ struct Cell {
 constexpr Cell box_cell(int box, int index) {
   return Cell{(box / 3) * 3 + index / 3, (box % 3) * 3 + index % 3};
 }
+
+}  // namespace SUDOKU_ISA
 
 #endif  // SUDOKU_ENGINE_UNITS_H_

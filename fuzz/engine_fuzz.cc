@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "engine/sweep.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/reference/reference_engine.h"
 
@@ -111,6 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reference::propagate(reference_cube, reference_grid);
     FUZZ_CHECK(cube == reference_cube);
     FUZZ_CHECK(grid == reference_grid);
+    // So must the base build of the sweep, which `propagate` passes over on an AVX2 processor.
+    CandidateCube base_cube = cube_before;
+    Grid base_grid = grid_before;
+    base_sweep(base_cube, base_grid);
+    FUZZ_CHECK(base_cube == reference_cube);
+    FUZZ_CHECK(base_grid == reference_grid);
     FUZZ_CHECK(is_consistent(grid) == pairwise_consistent(grid));
     check_trial_placement(cube, grid, pick);
   }

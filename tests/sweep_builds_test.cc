@@ -1,0 +1,89 @@
+// Both builds of the sweep, base and AVX2, against the plain transcription of the loops.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/sweep.h"
+#include "tests/board_text.h"
+#include "tests/corpus.h"
+#include "tests/reference/reference_engine.h"
+
+namespace {
+
+using Sweep = void (*)(CandidateCube&, Grid&);
+
+struct SweepBuild {
+  const char* name;
+  Sweep sweep;
+  bool (*runs)();
+};
+
+void PrintTo(const SweepBuild& build, std::ostream* out) { *out << build.name; }
+
+bool always() { return true; }
+
+class SweepBuildTest : public ::testing::TestWithParam<SweepBuild> {
+ protected:
+  void SetUp() override {
+    if (!GetParam().runs()) GTEST_SKIP() << GetParam().name << " is not built or cannot run here";
+  }
+};
+
+// Three passes, each after one more trial value, with `sweep` and with the reference side by
+// side; every sweep must leave both boards, cube and grid, exactly alike.
+void expect_same_schedule(Sweep sweep, const Grid& puzzle, const std::string& label) {
+  CandidateCube cube, expected_cube;
+  init_cube(cube);
+  Grid grid = puzzle;
+  for (const TrialPick pick : {TrialPick::Larger, TrialPick::Smaller, TrialPick::Larger}) {
+    expected_cube = cube;
+    Grid expected_grid = grid;
+    for (int s = 1; s <= kSweepsPerPass; ++s) {
+      sweep(cube, grid);
+      reference::propagate(expected_cube, expected_grid);
+      ASSERT_EQ(rows_of(grid), rows_of(expected_grid)) << label << " sweep " << s;
+      ASSERT_TRUE(cube == expected_cube) << label << " sweep " << s;
+    }
+    place_trial_value(cube, grid, pick);
+  }
+}
+
+// Every tenth puzzle of each corpus: the reference is slow, and the fuzzer covers far more boards.
+TEST_P(SweepBuildTest, MatchesTheLoopsOverBothCorpora) {
+  for (const char* file : {"eased.txt", "diabolical.txt"}) {
+    std::vector<CorpusPuzzle> puzzles;
+    std::string error;
+    ASSERT_TRUE(load_corpus(file, puzzles, error)) << error;
+    for (std::size_t i = 0; i < puzzles.size(); i += 10) {
+      expect_same_schedule(GetParam().sweep, puzzles[i].puzzle, puzzles[i].line);
+    }
+  }
+}
+
+// Boards outside any real puzzle: repeated givens (whose earlier cell loses its digit), a grid
+// full of them, and an empty one.
+TEST_P(SweepBuildTest, MatchesTheLoopsOnBoardsWithRepeatedDigits) {
+  const std::vector<BoardRows> boards = {
+      {"5.......5", ".........", ".........", ".........", ".........", ".........", ".........",
+       ".........", "........."},
+      {"11.......", "1........", "..1......", "...2..2..", "....3....", "3...3....", ".........",
+       "......9.9", "......99."},
+      {"123456789", "123456789", "123456789", "123456789", "123456789", "123456789", "123456789",
+       "123456789", "123456789"},
+      {".........", ".........", ".........", ".........", ".........", ".........", ".........",
+       ".........", "........."},
+  };
+  for (const BoardRows& rows : boards) {
+    expect_same_schedule(GetParam().sweep, grid_from_rows(rows), rows[0]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, SweepBuildTest,
+                         ::testing::Values(SweepBuild{"base", base_sweep, always},
+                                           SweepBuild{"avx2", avx2_sweep, avx2_sweep_runs}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
