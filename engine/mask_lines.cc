@@ -22,9 +22,6 @@ struct TallyLanes {
 
 namespace {
 
-// Eight 16-bit lanes: one SSE2 register.
-using HalfLanes = std::uint16_t __attribute__((vector_size(16)));
-
 // Folds lanes k to 2k - 1 of a tally onto lanes 0 to k - 1.
 template <int k>
 void fold(HalfLanes& once, HalfLanes& twice) {
@@ -103,19 +100,6 @@ void spread_thirds(Lanes& lanes, Mask first, Mask second, Mask third) {
 }
 
 }  // namespace
-
-// Four 32-bit lanes, for four cells of a grid row at a time.
-using Words = std::int32_t __attribute__((vector_size(16)));
-using Floats = float __attribute__((vector_size(16)));
-
-// Lane by lane, the digit bit 2^(v - 1) of a grid value v from 1 to 9, and 0 for 0: built as the
-// exponent of a float, since plain x86-64 has no shift by a different count in each lane.
-Words digit_bits(const Words& values) {
-  const Words exponent = (values + 126) << 23;
-  Floats powers;
-  std::memcpy(&powers, &exponent, sizeof powers);
-  return __builtin_convertvector(powers, Words);  // 0.5 for an empty cell truncates to 0
-}
 
 PlacedDigits placed_digits(const Grid& grid) {
   PlacedDigits digits;

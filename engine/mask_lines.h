@@ -22,6 +22,39 @@ inline namespace SUDOKU_ISA {
 using Lanes = std::uint16_t __attribute__((vector_size(32)));
 constexpr int kLanes = 16;
 
+// Eight 16-bit lanes (one SSE2 register), four 32-bit ones, and four floats.
+using HalfLanes = std::uint16_t __attribute__((vector_size(16)));
+using Words = std::int32_t __attribute__((vector_size(16)));
+using Floats = float __attribute__((vector_size(16)));
+
+// Lane by lane, the digit bit 2^(v - 1) of a grid value v from 1 to 9, and 0 for 0: built as the
+// exponent of a float, since plain x86-64 has no shift by a different count in each lane.
+inline Words digit_bits(const Words& values) {
+  const Words exponent = (values + 126) << 23;
+  Floats powers;
+  std::memcpy(&powers, &exponent, sizeof powers);
+  return __builtin_convertvector(powers, Words);  // 0.5 for an empty cell truncates to 0
+}
+
+// The digit bits of the first eight cells of a grid row, as lanes.
+inline HalfLanes row_digit_bits(const std::array<std::int32_t, kUnitSize>& row) {
+  using QuarterLanes = std::uint16_t __attribute__((vector_size(8)));
+  Words low, high;
+  std::memcpy(&low, row.data(), sizeof low);
+  std::memcpy(&high, &row[4], sizeof high);
+  const QuarterLanes first = __builtin_convertvector(digit_bits(low), QuarterLanes);
+  const QuarterLanes second = __builtin_convertvector(digit_bits(high), QuarterLanes);
+  return __builtin_shufflevector(first, second, 0, 1, 2, 3, 4, 5, 6, 7);
+}
+
+// Stores a line whole: eight lanes, then the ninth and zeros.
+inline void store(std::uint16_t* line, const HalfLanes& first, Mask ninth) {
+  const HalfLanes second = {static_cast<std::uint16_t>(ninth)};
+  const Lanes lanes =
+      __builtin_shufflevector(first, second, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  std::memcpy(line, &lanes, sizeof lanes);
+}
+
 // Nine lines of 16 lanes; lanes 9 to 15 are always 0. Left uninitialized unless asked for with
 // {}, since some are written whole before they are read.
 struct MaskLines {
@@ -51,6 +84,21 @@ inline unsigned nonzero_lanes(const std::uint16_t* line) {
   unsigned lanes = 0;
   for (int k = 0; k < kUnitSize; ++k) lanes |= unsigned{line[k] != 0} << k;
   return lanes;
+#endif
+}
+
+// Bit k set: lane k is not 0.
+inline unsigned nonzero_lanes(const HalfLanes& lanes) {
+#if defined(__SSE2__)
+  __m128i values;
+  std::memcpy(&values, &lanes, sizeof values);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i empty = _mm_packs_epi16(_mm_cmpeq_epi16(values, zero), zero);
+  return ~static_cast<unsigned>(_mm_movemask_epi8(empty)) & 0xFF;
+#else
+  unsigned found = 0;
+  for (int k = 0; k < 8; ++k) found |= unsigned{lanes[k] != 0} << k;
+  return found;
 #endif
 }
 

@@ -16,10 +16,6 @@
 
 namespace {
 
-// Every digit for a placed cell, none for an empty one: a table, so that no branch asks which.
-constexpr std::array<Mask, kUnitSize + 1> kPlacedCell = {0,     0x1FF, 0x1FF, 0x1FF, 0x1FF,
-                                                         0x1FF, 0x1FF, 0x1FF, 0x1FF, 0x1FF};
-
 struct SweepState {
   MaskLines candidates;  // by rows, of the cells empty when the sweep starts; 0 for placed cells
 };
@@ -29,17 +25,20 @@ struct SweepState {
 // meanwhile the empty cells' candidates are read, for step 2.
 void pin_placed_cells(CandidateCube& cube, const Grid& grid, SweepState& state) {
   for (int r = 0; r < kUnitSize; ++r) {
-    Lanes line{};
-    for (int c = 0; c < kUnitSize; ++c) {
+    HalfLanes found;  // the candidates of cells 0 to 7, and of cell 8
+    for (int c = 0; c < 8; ++c) found[c] = static_cast<std::uint16_t>(candidate_mask(cube[r][c]));
+    const Mask found_8 = candidate_mask(cube[r][8]);
+    const HalfLanes pinned = row_digit_bits(grid[r]);  // 0 for an empty cell
+    const HalfLanes placed = pinned != 0;
+    const Mask pinned_8 = kDigitBits[grid[r][8]];
+    unsigned stale = nonzero_lanes((found ^ pinned) & placed);
+    if (pinned_8 != 0 && found_8 != pinned_8) stale |= 1U << 8;
+    for (; stale != 0; stale &= stale - 1) {
+      const int c = std::countr_zero(stale);
       const std::int32_t v = grid[r][c];
-      std::int32_t* slots = cube[r][c].data();
-      const Mask m = candidate_mask(slots);
-      if (((m ^ kDigitBits[v]) & kPlacedCell[v]) != 0) {
-        std::memcpy(slots, kPinnedSlots[v].data(), sizeof kPinnedSlots[v]);
-      }
-      line[c] = static_cast<std::uint16_t>(m & ~kPlacedCell[v]);
+      std::memcpy(cube[r][c].data(), kPinnedSlots[v].data(), sizeof kPinnedSlots[v]);
     }
-    store(state.candidates.lanes[r], line);
+    store(state.candidates.lanes[r], found & ~placed, pinned_8 == 0 ? found_8 : 0);
   }
 }
 
