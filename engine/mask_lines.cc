@@ -5,22 +5,16 @@ inline namespace SUDOKU_ISA {
 
 namespace {
 
-// Tallies of all nine lines of a layout at once: lane k tallies cell k of every line added.
+// Tallies of nine lines at once: lane k tallies lane k of every line added.
 struct TallyLanes {
   Lanes once{};
   Lanes twice{};
 
-  void add(const std::uint16_t* line) {
-    Lanes m;
-    load(m, line);
+  void add(const Lanes& m) {
     twice |= once & m;
     once |= m;
   }
 };
-
-}  // namespace
-
-namespace {
 
 // Folds lanes k to 2k - 1 of a tally onto lanes 0 to k - 1.
 template <int k>
@@ -34,11 +28,10 @@ void fold(HalfLanes& once, HalfLanes& twice) {
   once |= once_up;
 }
 
-// The tally of the nine cells of one line.
-Tally line_tally(const std::uint16_t* line) {
-  HalfLanes low, high;  // lanes 0 to 7; lane 8 and zeros
-  std::memcpy(&low, line, sizeof low);
-  std::memcpy(&high, line + 8, sizeof high);
+// The tally of the nine lanes of one line.
+Tally line_tally(const Lanes& line) {
+  HalfLanes low, high;  // high: lane 8, then zeros
+  split(line, low, high);
   HalfLanes once = low | high;
   HalfLanes twice = low & high;
   fold<4>(once, twice);
@@ -47,122 +40,89 @@ Tally line_tally(const std::uint16_t* line) {
   return {once[0], twice[0]};
 }
 
-}  // namespace
-
-OnlyPlaces only_places(const MaskLines& candidates, const PlacedDigits& placed) {
-  OnlyPlaces only;
-  TallyLanes columns;  // lane c: column c
-  alignas(32) std::uint16_t once[kLanes], twice[kLanes];
-  Mask any_row = 0;
-  for (int band = 0; band < 3; ++band) {
-    TallyLanes band_columns;  // lane c: the three cells of column c in this band
-    for (int r = band * 3; r < band * 3 + 3; ++r) {
-      columns.add(candidates.line(r));
-      band_columns.add(candidates.line(r));
-      const Tally row = line_tally(candidates.line(r));
-      only.rows[r] = static_cast<std::uint16_t>(row.once & ~row.twice & ~placed.rows[r]);
-      any_row |= only.rows[r];
-    }
-    store(once, band_columns.once);
-    store(twice, band_columns.twice);
-    for (int stack = 0; stack < 3; ++stack) {
-      Tally box;
-      for (int c = stack * 3; c < stack * 3 + 3; ++c) box = merge(box, Tally{once[c], twice[c]});
-      const std::size_t b = static_cast<std::size_t>(band) * 3 + static_cast<std::size_t>(stack);
-      only.boxes[b] = box.once & ~box.twice & ~placed.boxes[b];
-    }
-  }
-  store(only.columns, columns.once & ~columns.twice & ~placed.column_lanes);
-  only.in_rows = any_row != 0;
-  only.in_columns = any_lane(only.columns);
-  Mask any_box = 0;
-  for (const Mask box : only.boxes) any_box |= box;
-  only.in_boxes = any_box != 0;
-  return only;
+// The union of the nine lanes of one line.
+Mask line_union(const Lanes& line) {
+  HalfLanes all, high;
+  split(line, all, high);
+  all |= high;
+  const HalfLanes zero{};
+  all |= __builtin_shufflevector(all, zero, 4, 5, 6, 7, 8, 9, 10, 11);
+  all |= __builtin_shufflevector(all, zero, 2, 3, 4, 5, 6, 7, 8, 9);
+  all |= __builtin_shufflevector(all, zero, 1, 2, 3, 4, 5, 6, 7, 8);
+  return all[0];
 }
 
-namespace {
+// Turns each third of a line, lanes 3t to 3t + 2, one place: lane 3t takes lane 3t + 1, and so
+// on round. Turned once and twice, a third's lanes have each visited the other two places.
+void turn_thirds(Lanes& lanes) {
+#if defined(__AVX2__)
+  lanes =
+      __builtin_shufflevector(lanes, lanes, 1, 2, 0, 4, 5, 3, 7, 8, 6, 9, 10, 11, 12, 13, 14, 15);
+#else
+  // Without a lane shuffle, by shifting the whole line: one lane down, or two lanes up where a
+  // third wraps round.
+  HalfLanes low, high;
+  split(lanes, low, high);
+  const HalfLanes zero{};
+  const HalfLanes wrap = {0, 0, 0xFFFF, 0, 0, 0xFFFF, 0, 0};
+  const HalfLanes down = __builtin_shufflevector(low, zero, 1, 2, 3, 4, 5, 6, 7, 8) |
+                         __builtin_shufflevector(zero, high, 0, 1, 2, 3, 4, 5, 6, 8);
+  const HalfLanes up = __builtin_shufflevector(zero, low, 0, 1, 8, 9, 10, 11, 12, 13);
+  const HalfLanes turned_low = (down & ~wrap) | (up & wrap);
+  const HalfLanes turned_high = __builtin_shufflevector(low, zero, 6, 8, 8, 8, 8, 8, 8, 8);
+  join(lanes, turned_low, turned_high);
+#endif
+}
 
-// How many digits each 9-bit mask holds.
-constexpr std::array<std::uint8_t, 512> kDigitCount = [] {
-  std::array<std::uint8_t, 512> counts{};
-  for (int m = 1; m < 512; ++m) counts[m] = static_cast<std::uint8_t>(counts[m >> 1] + (m & 1));
-  return counts;
-}();
+// Every lane of a third gets the union of the third.
+void unite_thirds(Lanes& lanes) {
+  Lanes next = lanes;
+  turn_thirds(next);
+  Lanes after = next;
+  turn_thirds(after);
+  lanes |= next | after;
+}
 
-// Lane k: values[k / 3] for k up to 8, then 0.
-void spread_thirds(Lanes& lanes, Mask first, Mask second, Mask third) {
-  const auto a = static_cast<std::uint16_t>(first);
-  const auto b = static_cast<std::uint16_t>(second);
-  const auto c = static_cast<std::uint16_t>(third);
-  alignas(32) const std::uint16_t values[kLanes] = {a, a, a, b, b, b, c, c, c};
-  load(lanes, values);
+// Every lane of a third gets the tally of the third.
+void tally_thirds(TallyLanes& tally) {
+  TallyLanes next = tally;
+  turn_thirds(next.once);
+  turn_thirds(next.twice);
+  TallyLanes after = next;
+  turn_thirds(after.once);
+  turn_thirds(after.twice);
+  tally.twice |=
+      next.twice | after.twice | (tally.once & (next.once | after.once)) | (next.once & after.once);
+  tally.once |= next.once | after.once;
 }
 
 }  // namespace
 
-PlacedDigits placed_digits(const Grid& grid) {
+PlacedDigits placed_digits(const MaskLines& placed) {
   PlacedDigits digits;
-  Words columns_low{}, columns_high{};  // columns 0 to 3 and 4 to 7
-  Mask column_8 = 0;
-  Words placed_low{}, placed_high{};  // minus the count of placed cells, lane by lane
-  int placed_8 = 0;
+  digits.columns = Lanes{};
   for (int band = 0; band < 3; ++band) {
-    Words band_low{}, band_high{};
-    Mask band_8 = 0;
+    Lanes band_union{};
     for (int r = band * 3; r < band * 3 + 3; ++r) {
-      Words low, high;
-      std::memcpy(&low, grid[r].data(), sizeof low);
-      std::memcpy(&high, &grid[r][4], sizeof high);
-      const Words bits_low = digit_bits(low), bits_high = digit_bits(high);
-      const Mask bit_8 = kDigitBits[grid[r][8]];
-      band_low |= bits_low;
-      band_high |= bits_high;
-      band_8 |= bit_8;
-      const Words row = bits_low | bits_high;
-      digits.rows[r] = static_cast<Mask>(row[0] | row[1] | row[2] | row[3]) | bit_8;
-      placed_low += low != 0;
-      placed_high += high != 0;
-      placed_8 += grid[r][8] != 0;
+      Lanes line;
+      load(line, placed.line(r));
+      band_union |= line;
+      digits.rows[r] = line_union(line);
     }
-    columns_low |= band_low;
-    columns_high |= band_high;
-    column_8 |= band_8;
-    const std::size_t first = static_cast<std::size_t>(band) * 3;
-    digits.boxes[first] = static_cast<Mask>(band_low[0] | band_low[1] | band_low[2]);
-    digits.boxes[first + 1] = static_cast<Mask>(band_low[3] | band_high[0] | band_high[1]);
-    digits.boxes[first + 2] = static_cast<Mask>(band_high[2] | band_high[3]) | band_8;
+    digits.columns |= band_union;
+    Lanes boxes = band_union;
+    unite_thirds(boxes);
+    digits.band_boxes[band] = boxes;
+    for (int stack = 0; stack < 3; ++stack) digits.boxes[band * 3 + stack] = boxes[stack * 3];
   }
-  for (int k = 0; k < 4; ++k) {
-    digits.columns[k] = static_cast<Mask>(columns_low[k]);
-    digits.columns[k + 4] = static_cast<Mask>(columns_high[k]);
-  }
-  digits.columns[8] = column_8;
-  const Words placed = placed_low + placed_high;  // each lane -1 per placed cell
-  const int placed_count = placed_8 - (placed[0] + placed[1] + placed[2] + placed[3]);
-
-  alignas(32) std::uint16_t column_values[kLanes] = {};
-  // Each placed cell lies in three units, and a unit repeats a digit exactly when it holds fewer
-  // digits than placed cells.
-  int distinct = 0;
-  for (int k = 0; k < kUnitSize; ++k) {
-    column_values[k] = static_cast<std::uint16_t>(digits.columns[k]);
-    distinct +=
-        kDigitCount[digits.rows[k]] + kDigitCount[digits.columns[k]] + kDigitCount[digits.boxes[k]];
-  }
-  load(digits.column_lanes, column_values);
-  digits.repeated = distinct != 3 * placed_count;
   return digits;
 }
 
 void remove_placed_digits(const PlacedDigits& placed, MaskLines& candidates, MaskLines& removed) {
-  for (std::size_t band = 0; band < 3; ++band) {
+  for (int band = 0; band < 3; ++band) {
     // Lane c of a row in this band lies in column c and box (band, c / 3).
-    Lanes peers;
-    spread_thirds(peers, placed.boxes[band * 3], placed.boxes[band * 3 + 1],
-                  placed.boxes[band * 3 + 2]);
-    peers |= placed.column_lanes;
-    for (int r = static_cast<int>(band) * 3; r < static_cast<int>(band) * 3 + 3; ++r) {
+    const Lanes peers = placed.band_boxes[band] | placed.columns;
+    for (int r = band * 3; r < band * 3 + 3; ++r) {
       Lanes m;
       load(m, candidates.line(r));
       const Lanes gone = m & (peers | static_cast<std::uint16_t>(placed.rows[r]));
@@ -170,6 +130,46 @@ void remove_placed_digits(const PlacedDigits& placed, MaskLines& candidates, Mas
       store(candidates.lanes[r], m & ~gone);
     }
   }
+}
+
+// Placed digits are tallied with the candidates. An empty cell no longer lists a digit placed in
+// its unit, so such a digit counts once per placed cell that holds it: twice means a repeat.
+OnlyPlaces only_places(const MaskLines& candidates, const MaskLines& placed,
+                       const PlacedDigits& digits) {
+  OnlyPlaces only;
+  TallyLanes columns;  // lane c: column c
+  Mask any_row = 0, repeated = 0;
+  Lanes repeated_lanes{};
+  for (int band = 0; band < 3; ++band) {
+    TallyLanes boxes;  // lane c: first the three cells of column c in this band, then its box
+    for (int r = band * 3; r < band * 3 + 3; ++r) {
+      Lanes line, placed_line;
+      load(line, candidates.line(r));
+      load(placed_line, placed.line(r));
+      line |= placed_line;
+      columns.add(line);
+      boxes.add(line);
+      const Tally row = line_tally(line);
+      only.rows[r] = static_cast<std::uint16_t>(row.once & ~row.twice & ~digits.rows[r]);
+      any_row |= only.rows[r];
+      repeated |= row.twice & digits.rows[r];
+    }
+    tally_thirds(boxes);
+    const Lanes box_only = boxes.once & ~boxes.twice & ~digits.band_boxes[band];
+    repeated_lanes |= boxes.twice & digits.band_boxes[band];
+    for (int stack = 0; stack < 3; ++stack) only.boxes[band * 3 + stack] = box_only[stack * 3];
+  }
+  store(only.columns, columns.once & ~columns.twice & ~digits.columns);
+  repeated_lanes |= columns.twice & digits.columns;
+  only.in_rows = any_row != 0;
+  only.in_columns = any_lane(only.columns);
+  Mask any_box = 0;
+  for (const Mask box : only.boxes) any_box |= box;
+  only.in_boxes = any_box != 0;
+  alignas(32) std::uint16_t repeats[kLanes];
+  store(repeats, repeated_lanes);
+  only.repeated = repeated != 0 || any_lane(repeats);
+  return only;
 }
 
 }  // namespace SUDOKU_ISA

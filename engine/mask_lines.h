@@ -27,6 +27,15 @@ using HalfLanes = std::uint16_t __attribute__((vector_size(16)));
 using Words = std::int32_t __attribute__((vector_size(16)));
 using Floats = float __attribute__((vector_size(16)));
 
+// Eight lanes from two words of four lanes each, lane 0 in the low bits.
+inline HalfLanes half_lanes(std::uint64_t first, std::uint64_t second) {
+  using Words64 = std::uint64_t __attribute__((vector_size(16)));
+  const Words64 words = {first, second};
+  HalfLanes lanes;
+  std::memcpy(&lanes, &words, sizeof lanes);
+  return lanes;
+}
+
 // Lane by lane, the digit bit 2^(v - 1) of a grid value v from 1 to 9, and 0 for 0: built as the
 // exponent of a float, since plain x86-64 has no shift by a different count in each lane.
 inline Words digit_bits(const Words& values) {
@@ -47,14 +56,6 @@ inline HalfLanes row_digit_bits(const std::array<std::int32_t, kUnitSize>& row) 
   return __builtin_shufflevector(first, second, 0, 1, 2, 3, 4, 5, 6, 7);
 }
 
-// Stores a line whole: eight lanes, then the ninth and zeros.
-inline void store(std::uint16_t* line, const HalfLanes& first, Mask ninth) {
-  const HalfLanes second = {static_cast<std::uint16_t>(ninth)};
-  const Lanes lanes =
-      __builtin_shufflevector(first, second, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  std::memcpy(line, &lanes, sizeof lanes);
-}
-
 // Nine lines of 16 lanes; lanes 9 to 15 are always 0. Left uninitialized unless asked for with
 // {}, since some are written whole before they are read.
 struct MaskLines {
@@ -69,6 +70,35 @@ inline void load(Lanes& lanes, const std::uint16_t* line) {
 }
 inline void store(std::uint16_t* line, const Lanes& lanes) {
   std::memcpy(line, &lanes, sizeof lanes);
+}
+
+// A line's lanes 0 to 7 and 8 to 15, and back. On plain x86-64, where a line takes two
+// registers, the compilers lower a shuffle between a line and its halves lane by lane, while
+// copies become register moves.
+inline void split(const Lanes& lanes, HalfLanes& low, HalfLanes& high) {
+#if defined(__AVX2__)
+  low = __builtin_shufflevector(lanes, lanes, 0, 1, 2, 3, 4, 5, 6, 7);
+  high = __builtin_shufflevector(lanes, lanes, 8, 9, 10, 11, 12, 13, 14, 15);
+#else
+  std::memcpy(&low, &lanes, sizeof low);
+  std::memcpy(&high, reinterpret_cast<const char*>(&lanes) + sizeof low, sizeof high);
+#endif
+}
+inline void join(Lanes& lanes, const HalfLanes& low, const HalfLanes& high) {
+#if defined(__AVX2__)
+  lanes = __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+#else
+  std::memcpy(&lanes, &low, sizeof low);
+  std::memcpy(reinterpret_cast<char*>(&lanes) + sizeof low, &high, sizeof high);
+#endif
+}
+
+// Stores a line whole: eight lanes, then the ninth and zeros.
+inline void store(std::uint16_t* line, const HalfLanes& first, Mask ninth) {
+  const HalfLanes second = {static_cast<std::uint16_t>(ninth)};
+  Lanes lanes;
+  join(lanes, first, second);
+  store(line, lanes);
 }
 
 // Bit k set: lane k of the line, k up to 8, is not 0.
@@ -149,25 +179,30 @@ inline Tally merge(Tally a, Tally b) {
   return {a.once | b.once, a.twice | b.twice | (a.once & b.once)};
 }
 
-// The digits placed in each unit, as numbers and as lanes (lane c: column c), and whether some
-// unit holds one of them twice.
+// The digits placed in each unit, as lanes and as numbers.
 struct PlacedDigits {
-  Lanes column_lanes;
-  std::array<Mask, kUnitSize> rows, columns, boxes;
-  bool repeated;
+  Lanes columns;                    // lane c: column c
+  std::array<Lanes, 3> band_boxes;  // lane c of band b: box (b, c / 3)
+  std::array<Mask, kUnitSize> rows, boxes;
 };
 
-PlacedDigits placed_digits(const Grid& grid);
+// From the digit bits of the placed cells, by rows.
+PlacedDigits placed_digits(const MaskLines& placed);
 
-// For every unit, the digits that it has not placed and that exactly one of its cells lists.
+// For every unit, the digits that it has not placed and that exactly one of its cells lists; and
+// whether some unit holds a digit twice.
 struct OnlyPlaces {
   std::array<std::uint16_t, kUnitSize> rows;
   alignas(32) std::uint16_t columns[kLanes];
   std::array<Mask, kUnitSize> boxes;
   bool in_rows, in_columns, in_boxes;  // whether any unit of the kind has one
+  bool repeated;
 };
 
-OnlyPlaces only_places(const MaskLines& candidates, const PlacedDigits& placed);
+// `candidates` are the empty cells' candidates and `placed` the placed cells' digit bits, both
+// by rows, after the placed digits have been removed.
+OnlyPlaces only_places(const MaskLines& candidates, const MaskLines& placed,
+                       const PlacedDigits& digits);
 
 // Removes from every cell of `candidates` (lines by row) the digits placed in its row, column
 // and box; `removed` gets what went.

@@ -16,8 +16,11 @@
 
 namespace {
 
+// What the steps learn from the board, by rows.
 struct SweepState {
-  MaskLines candidates;  // by rows, of the cells empty when the sweep starts; 0 for placed cells
+  MaskLines candidates;  // of the cells empty when the sweep starts; 0 for placed cells
+  MaskLines placed;      // the digit bit of each placed cell; 0 for empty cells
+  OnlyPlaces only;       // taken when step 2 is done, for steps 4 to 6
 };
 
 // Step 1: a placed cell keeps its own digit as its only candidate: all its slots are rewritten.
@@ -25,8 +28,12 @@ struct SweepState {
 // meanwhile the empty cells' candidates are read, for step 2.
 void pin_placed_cells(CandidateCube& cube, const Grid& grid, SweepState& state) {
   for (int r = 0; r < kUnitSize; ++r) {
-    HalfLanes found;  // the candidates of cells 0 to 7, and of cell 8
-    for (int c = 0; c < 8; ++c) found[c] = static_cast<std::uint16_t>(candidate_mask(cube[r][c]));
+    std::uint64_t found_0_3 = 0, found_4_7 = 0;  // the candidates of cells 0 to 7, four to a word
+    for (int c = 0; c < 4; ++c) {
+      found_0_3 |= std::uint64_t{candidate_mask(cube[r][c])} << (16 * c);
+      found_4_7 |= std::uint64_t{candidate_mask(cube[r][c + 4])} << (16 * c);
+    }
+    const HalfLanes found = half_lanes(found_0_3, found_4_7);
     const Mask found_8 = candidate_mask(cube[r][8]);
     const HalfLanes pinned = row_digit_bits(grid[r]);  // 0 for an empty cell
     const HalfLanes placed = pinned != 0;
@@ -39,6 +46,7 @@ void pin_placed_cells(CandidateCube& cube, const Grid& grid, SweepState& state) 
       std::memcpy(cube[r][c].data(), kPinnedSlots[v].data(), sizeof kPinnedSlots[v]);
     }
     store(state.candidates.lanes[r], found & ~placed, pinned_8 == 0 ? found_8 : 0);
+    store(state.placed.lanes[r], pinned, pinned_8);
   }
 }
 
@@ -62,10 +70,10 @@ void clear_overruled_cells(CandidateCube& cube, const Grid& grid) {
 // Step 2: a placed digit leaves the candidates of its row, column and box, and each placed cell
 // restores its own digit after its own clearing. Taken cell by cell this means: an empty cell
 // loses every digit placed among its peers; a placed cell keeps its digit, unless a later cell
-// of one of its units holds the same digit, whose clearing comes after the restoring.
-void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& state,
-                             PlacedDigits& digits) {
-  digits = placed_digits(grid);
+// of one of its units holds the same digit, whose clearing comes after the restoring. The units'
+// tallies for steps 4 to 6 are taken here, since they also tell whether that can happen.
+void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& state) {
+  const PlacedDigits digits = placed_digits(state.placed);
   MaskLines removed;
   remove_placed_digits(digits, state.candidates, removed);
   for (int r = 0; r < kUnitSize; ++r) {
@@ -77,7 +85,8 @@ void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& 
       }
     }
   }
-  if (digits.repeated) clear_overruled_cells(cube, grid);
+  state.only = only_places(state.candidates, state.placed, digits);
+  if (state.only.repeated) clear_overruled_cells(cube, grid);
 }
 
 // Step 3: a cell with one candidate takes it. A placed cell has at most its own digit left, so
@@ -108,7 +117,8 @@ void place_only_places(const SweepState& state, Mask only_place, CellOf cell_of,
 }
 
 // Step 4: a digit with one possible cell in a row goes there.
-void place_unique_in_rows(const SweepState& state, const OnlyPlaces& only, Grid& grid) {
+void place_unique_in_rows(const SweepState& state, Grid& grid) {
+  const OnlyPlaces& only = state.only;
   if (!only.in_rows) return;
   for (int r = 0; r < kUnitSize; ++r) {
     place_only_places(
@@ -121,7 +131,8 @@ void place_unique_in_rows(const SweepState& state, const OnlyPlaces& only, Grid&
 }
 
 // Step 5: the same for a column.
-void place_unique_in_columns(const SweepState& state, const OnlyPlaces& only, Grid& grid) {
+void place_unique_in_columns(const SweepState& state, Grid& grid) {
+  const OnlyPlaces& only = state.only;
   if (!only.in_columns) return;
   for (int c = 0; c < kUnitSize; ++c) {
     place_only_places(
@@ -134,7 +145,8 @@ void place_unique_in_columns(const SweepState& state, const OnlyPlaces& only, Gr
 }
 
 // Step 6: the same for a box.
-void place_unique_in_boxes(const SweepState& state, const OnlyPlaces& only, Grid& grid) {
+void place_unique_in_boxes(const SweepState& state, Grid& grid) {
+  const OnlyPlaces& only = state.only;
   if (!only.in_boxes) return;
   for (int b = 0; b < kUnitSize; ++b) {
     place_only_places(
@@ -150,12 +162,10 @@ void place_unique_in_boxes(const SweepState& state, const OnlyPlaces& only, Grid
 
 void SUDOKU_SWEEP_NAME(SUDOKU_ISA)(CandidateCube& cube, Grid& grid) {
   SweepState state;
-  PlacedDigits digits;
   pin_placed_cells(cube, grid, state);
-  eliminate_placed_digits(cube, grid, state, digits);
-  const OnlyPlaces only = only_places(state.candidates, digits);
+  eliminate_placed_digits(cube, grid, state);
   place_single_candidates(state, grid);
-  place_unique_in_rows(state, only, grid);
-  place_unique_in_columns(state, only, grid);
-  place_unique_in_boxes(state, only, grid);
+  place_unique_in_rows(state, grid);
+  place_unique_in_columns(state, grid);
+  place_unique_in_boxes(state, grid);
 }
