@@ -55,6 +55,30 @@ inline Mask candidate_mask(const std::array<std::int32_t, kUnitSize>& slots) {
   return candidate_mask(slots.data());
 }
 
+// Rewrites a cell's slots to hold exactly the digits of `mask`: slot d gets d + 1 or 0. For a cell
+// whose slots each hold 0 or their own digit, this is clearing the slots that `mask` lacks.
+inline void write_slots(std::int32_t* slots, Mask mask) {
+  slots[8] = (mask & 0x100) != 0 ? 9 : 0;
+#if defined(__AVX2__)
+  const __m256i bits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+  const __m256i digits = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8);
+  const __m256i listed = _mm256_and_si256(_mm256_set1_epi32(static_cast<int>(mask)), bits);
+  const __m256i kept = _mm256_and_si256(_mm256_cmpeq_epi32(listed, bits), digits);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(slots), kept);
+#elif defined(__SSE2__)
+  const __m128i all = _mm_set1_epi32(static_cast<int>(mask));
+  const __m128i low_bits = _mm_setr_epi32(1, 2, 4, 8), high_bits = _mm_setr_epi32(16, 32, 64, 128);
+  const __m128i low = _mm_cmpeq_epi32(_mm_and_si128(all, low_bits), low_bits);
+  const __m128i high = _mm_cmpeq_epi32(_mm_and_si128(all, high_bits), high_bits);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(slots),
+                   _mm_and_si128(low, _mm_setr_epi32(1, 2, 3, 4)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(slots + 4),
+                   _mm_and_si128(high, _mm_setr_epi32(5, 6, 7, 8)));
+#else
+  for (int d = 0; d < 8; ++d) slots[d] = (mask >> d & 1) != 0 ? d + 1 : 0;
+#endif
+}
+
 // The slots of a cell pinned to digit v: only slot v - 1 set.
 constexpr std::array<std::array<std::int32_t, kUnitSize>, kUnitSize + 1> kPinnedSlots = [] {
   std::array<std::array<std::int32_t, kUnitSize>, kUnitSize + 1> slots{};

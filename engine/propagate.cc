@@ -79,10 +79,7 @@ void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& 
   for (int r = 0; r < kUnitSize; ++r) {
     for (unsigned cells = nonzero_lanes(removed.line(r)); cells != 0; cells &= cells - 1) {
       const int c = std::countr_zero(cells);
-      std::int32_t* slots = cube[r][c].data();
-      for (Mask bits = removed.at(r, c); bits != 0; bits &= bits - 1) {
-        slots[std::countr_zero(bits)] = 0;
-      }
+      write_slots(cube[r][c].data(), state.candidates.at(r, c));
     }
   }
   state.only = only_places(state.candidates, state.placed, digits);
