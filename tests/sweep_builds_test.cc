@@ -1,4 +1,5 @@
-// Both builds of the sweep, base and AVX2, against the plain transcription of the loops.
+// Every build of the sweep against the plain transcription of the loops: base, AVX2, and the
+// portable one that processors other than x86-64 run.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,6 +11,9 @@
 #include "tests/board_text.h"
 #include "tests/corpus.h"
 #include "tests/reference/reference_engine.h"
+
+// Built for this test only.
+void portable_sweep(CandidateCube& cube, Grid& grid);
 
 namespace {
 
@@ -83,7 +87,8 @@ TEST_P(SweepBuildTest, MatchesTheLoopsOnBoardsWithRepeatedDigits) {
 
 INSTANTIATE_TEST_SUITE_P(Builds, SweepBuildTest,
                          ::testing::Values(SweepBuild{"base", base_sweep, always},
-                                           SweepBuild{"avx2", avx2_sweep, avx2_sweep_runs}),
+                                           SweepBuild{"avx2", avx2_sweep, avx2_sweep_runs},
+                                           SweepBuild{"portable", portable_sweep, always}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
