@@ -12,8 +12,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-gcc -O2 -static "$here/floor.c" -o "$work/floor"
+gcc -O2 -static "$here/floor.c" -o "$work/floor.built"
 gcc -O2 "$here/paired_exec.c" -o "$work/paired_exec"
+# Both programs are run as fresh copies from one directory: how a file was written (by a linker
+# or by one copy) and where it lies change the time its pages take to map, by several percent.
+cp "$work/floor.built" "$work/floor"
+cp "$sudoku" "$work/sudoku"
+sudoku=$work/sudoku
 # The puzzle as nine lines of nine numbers.
 sed -n "${line}p" "$puzzles" | cut -c1-81 | sed 's/./& /g; s/ $//' |
   awk '{ for (i = 1; i <= 81; i++) printf "%s%s", $i, (i % 9 ? " " : "\n") }' >"$work/input"
