@@ -172,4 +172,33 @@ OnlyPlaces only_places(const MaskLines& candidates, const MaskLines& placed,
   return only;
 }
 
+// Bottom-up, so that what lies below the current row is known: per column, and per column of the
+// band, which the box spreads over its third.
+std::array<unsigned, kUnitSize> overruled_cells(const MaskLines& placed) {
+  std::array<unsigned, kUnitSize> overruled{};
+  Lanes column_below{}, band_below{};
+  for (int r = kUnitSize - 1; r >= 0; --r) {
+    if (r % 3 == 2) band_below = Lanes{};
+    Lanes line;
+    load(line, placed.line(r));
+    Lanes box_below = band_below;
+    unite_thirds(box_below);
+    HalfLanes low, high, later_low, later_high;
+    split(line, low, high);
+    split(column_below | box_below, later_low, later_high);
+    // Later in the row: lane c gets lanes c + 1 to 8.
+    const HalfLanes zero{};
+    HalfLanes after = __builtin_shufflevector(low, zero, 1, 2, 3, 4, 5, 6, 7, 8) |
+                      __builtin_shufflevector(zero, high, 0, 1, 2, 3, 4, 5, 6, 8);
+    after |= __builtin_shufflevector(after, zero, 1, 2, 3, 4, 5, 6, 7, 8);
+    after |= __builtin_shufflevector(after, zero, 2, 3, 4, 5, 6, 7, 8, 9);
+    after |= __builtin_shufflevector(after, zero, 4, 5, 6, 7, 8, 9, 10, 11);
+    overruled[r] =
+        nonzero_lanes(low & (later_low | after)) | unsigned{(high[0] & later_high[0]) != 0} << 8;
+    column_below |= line;
+    band_below |= line;
+  }
+  return overruled;
+}
+
 }  // namespace SUDOKU_ISA

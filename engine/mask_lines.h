@@ -175,10 +175,6 @@ struct Tally {
   Mask twice = 0;
 };
 
-inline Tally merge(Tally a, Tally b) {
-  return {a.once | b.once, a.twice | b.twice | (a.once & b.once)};
-}
-
 // The digits placed in each unit, as lanes and as numbers.
 struct PlacedDigits {
   Lanes columns;                    // lane c: column c
@@ -203,6 +199,10 @@ struct OnlyPlaces {
 // by rows, after the placed digits have been removed.
 OnlyPlaces only_places(const MaskLines& candidates, const MaskLines& placed,
                        const PlacedDigits& digits);
+
+// From the placed cells' digit bits by rows: bit c of entry r is set when the placed cell (r, c)
+// holds the same digit as a later cell, in row-major order, of its row, column or box.
+std::array<unsigned, kUnitSize> overruled_cells(const MaskLines& placed);
 
 // Removes from every cell of `candidates` (lines by row) the digits placed in its row, column
 // and box; `removed` gets what went.

@@ -21,9 +21,7 @@ using Mask = std::uint32_t;
 
 constexpr int kCellCount = kUnitSize * kUnitSize;
 
-constexpr Mask digit_bit(std::int32_t digit) { return Mask{1} << (digit - 1); }
-
-// digit_bit of each grid value, and no digit for an empty cell.
+// The digit bit of each grid value, and no digit for an empty cell.
 constexpr std::array<Mask, kUnitSize + 1> kDigitBits = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256};
 
 constexpr bool is_single_digit(Mask mask) { return (mask & (mask - 1)) == 0 && mask != 0; }
@@ -84,20 +82,6 @@ constexpr std::array<std::array<std::int32_t, kUnitSize>, kUnitSize + 1> kPinned
   std::array<std::array<std::int32_t, kUnitSize>, kUnitSize + 1> slots{};
   for (int v = 1; v <= kUnitSize; ++v) slots[v][v - 1] = v;
   return slots;
-}();
-
-// The row, column and box of each row-major cell index.
-struct CellUnits {
-  std::uint8_t row, column, box;
-};
-constexpr std::array<CellUnits, kCellCount> kUnitsOf = [] {
-  std::array<CellUnits, kCellCount> units{};
-  for (int i = 0; i < kCellCount; ++i) {
-    const int r = i / kUnitSize, c = i % kUnitSize;
-    units[i] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(c),
-                static_cast<std::uint8_t>((r / 3) * 3 + c / 3)};
-  }
-  return units;
 }();
 
 }  // namespace SUDOKU_ISA

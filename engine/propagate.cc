@@ -51,19 +51,14 @@ void pin_placed_cells(CandidateCube& cube, const Grid& grid, SweepState& state) 
 }
 
 // With a digit placed twice in one unit: a placed cell loses its digit when a cell later in
-// row-major order that shares a unit with it holds the same digit. Scanning backwards, each
-// placed cell sees what comes after it.
-void clear_overruled_cells(CandidateCube& cube, const Grid& grid) {
-  std::array<Mask, kUnitSize> row_later{}, column_later{}, box_later{};
-  for (int cell = kCellCount - 1; cell >= 0; --cell) {
-    const auto [r, c, b] = kUnitsOf[cell];
-    const std::int32_t v = grid[r][c];
-    if (v == 0) continue;
-    const Mask bit = digit_bit(v);
-    if ((row_later[r] | column_later[c] | box_later[b]) & bit) cube[r][c][v - 1] = 0;
-    row_later[r] |= bit;
-    column_later[c] |= bit;
-    box_later[b] |= bit;
+// row-major order that shares a unit with it holds the same digit.
+void clear_overruled_cells(CandidateCube& cube, const Grid& grid, const MaskLines& placed) {
+  const std::array<unsigned, kUnitSize> overruled = overruled_cells(placed);
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (unsigned cells = overruled[r]; cells != 0; cells &= cells - 1) {
+      const int c = std::countr_zero(cells);
+      cube[r][c][grid[r][c] - 1] = 0;
+    }
   }
 }
 
@@ -83,7 +78,7 @@ void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& 
     }
   }
   state.only = only_places(state.candidates, state.placed, digits);
-  if (state.only.repeated) clear_overruled_cells(cube, grid);
+  if (state.only.repeated) clear_overruled_cells(cube, grid, state.placed);
 }
 
 // Step 3: a cell with one candidate takes it. A placed cell has at most its own digit left, so
