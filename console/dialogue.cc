@@ -1,4 +1,4 @@
-// One whole run of the program on the given streams.
+// One whole run of the program.
 #include "console/dialogue.h"
 
 #include "console/matrix_input.h"
@@ -8,18 +8,17 @@
 
 namespace {
 
-int report_output_failure(std::ostream& err) {
-  err << kOutputFailedText << std::endl;
+int report_output_failure(ByteSink& err) {
+  write_line(err, kOutputFailedText);
   return kExitOutputFailed;
 }
 
 }  // namespace
 
-int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err, CandidateCube& main_cube,
+int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& main_cube,
                  Grid& main_grid, CandidateCube& trial_cube, Grid& trial_grid) {
   init_cube(main_cube);
-  out << kPromptText << std::endl;
-  if (!out) return report_output_failure(err);
+  if (!write_line(out, kPromptText)) return report_output_failure(err);
 
   const MatrixReading reading = read_matrix(in, main_grid);
   if (reading.fault != InputFault::kNone) {
@@ -28,10 +27,10 @@ int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err, Candida
   }
 
   run_pass(main_cube, main_grid);
-  out << std::endl;
+  write_line(out, "");
   print_result_block(out, kDeterministicHeading, main_grid);
 
   run_trial_stage(out, main_cube, main_grid, trial_cube, trial_grid);
-  if (!out) return report_output_failure(err);
+  if (!out.good()) return report_output_failure(err);
   return kExitSuccess;
 }

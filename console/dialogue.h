@@ -1,11 +1,9 @@
-// One whole run of the program on the given streams: prompt, matrix, deterministic pass and its
-// result, then the trial stage.
+// One whole run of the program: prompt, matrix, deterministic pass and its result, then the trial
+// stage.
 #ifndef SUDOKU_CONSOLE_DIALOGUE_H_
 #define SUDOKU_CONSOLE_DIALOGUE_H_
 
-#include <istream>
-#include <ostream>
-
+#include "console/byte_io.h"
 #include "engine/board.h"
 
 constexpr int kExitSuccess = 0;
@@ -15,7 +13,7 @@ constexpr int kExitOutputFailed = 2;
 // Uses the caller's two boards and returns the exit status. A bad matrix leaves the prompt as
 // the only output and one message on `err`; output that could not be written is reported on
 // `err` too, so that neither looks like success.
-int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err, CandidateCube& main_cube,
+int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& main_cube,
                  Grid& main_grid, CandidateCube& trial_cube, Grid& trial_grid);
 
 #endif  // SUDOKU_CONSOLE_DIALOGUE_H_

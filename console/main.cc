@@ -1,13 +1,17 @@
 // The program's entry point: the two boards live here for the whole run.
-#include <iostream>
+#include <unistd.h>
 
 #include "console/dialogue.h"
+#include "console/fd_io.h"
 #include "engine/board.h"
 
 int main() {
+  FdSource in(STDIN_FILENO);
+  FdSink out(STDOUT_FILENO);
+  FdSink err(STDERR_FILENO);
   CandidateCube a;  // the main board's cube
   Grid b;           // the main board's grid, filled from the input
   CandidateCube c;  // the trial board's cube
   Grid d;           // the trial board's grid
-  return run_dialogue(std::cin, std::cout, std::cerr, a, b, c, d);
+  return run_dialogue(in, out, err, a, b, c, d);
 }

@@ -1,18 +1,17 @@
-// Reading the initial matrix. The scan works byte by byte on the stream buffer so that it can
+// Reading the initial matrix. The scan works byte by byte on the input so that it can
 // tell an ended input from a bad token and quote the token, in constant memory whatever comes.
 // The first token is looked at whole first (up to one byte past 81), since it may be the whole
 // matrix in the one-line notation.
 #include "console/matrix_input.h"
 
 #include <cstdint>
-#include <streambuf>
 #include <string_view>
 
 #include "console/texts.h"
 
 namespace {
 
-constexpr int kEof = std::char_traits<char>::eof();
+constexpr int kEof = kEndOfInput;
 
 // How much of a bad token the message quotes; the rest is cut and marked with "...".
 constexpr std::size_t kFoundLimit = 32;
@@ -53,14 +52,14 @@ class FoundText {
   std::string text_;
 };
 
-// The input's bytes: first those already taken to look at the first token, then the stream's.
+// The input's bytes: first those already taken to look at the first token, then the rest.
 class Source {
  public:
-  explicit Source(std::streambuf* stream) : stream_(stream) {}
+  explicit Source(ByteSource& input) : input_(input) {}
 
   int peek() {
     if (next_ < taken_) return static_cast<unsigned char>(ahead_[next_]);
-    return stream_ == nullptr ? kEof : stream_->sgetc();
+    return input_.peek();
   }
   // Moves past the current byte and returns the one after it.
   int advance() {
@@ -68,7 +67,7 @@ class Source {
       ++next_;
       return peek();
     }
-    return stream_ == nullptr ? kEof : stream_->snextc();
+    return input_.advance();
   }
   void skip_space() {
     for (int ch = peek(); ch != kEof && is_space(ch); ch = advance()) {
@@ -77,9 +76,8 @@ class Source {
   // Takes the token that starts here into the look-ahead, at most kOneLineLength + 1 bytes,
   // without moving: the next reads still start at its first byte.
   void look_at_token() {
-    if (stream_ == nullptr) return;
-    for (int ch = stream_->sgetc(); ch != kEof && !is_space(ch) && taken_ < sizeof ahead_;
-         ch = stream_->snextc()) {
+    for (int ch = input_.peek(); ch != kEof && !is_space(ch) && taken_ < sizeof ahead_;
+         ch = input_.advance()) {
       ahead_[taken_++] = static_cast<char>(ch);
     }
   }
@@ -88,7 +86,7 @@ class Source {
   bool token_is_whole() const { return taken_ < sizeof ahead_; }
 
  private:
-  std::streambuf* stream_;
+  ByteSource& input_;
   char ahead_[kOneLineLength + 1] = {};
   std::size_t taken_ = 0;
   std::size_t next_ = 0;
@@ -162,9 +160,9 @@ CellReading read_cell(Source& in) {
 
 }  // namespace
 
-MatrixReading read_matrix(std::istream& in, Grid& grid) {
+MatrixReading read_matrix(ByteSource& in, Grid& grid) {
   MatrixReading reading;
-  Source source(in.rdbuf());
+  Source source(in);
   source.skip_space();
   source.look_at_token();
   if (source.token_is_whole() && is_one_line_matrix(source.token())) {
@@ -190,21 +188,21 @@ MatrixReading read_matrix(std::istream& in, Grid& grid) {
   return reading;
 }
 
-void write_input_error(std::ostream& err, const MatrixReading& reading) {
-  err << kInputErrorRowText << reading.row << kInputErrorColumnText << reading.column
-      << kInputErrorCellEndText;
+void write_input_error(ByteSink& err, const MatrixReading& reading) {
+  std::string message = kInputErrorRowText + std::to_string(reading.row) + kInputErrorColumnText +
+                        std::to_string(reading.column) + kInputErrorCellEndText;
   switch (reading.fault) {
     case InputFault::kEnded:
-      err << kInputEndedText;
+      message += kInputEndedText;
       break;
     case InputFault::kNotInteger:
-      err << kFoundOpenQuote << reading.found << kNotIntegerText;
+      message += kFoundOpenQuote + reading.found + kNotIntegerText;
       break;
     case InputFault::kOutOfRange:
-      err << kFoundOpenQuote << reading.found << kOutOfRangeText;
+      message += kFoundOpenQuote + reading.found + kOutOfRangeText;
       break;
     case InputFault::kNone:
       break;
   }
-  err << std::endl;
+  write_line(err, message);
 }

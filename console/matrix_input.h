@@ -3,10 +3,9 @@
 #ifndef SUDOKU_CONSOLE_MATRIX_INPUT_H_
 #define SUDOKU_CONSOLE_MATRIX_INPUT_H_
 
-#include <istream>
-#include <ostream>
 #include <string>
 
+#include "console/byte_io.h"
 #include "engine/board.h"
 
 enum class InputFault { kNone, kEnded, kNotInteger, kOutOfRange };
@@ -23,9 +22,9 @@ struct MatrixReading {
 
 // Fills the grid row-major. Stops at the first fault, leaving the rest of the input unread;
 // after the 81st value nothing more is read.
-MatrixReading read_matrix(std::istream& in, Grid& grid);
+MatrixReading read_matrix(ByteSource& in, Grid& grid);
 
 // Writes the one-line message for a faulty reading.
-void write_input_error(std::ostream& err, const MatrixReading& reading);
+void write_input_error(ByteSink& err, const MatrixReading& reading);
 
 #endif  // SUDOKU_CONSOLE_MATRIX_INPUT_H_

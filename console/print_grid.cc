@@ -5,22 +5,22 @@
 
 #include "console/texts.h"
 
-void print_grid(std::ostream& out, const Grid& grid) {
+void print_grid(ByteSink& out, const Grid& grid) {
   // Each line is put together first and written at once: one write per line, not eighteen.
   for (const auto& row : grid) {
-    char line[kUnitSize * 12];
+    char line[kUnitSize * 12 + 1];
     char* end = line;
     for (const std::int32_t value : row) {
       end = std::to_chars(end, line + sizeof line, value).ptr;
       *end++ = kValueSeparator[0];
     }
-    out.write(line, end - line);
-    out << std::endl;
+    *end++ = '\n';
+    out.write({line, static_cast<std::size_t>(end - line)});
   }
 }
 
-void print_result_block(std::ostream& out, const char* heading, const Grid& grid) {
-  out << heading << std::endl;
+void print_result_block(ByteSink& out, const char* heading, const Grid& grid) {
+  write_line(out, heading);
   print_grid(out, grid);
-  out << std::endl;
+  write_line(out, "");
 }

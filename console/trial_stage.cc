@@ -22,7 +22,7 @@ const Grid* try_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube&
   return nullptr;
 }
 
-void run_trial_stage(std::ostream& out, CandidateCube& main_cube, Grid& main_grid,
+void run_trial_stage(ByteSink& out, CandidateCube& main_cube, Grid& main_grid,
                      CandidateCube& trial_cube, Grid& trial_grid) {
   const Grid* random = try_trials(main_cube, main_grid, trial_cube, trial_grid);
   if (random != nullptr) print_result_block(out, kRandomHeading, *random);

@@ -2,8 +2,7 @@
 #ifndef SUDOKU_CONSOLE_TRIAL_STAGE_H_
 #define SUDOKU_CONSOLE_TRIAL_STAGE_H_
 
-#include <ostream>
-
+#include "console/byte_io.h"
 #include "engine/board.h"
 
 // Runs the pass of kSweepsPerPass sweeps on a board.
@@ -16,7 +15,7 @@ const Grid* try_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube&
                        Grid& trial_grid);
 
 // try_trials, then the random result block if there is one.
-void run_trial_stage(std::ostream& out, CandidateCube& main_cube, Grid& main_grid,
+void run_trial_stage(ByteSink& out, CandidateCube& main_cube, Grid& main_grid,
                      CandidateCube& trial_cube, Grid& trial_grid);
 
 #endif  // SUDOKU_CONSOLE_TRIAL_STAGE_H_

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/dialogue.h"
+#include "console/stream_io.h"
 #include "console/texts.h"
 #include "fuzz/fuzz_check.h"
 

@@ -7,6 +7,7 @@
 #include <streambuf>
 #include <string>
 
+#include "console/stream_io.h"
 #include "tests/board_text.h"
 #include "tests/dialogue_run.h"
 

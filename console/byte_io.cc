@@ -1,0 +1,10 @@
+// Writing whole lines.
+#include "console/byte_io.h"
+
+#include <string>
+
+bool write_line(ByteSink& sink, std::string_view text) {
+  std::string line(text);
+  line += '\n';
+  return sink.write(line);
+}

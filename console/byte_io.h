@@ -1,0 +1,34 @@
+// Where the dialogue reads its bytes and where it writes them: the standard file descriptors in
+// the program (fd_io.h), streams in the tests (stream_io.h). The program itself stays free of
+// iostreams, whose start-up would cost more than the whole solve.
+#ifndef SUDOKU_CONSOLE_BYTE_IO_H_
+#define SUDOKU_CONSOLE_BYTE_IO_H_
+
+#include <string_view>
+
+// What a source returns past its last byte.
+constexpr int kEndOfInput = -1;
+
+// Bytes in, one at a time, as values 0 to 255.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // The current byte, or kEndOfInput; reading it again gives it again.
+  virtual int peek() = 0;
+  // Moves past the current byte and returns the next one.
+  virtual int advance() = 0;
+};
+
+// Bytes out. Each write goes out at once, so what a reader sees is never held back.
+class ByteSink {
+ public:
+  virtual ~ByteSink() = default;
+  // False once any write has failed; writes after that are dropped.
+  virtual bool write(std::string_view bytes) = 0;
+  virtual bool good() const = 0;
+};
+
+// `text` and a line end, in one write.
+bool write_line(ByteSink& sink, std::string_view text);
+
+#endif  // SUDOKU_CONSOLE_BYTE_IO_H_
