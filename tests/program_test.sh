@@ -23,6 +23,18 @@ status=$?
 cmp -s "$work/zeros.out" "$work/zeros.expected" || fail "81 zeros: stdout differs"
 [ -s "$work/zeros.err" ] && fail "81 zeros: stderr not empty"
 
+# Input is read a block at a time: values and a one-line matrix across the blocks' borders.
+for pad in 4095 4050; do
+  head -c $pad /dev/zero | tr '\0' ' ' >"$work/padded.in"
+  if [ $pad -eq 4095 ]; then cat "$work/zeros.in" >>"$work/padded.in"; else
+    printf '.................................................................................' >>"$work/padded.in"
+  fi
+  "$sudoku" <"$work/padded.in" >"$work/padded.out" 2>&1
+  status=$?
+  [ $status -eq 0 ] || fail "input padded with $pad spaces: exit status $status"
+  cmp -s "$work/padded.out" "$work/zeros.expected" || fail "input padded with $pad spaces: stdout differs"
+done
+
 printf "$prompt\n" >"$work/prompt.expected"
 printf '0 0 zz' | "$sudoku" >"$work/bad.out" 2>"$work/bad.err"
 status=$?
@@ -57,7 +69,10 @@ while ! cmp -s "$work/interactive.out" "$work/prompt.expected" && [ $tries -lt 1
   tries=$((tries + 1))
 done
 cmp -s "$work/interactive.out" "$work/prompt.expected" || fail "prompt not shown while waiting for input"
-cat "$work/zeros.in" >&3
+# Typed in two parts, as at a terminal: the second arrives while the first is being read.
+head -c 100 "$work/zeros.in" >&3
+sleep 0.2
+tail -c +101 "$work/zeros.in" >&3
 exec 3>&-
 wait $pid || fail "interactive run: exit status $?"
 cmp -s "$work/interactive.out" "$work/zeros.expected" || fail "interactive run: stdout differs"
