@@ -4,9 +4,10 @@
 #ifndef SUDOKU_CONSOLE_BYTE_IO_H_
 #define SUDOKU_CONSOLE_BYTE_IO_H_
 
+#include <cstddef>
 #include <string_view>
 
-// What a source returns past its last byte.
+// What a source returns past its last byte, or once a read has failed.
 constexpr int kEndOfInput = -1;
 
 // Bytes in, one at a time, as values 0 to 255.
@@ -17,6 +18,12 @@ class ByteSource {
   virtual int peek() = 0;
   // Moves past the current byte and returns the next one.
   virtual int advance() = 0;
+  // The error number of the read that failed, or 0 when the input simply ended.
+  virtual int error() const = 0;
+  // The reader is done: the current byte is the first it did not use, and it holds `held` bytes
+  // before that one which it took but did not use either. Hands all of them back to where the
+  // input came from, where that can be done, so that another program can read them.
+  virtual void give_back(std::size_t held) = 0;
 };
 
 // Bytes out. Each write goes out at once, so what a reader sees is never held back.
@@ -26,6 +33,8 @@ class ByteSink {
   // False once any write has failed; writes after that are dropped.
   virtual bool write(std::string_view bytes) = 0;
   virtual bool good() const = 0;
+  // The error number of the write that failed, or 0 when there is none or it is not known.
+  virtual int error() const = 0;
 };
 
 // `text` and a line end, in one write.

@@ -1,6 +1,9 @@
 // One whole run of the program.
 #include "console/dialogue.h"
 
+#include <string>
+
+#include "console/error_reasons.h"
 #include "console/matrix_input.h"
 #include "console/print_grid.h"
 #include "console/texts.h"
@@ -8,8 +11,11 @@
 
 namespace {
 
-int report_output_failure(ByteSink& err) {
-  write_line(err, kOutputFailedText);
+// Says why standard output could not be written, where the sink knows.
+int report_output_failure(ByteSink& err, const ByteSink& out) {
+  std::string message = kOutputFailedText;
+  if (out.error() != 0) message += kReasonSeparator + reason_text(out.error());
+  write_line(err, message);
   return kExitOutputFailed;
 }
 
@@ -18,7 +24,7 @@ int report_output_failure(ByteSink& err) {
 int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& main_cube,
                  Grid& main_grid, CandidateCube& trial_cube, Grid& trial_grid) {
   init_cube(main_cube);
-  if (!write_line(out, kPromptText)) return report_output_failure(err);
+  if (!write_line(out, kPromptText)) return report_output_failure(err, out);
 
   const MatrixReading reading = read_matrix(in, main_grid);
   if (reading.fault != InputFault::kNone) {
@@ -31,6 +37,6 @@ int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& ma
   print_result_block(out, kDeterministicHeading, main_grid);
 
   run_trial_stage(out, main_cube, main_grid, trial_cube, trial_grid);
-  if (!out.good()) return report_output_failure(err);
+  if (!out.good()) return report_output_failure(err, out);
   return kExitSuccess;
 }

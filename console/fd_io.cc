@@ -1,6 +1,7 @@
 // Standard input and output on plain system calls.
 #include "console/fd_io.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,19 +16,28 @@ int FdSource::refill() {
       return buffer_[0];
     }
     if (count < 0 && errno == EINTR) continue;
+    if (count < 0) error_ = errno;
     ended_ = true;  // once ended, a terminal is not asked again
+    next_ = end_ = 0;
     return kEndOfInput;
   }
 }
 
+void FdSource::give_back(std::size_t held) {
+  const std::size_t unused = held + (end_ - next_);
+  struct stat status {};
+  if (unused == 0 || ::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) return;
+  if (::lseek(fd_, -static_cast<off_t>(unused), SEEK_CUR) >= 0) next_ = end_ = 0;
+}
+
 bool FdSink::write(std::string_view bytes) {
-  while (!failed_ && !bytes.empty()) {
+  while (error_ == 0 && !bytes.empty()) {
     const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
     if (count >= 0) {
       bytes.remove_prefix(static_cast<std::size_t>(count));
     } else if (errno != EINTR) {
-      failed_ = true;
+      error_ = errno;
     }
   }
-  return !failed_;
+  return error_ == 0;
 }

@@ -8,7 +8,7 @@
 
 #include "console/byte_io.h"
 
-// Reads a block at a time. An error reading counts as the end of the input.
+// Reads a block at a time. A failed read ends the input and keeps its error number.
 class FdSource final : public ByteSource {
  public:
   explicit FdSource(int fd) : fd_(fd) {}
@@ -17,12 +17,17 @@ class FdSource final : public ByteSource {
     if (next_ < end_) ++next_;
     return peek();
   }
+  int error() const override { return error_; }
+  // Seeks back over what was read ahead when the input is a regular file; a pipe or a terminal
+  // cannot take bytes back.
+  void give_back(std::size_t held) override;
 
  private:
   int refill();
 
   int fd_;
   bool ended_ = false;
+  int error_ = 0;
   std::size_t next_ = 0;
   std::size_t end_ = 0;
   unsigned char buffer_[4096] = {};
@@ -33,11 +38,12 @@ class FdSink final : public ByteSink {
  public:
   explicit FdSink(int fd) : fd_(fd) {}
   bool write(std::string_view bytes) override;
-  bool good() const override { return !failed_; }
+  bool good() const override { return error_ == 0; }
+  int error() const override { return error_; }
 
  private:
   int fd_;
-  bool failed_ = false;
+  int error_ = 0;
 };
 
 #endif  // SUDOKU_CONSOLE_FD_IO_H_

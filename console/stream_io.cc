@@ -23,6 +23,10 @@ int StreamSource::advance() {
   return buffer_ == nullptr ? kEndOfInput : byte_or_end(buffer_->snextc());
 }
 
+void StreamSource::give_back(std::size_t held) {
+  for (; held > 0 && buffer_ != nullptr; --held) buffer_->sungetc();
+}
+
 bool StreamSink::write(std::string_view bytes) {
   if (!out_) return false;
   out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -18,6 +18,9 @@ class StreamSource final : public ByteSource {
   explicit StreamSource(std::istream& in) : buffer_(in.rdbuf()) {}
   int peek() override;
   int advance() override;
+  int error() const override { return 0; }
+  // Steps back over the held bytes, which are still in the stream's buffer.
+  void give_back(std::size_t held) override;
 
  private:
   std::streambuf* buffer_;
@@ -29,6 +32,7 @@ class StreamSink final : public ByteSink {
   explicit StreamSink(std::ostream& out) : out_(out) {}
   bool write(std::string_view bytes) override;
   bool good() const override { return static_cast<bool>(out_); }
+  int error() const override { return 0; }
 
  private:
   std::ostream& out_;

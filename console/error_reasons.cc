@@ -1,0 +1,21 @@
+// Error numbers as reasons in the program's texts.
+#include "console/error_reasons.h"
+
+#include <cerrno>
+
+#include "console/texts.h"
+
+std::string reason_text(int error_number) {
+  struct Reason {
+    int error_number;
+    const char* text;
+  };
+  static constexpr Reason kReasons[] = {
+      {EISDIR, kIsDirectoryText}, {EBADF, kNotOpenText},      {ENOSPC, kDiskFullText},
+      {EPIPE, kReaderGoneText},   {EIO, kIoErrorText},        {EACCES, kNoPermissionText},
+  };
+  for (const Reason& reason : kReasons) {
+    if (reason.error_number == error_number) return reason.text;
+  }
+  return kErrorNumberText + std::to_string(error_number);
+}

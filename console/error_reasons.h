@@ -1,0 +1,10 @@
+// Why a read or a write failed, said in the program's language and encoding.
+#ifndef SUDOKU_CONSOLE_ERROR_REASONS_H_
+#define SUDOKU_CONSOLE_ERROR_REASONS_H_
+
+#include <string>
+
+// The reason for an error number: a phrase for the common ones, "错误号 N" otherwise.
+std::string reason_text(int error_number);
+
+#endif  // SUDOKU_CONSOLE_ERROR_REASONS_H_

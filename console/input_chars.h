@@ -1,0 +1,73 @@
+// The input as characters of the build's encoding (GBK or UTF-8), so that a full-width digit,
+// stop or space typed by a Chinese input method reads as its ASCII twin, and a quoted token is
+// never cut inside a character.
+#ifndef SUDOKU_CONSOLE_INPUT_CHARS_H_
+#define SUDOKU_CONSOLE_INPUT_CHARS_H_
+
+#include <cstddef>
+#include <cstdint>
+
+#include "console/byte_io.h"
+
+// The code of a character that is not ASCII and not one of the full-width forms read as ASCII.
+constexpr int kOtherCharacter = 0x100;
+
+struct InputChar {
+  // The ASCII byte, or what a full-width form reads as ('0' to '9', '.', ' '), or
+  // kOtherCharacter, or kEndOfInput.
+  int code = kEndOfInput;
+  bool wide = false;   // a full-width form
+  bool valid = true;   // false for bytes that are no character of the encoding
+  std::uint8_t size = 0;
+  unsigned char bytes[4] = {};
+};
+
+// The whitespace that separates values: the classic locale's, and the ideographic space.
+inline bool is_space(const InputChar& ch) {
+  const int c = ch.code;
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+inline bool is_digit(const InputChar& ch) { return ch.code >= '0' && ch.code <= '9'; }
+inline bool is_end(const InputChar& ch) { return ch.code == kEndOfInput; }
+
+// Decodes the source a character at a time, with a look-ahead of up to kLookAhead characters.
+// A UTF-8 byte-order mark at the very start is skipped. Bytes are taken from the source only
+// when a character needs them, so that a terminal is never asked for more than a reading needs.
+class CharReader {
+ public:
+  static constexpr std::size_t kLookAhead = 96;
+
+  explicit CharReader(ByteSource& in) : in_(in) {}
+
+  // The character `ahead` places past the current one (ahead < kLookAhead).
+  const InputChar& peek(std::size_t ahead = 0);
+  // Moves past the current character, which must not be the end.
+  void next();
+  // How many characters next() has moved past.
+  std::size_t consumed() const { return consumed_; }
+  // From here on, notes whether next() moves past anything but digits and dots.
+  void mark_plain() { plain_since_mark_ = true; }
+  bool plain_since_mark() const { return plain_since_mark_; }
+  // The error number of a failed read, or 0.
+  int error() const { return in_.error(); }
+  // Hands every byte not yet moved past back to the source.
+  void give_back();
+
+ private:
+  InputChar decode();
+  void push(const InputChar& ch);
+  // Takes the source's current byte into `ch`.
+  void take(InputChar& ch, int byte);
+
+  ByteSource& in_;
+  InputChar ring_[kLookAhead];
+  std::size_t first_ = 0;
+  std::size_t count_ = 0;
+  // Whether the newest decoded character is still the source's current byte, not taken yet.
+  bool newest_untaken_ = false;
+  bool started_ = false;
+  std::size_t consumed_ = 0;
+  bool plain_since_mark_ = false;
+};
+
+#endif  // SUDOKU_CONSOLE_INPUT_CHARS_H_
