@@ -12,20 +12,57 @@
 
 namespace {
 
+// The input as the GBK build reads it, in ASCII: a leading byte-order mark dropped, and the
+// full-width digits, stop and space as their ASCII twins. In `spaced`, a space also parts two
+// digits of different widths, since a number never mixes them.
+struct AsciiTwin {
+  std::string one_line;
+  std::string spaced;
+};
+
+AsciiTwin ascii_twin(const std::string& input) {
+  AsciiTwin twin;
+  std::size_t i = input.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  int last_digit_width = 0;  // 1 ASCII, 2 full-width, 0 not after a digit
+  for (; i < input.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(input[i]);
+    const auto trail = i + 1 < input.size() ? static_cast<unsigned char>(input[i + 1]) : 0;
+    std::string bytes(1, static_cast<char>(lead));
+    int width = lead >= '0' && lead <= '9' ? 1 : 0;
+    if (lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F) {
+      ++i;
+      bytes += static_cast<char>(trail);
+      if (lead == 0xA3 && trail >= 0xB0 && trail <= 0xB9) {
+        bytes = std::string(1, static_cast<char>('0' + trail - 0xB0));
+        width = 2;
+      } else if (lead == 0xA3 && trail == 0xAE) {
+        bytes = ".";
+      } else if (lead == 0xA1 && trail == 0xA1) {
+        bytes = " ";
+      }
+    }
+    twin.one_line += bytes;
+    if (width != 0 && last_digit_width != 0 && width != last_digit_width) twin.spaced += ' ';
+    twin.spaced += bytes;
+    last_digit_width = width;
+  }
+  return twin;
+}
+
 // The first cells as formatted extraction of an int reads them, or as the one-line notation
 // gives them when the first token is 81 digits and dots that are not a number from 0 to 9: the
 // reference the dialogue's own reader must agree with. Returns how many cells were read before
 // the first fault (81 when there was none) and stores them in `cells`.
-int extract_cells(const std::string& input, std::int32_t (&cells)[81], bool& out_of_range) {
+int extract_cells(const AsciiTwin& input, std::int32_t (&cells)[81], bool& out_of_range) {
   out_of_range = false;
   std::string first;
-  std::istringstream(input) >> first;
+  std::istringstream(input.one_line) >> first;
   if (first.size() == 81 && first.find_first_not_of("0123456789.") == std::string::npos &&
       (first.find('.') != std::string::npos || first.find_first_not_of('0') < 80)) {
     for (int i = 0; i < 81; ++i) cells[i] = first[i] == '.' ? 0 : first[i] - '0';
     return 81;
   }
-  std::istringstream in(input);
+  std::istringstream in(input.spaced);
   for (int i = 0; i < 81; ++i) {
     std::int32_t value = 0;
     if (!(in >> value)) {
@@ -90,16 +127,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::int32_t givens[81] = {};
   bool out_of_range = false;
-  const int cells_read = extract_cells(input, givens, out_of_range);
+  const int cells_read = extract_cells(ascii_twin(input), givens, out_of_range);
 
   if (status == kExitBadInput) {
     FUZZ_CHECK(cells_read < 81);
     FUZZ_CHECK(out == std::string(kPromptText) + "\n");
-    const std::string where = std::string(kInputErrorRowText) + std::to_string(cells_read / 9 + 1) +
-                              kInputErrorColumnText + std::to_string(cells_read % 9 + 1) +
-                              kInputErrorCellEndText;
-    FUZZ_CHECK(err.compare(0, where.size(), where) == 0);
     FUZZ_CHECK(err.find('\n') == err.size() - 1);
+    // A first token taken for a one-line matrix gone wrong gets a message of its own; every
+    // other fault names the cell where the reading stopped.
+    const std::string one_line = std::string(kInputErrorText) + kOneLineText;
+    if (err.compare(0, one_line.size(), one_line) == 0) return 0;
+    const std::string where = std::string(kInputErrorText) + kRowText +
+                              std::to_string(cells_read / 9 + 1) + kColumnText +
+                              std::to_string(cells_read % 9 + 1) + kCellEndText;
+    FUZZ_CHECK(err.compare(0, where.size(), where) == 0);
     if (out_of_range) {
       FUZZ_CHECK(err.find(kOutOfRangeText) != std::string::npos);
     }

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 
 #include "console/stream_io.h"
 #include "tests/board_text.h"
@@ -185,16 +187,25 @@ TEST(Dialogue, EightyOneCharacterNumberInRangeStaysOneCell) {
   EXPECT_EQ(zeros.out, kPrompt + "\n");
 }
 
-// The input error line, spelled out in GBK here independently of the program's texts:
-// "输入错误：第 R 行第 C 列：" and then what was wrong.
-std::string input_error(int row, int column, const std::string& what) {
-  return "\xCA\xE4\xC8\xEB\xB4\xED\xCE\xF3\xA3\xBA\xB5\xDA " + std::to_string(row) +
-         " \xD0\xD0\xB5\xDA " + std::to_string(column) + " \xC1\xD0\xA3\xBA" + what + "\n";
+// The messages, spelled out in GBK here independently of the program's texts. Every one opens
+// with "输入错误：".
+const std::string kInputError = "\xCA\xE4\xC8\xEB\xB4\xED\xCE\xF3\xA3\xBA";
+// "第 R 行第 C 列：" and then what was wrong.
+std::string at(int row, int column, const std::string& what) {
+  return "\xB5\xDA " + std::to_string(row) + " \xD0\xD0\xB5\xDA " + std::to_string(column) +
+         " \xC1\xD0\xA3\xBA" + what;
 }
 // "输入在读满 81 个整数之前结束"
 const std::string kEnded =
     "\xCA\xE4\xC8\xEB\xD4\xDA\xB6\xC1\xC2\xFA 81 \xB8\xF6\xD5\xFB\xCA\xFD\xD6\xAE\xC7\xB0\xBD\xE1"
     "\xCA\xF8";
+// "；开头的 N 个数字被当作一个整数读入，一行形式中的空位请用点（.）表示"
+std::string read_as_one_number(int digits) {
+  return "\xA3\xBB\xBF\xAA\xCD\xB7\xB5\xC4 " + std::to_string(digits) +
+         " \xB8\xF6\xCA\xFD\xD7\xD6\xB1\xBB\xB5\xB1\xD7\xF7\xD2\xBB\xB8\xF6\xD5\xFB\xCA\xFD\xB6\xC1"
+         "\xC8\xEB\xA3\xAC\xD2\xBB\xD0\xD0\xD0\xCE\xCA\xBD\xD6\xD0\xB5\xC4\xBF\xD5\xCE\xBB\xC7\xEB"
+         "\xD3\xC3\xB5\xE3\xA3\xA8.\xA3\xA9\xB1\xED\xCA\xBE";
+}
 // "“TOKEN”不是整数"
 std::string not_integer(const std::string& token) {
   return "\xA1\xB0" + token + "\xA1\xB1\xB2\xBB\xCA\xC7\xD5\xFB\xCA\xFD";
@@ -203,6 +214,28 @@ std::string not_integer(const std::string& token) {
 std::string out_of_range(const std::string& token) {
   return "\xA1\xB0" + token + "\xA1\xB1\xB2\xBB\xD4\xDA 0 \xB5\xBD 9 \xD6\xAE\xBC\xE4";
 }
+// "…（已截断）", after a quoted token that was cut.
+const std::string kCut = "\xA1\xAD\xA3\xA8\xD2\xD1\xBD\xD8\xB6\xCF\xA3\xA9";
+// "一行形式的矩阵"
+const std::string kOneLine = "\xD2\xBB\xD0\xD0\xD0\xCE\xCA\xBD\xB5\xC4\xBE\xD8\xD5\xF3";
+// "一行形式的矩阵要有 81 个字符，这里有 N 个"
+std::string one_line_length(std::size_t length) {
+  return kOneLine +
+         "\xD2\xAA\xD3\xD0 81 \xB8\xF6\xD7\xD6\xB7\xFB\xA3\xAC\xD5\xE2\xC0\xEF\xD3\xD0 " +
+         std::to_string(length) + " \xB8\xF6";
+}
+// "一行形式的矩阵第 R 行第 C 列：“X”不是数字，空位请用 0 或点（.）表示"
+std::string placeholder(int row, int column, const std::string& ch) {
+  return kOneLine + at(row, column,
+                       "\xA1\xB0" + ch +
+                           "\xA1\xB1\xB2\xBB\xCA\xC7\xCA\xFD\xD7\xD6\xA3\xAC\xBF\xD5\xCE\xBB\xC7"
+                           "\xEB\xD3\xC3 0 \xBB\xF2\xB5\xE3\xA3\xA8.\xA3\xA9\xB1\xED\xCA\xBE");
+}
+
+// The full-width forms in GBK.
+const std::string kWideFive = "\xA3\xB5";   // "５"
+const std::string kWideSpace = "\xA1\xA1";  // "　"
+const std::string kWideDot = "\xA3\xAE";    // "．"
 
 std::string zeros(int count) {
   std::string text;
@@ -210,11 +243,39 @@ std::string zeros(int count) {
   return text;
 }
 
+std::string repeated(const std::string& text, int count) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += text;
+  return all;
+}
+
+// The one-line puzzle with its empty cells written as `empty`.
+std::string with_empty_cells(const std::string& empty) {
+  std::string line;
+  for (const char ch : one_line(kPuzzle, '.')) line += ch == '.' ? empty : std::string(1, ch);
+  return line;
+}
+
+// Digits, dots and spaces in their full-width forms.
+std::string wide(const std::string& ascii) {
+  std::string text;
+  for (const char ch : ascii) {
+    if (ch == ' ') {
+      text += kWideSpace;
+    } else if (ch == '.') {
+      text += kWideDot;
+    } else {
+      text += '\xA3';
+      text += static_cast<char>(0xB0 + (ch - '0'));
+    }
+  }
+  return text;
+}
+
 struct BadInput {
   const char* name;
   std::string input;
-  int row, column;
-  std::string what;
+  std::string message;  // after "输入错误："
 };
 
 class BadInputTest : public ::testing::TestWithParam<BadInput> {};
@@ -224,49 +285,160 @@ TEST_P(BadInputTest, PromptOnlyAndOneErrorLine) {
   const DialogueRun run = run_dialogue_on(bad.input);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, kPrompt + "\n");
-  EXPECT_EQ(run.err, input_error(bad.row, bad.column, bad.what));
+  EXPECT_EQ(run.err, kInputError + bad.message + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BadInputTest,
     ::testing::Values(
-        BadInput{"Empty", "", 1, 1, kEnded}, BadInput{"OnlyWhitespace", " \n\t\r\n", 1, 1, kEnded},
-        BadInput{"EndsAfterForty", zeros(40), 5, 5, kEnded},
-        BadInput{"EndsAfterEighty", zeros(80) + "\n", 9, 9, kEnded},
-        BadInput{"Word", zeros(10) + "abc 0", 2, 2, not_integer("abc")},
-        BadInput{"LoneSign", zeros(3) + "- 5", 1, 4, not_integer("-")},
-        BadInput{"SignThenLetter", "+x", 1, 1, not_integer("+x")},
-        BadInput{"LetterAfterDigit", "5x", 1, 2, not_integer("x")},
-        BadInput{"Comma", "0,0", 1, 2, not_integer(",0")},
-        BadInput{"Decimal", "1.5", 1, 2, not_integer(".5")},
-        BadInput{"Hex", "0x1", 1, 2, not_integer("x1")},
-        BadInput{"Ten", zeros(80) + "10", 9, 9, out_of_range("10")},
-        BadInput{"TwelveThenLetters", "12abc", 1, 1, out_of_range("12")},
-        BadInput{"Negative", "0 -1", 1, 2, out_of_range("-1")},
-        BadInput{"BeyondInt32", "2147483648", 1, 1, out_of_range("2147483648")},
-        BadInput{"BeyondInt64", "-99999999999999999999999", 1, 1,
-                 out_of_range("-99999999999999999999999")},
-        BadInput{"WrapsToFiveIn64Bits", "18446744073709551621", 1, 1,
-                 out_of_range("18446744073709551621")},
-        BadInput{"LongNumberIsCut", std::string(1000, '7'), 1, 1,
-                 out_of_range(std::string(32, '7') + "...")},
-        BadInput{"LongWordIsCut", std::string(100000, 'a'), 1, 1,
-                 not_integer(std::string(32, 'a') + "...")},
-        BadInput{"ControlBytesAreEscaped", "\x1b[2J\x7f", 1, 1, not_integer("\\x1B[2J\\x7F")},
-        BadInput{"NonAsciiIsEscaped", "\xCE\xE5", 1, 1, not_integer("\\xCE\\xE5")},
-        BadInput{"NulByte", std::string("0 \0", 3), 1, 2, not_integer("\\x00")},
-        // One token of digits and dots one short of, or one past, the one-line matrix.
-        BadInput{"OneLineTooShortWithDot", "." + std::string(79, '1'), 1, 1,
-                 not_integer("." + std::string(31, '1') + "...")},
-        BadInput{"OneLineTooLongWithDot", "." + std::string(81, '1'), 1, 1,
-                 not_integer("." + std::string(31, '1') + "...")},
-        BadInput{"OneLineTooShortDigits", std::string(80, '1'), 1, 1,
-                 out_of_range(std::string(32, '1') + "...")},
-        BadInput{"OneLineTooLongDigits", std::string(82, '1'), 1, 1,
-                 out_of_range(std::string(32, '1') + "...")},
-        BadInput{"OneLineWithLetter", std::string(80, '1') + "x", 1, 1,
-                 out_of_range(std::string(32, '1') + "...")}),
+        BadInput{"Empty", "", at(1, 1, kEnded)},
+        BadInput{"OnlyWhitespace", " \n\t\r\n", at(1, 1, kEnded)},
+        BadInput{"OnlyByteOrderMark", "\xEF\xBB\xBF", at(1, 1, kEnded)},
+        BadInput{"EndsAfterForty", zeros(40), at(5, 5, kEnded)},
+        BadInput{"EndsAfterEighty", zeros(80) + "\n", at(9, 9, kEnded)},
+        BadInput{"Word", zeros(10) + "abc 0", at(2, 2, not_integer("abc"))},
+        BadInput{"LoneSign", zeros(3) + "- 5", at(1, 4, not_integer("-"))},
+        BadInput{"SignThenLetter", "+x", at(1, 1, not_integer("+x"))},
+        BadInput{"LetterAfterDigit", "5x", at(1, 2, not_integer("x"))},
+        BadInput{"Comma", "0,0", at(1, 2, not_integer(",0"))},
+        BadInput{"Decimal", "1.5", at(1, 2, not_integer(".5"))},
+        BadInput{"Hex", "0x1", at(1, 2, not_integer("x1"))},
+        BadInput{"Ten", zeros(80) + "10", at(9, 9, out_of_range("10"))},
+        BadInput{"TwelveThenLetters", "12abc", at(1, 1, out_of_range("12"))},
+        BadInput{"Negative", "0 -1", at(1, 2, out_of_range("-1"))},
+        BadInput{"BeyondInt32", "2147483648", at(1, 1, out_of_range("2147483648"))},
+        BadInput{"BeyondInt64", "0 -99999999999999999999999",
+                 at(1, 2, out_of_range("-99999999999999999999999"))},
+        BadInput{"WrapsToFiveIn64Bits", "0 18446744073709551621",
+                 at(1, 2, out_of_range("18446744073709551621"))},
+        BadInput{"LongNumberIsCut", "0 " + std::string(1000, '7'),
+                 at(1, 2, out_of_range(std::string(32, '7') + kCut))},
+        BadInput{"LongWordIsCut", std::string(100000, 'a'),
+                 at(1, 1, not_integer(std::string(32, 'a') + kCut))},
+        // Never inside a character: 31 bytes of ASCII leave no room for the two of "五".
+        BadInput{"CutBetweenCharacters",
+                 std::string(31, 'a') + "\xCE\xE5"
+                                        "b",
+                 at(1, 1, not_integer(std::string(31, 'a') + kCut))},
+        BadInput{"ControlBytesAreEscaped", "\x1b[2J\x7f", at(1, 1, not_integer("\\x1B[2J\\x7F"))},
+        BadInput{"TextIsShownAsText", "\xCE\xE5", at(1, 1, not_integer("\xCE\xE5"))},
+        BadInput{"WideDigitAsText", "0 x" + kWideFive, at(1, 2, not_integer("x" + kWideFive))},
+        BadInput{"InvalidBytesAreEscaped", "\x80\xFF\xCE",
+                 at(1, 1, not_integer("\\x80\\xFF\\xCE"))},
+        BadInput{"WideDotIsNoInteger", kWideDot, at(1, 1, not_integer(kWideDot))},
+        BadInput{"NulByte", std::string("0 \0", 3), at(1, 2, not_integer("\\x00"))},
+        // A first token of digits and dots that is plainly a one-line matrix of the wrong length.
+        BadInput{"OneLineTooShort", one_line(kPuzzle, '.').substr(1), one_line_length(80)},
+        BadInput{"OneLineTooLong", one_line(kPuzzle, '.') + ".", one_line_length(82)},
+        BadInput{"OneLineTooShortDigits", std::string(80, '1'), one_line_length(80)},
+        BadInput{"OneLineFarTooLong", std::string(100000, '1'), one_line_length(100000)},
+        BadInput{"TwentyDigits", "18446744073709551621", one_line_length(20)},
+        BadInput{"WideOneLineTooShort", repeated(kWideDot, 60), one_line_length(60)},
+        BadInput{"NineteenIsNoOneLine", std::string(19, '.'),
+                 at(1, 1, not_integer(std::string(19, '.')))},
+        BadInput{"LetterAfterEightyDigits", std::string(80, '1') + "x", placeholder(9, 9, "x")},
+        // Another placeholder for empty cells.
+        BadInput{"PlaceholderX", with_empty_cells("x"), placeholder(1, 3, "x")},
+        BadInput{"PlaceholderStar", with_empty_cells("*"), placeholder(1, 3, "*")},
+        BadInput{"PlaceholderUnderscore", with_empty_cells("_"), placeholder(1, 3, "_")},
+        BadInput{"PlaceholderDash", with_empty_cells("-"), placeholder(1, 3, "-")},
+        BadInput{"PlaceholderAfterDots", "." + with_empty_cells("x").substr(1),
+                 placeholder(1, 3, "x")},
+        // 81 digits in one token are one value, as the integer reading takes them.
+        BadInput{"EightyOneZeros", std::string(81, '0'), at(1, 2, kEnded + read_as_one_number(81))},
+        BadInput{"EightyZerosAndADigit", std::string(80, '0') + "7\n",
+                 at(1, 2, kEnded + read_as_one_number(81))},
+        BadInput{"ShortZerosEndPlainly", std::string(19, '0'), at(1, 2, kEnded)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A source that gives some bytes and then fails to read, as a directory or a closed descriptor
+// does.
+class FailingSource final : public ByteSource {
+ public:
+  FailingSource(std::string bytes, int error) : bytes_(std::move(bytes)), error_(error) {}
+  int peek() override {
+    return next_ < bytes_.size() ? static_cast<unsigned char>(bytes_[next_]) : kEndOfInput;
+  }
+  int advance() override {
+    if (next_ < bytes_.size()) ++next_;
+    return peek();
+  }
+  int error() const override { return next_ < bytes_.size() ? 0 : error_; }
+  void give_back(std::size_t /*held*/) override {}
+
+ private:
+  std::string bytes_;
+  std::size_t next_ = 0;
+  int error_;
+};
+
+TEST(Dialogue, FailedReadIsNotTheEndOfInput) {
+  // "无法读取标准输入：是一个目录" and "...：文件描述符未打开" and "...：错误号 N"
+  const std::string cannot_read =
+      "\xCE\xDE\xB7\xA8\xB6\xC1\xC8\xA1\xB1\xEA\xD7\xBC\xCA\xE4\xC8\xEB"
+      "\xA3\xBA";
+  const struct {
+    std::string before;
+    int error;
+    std::string reason;
+  } cases[] = {
+      {"", EISDIR, "\xCA\xC7\xD2\xBB\xB8\xF6\xC4\xBF\xC2\xBC"},
+      {zeros(30) + "0", EBADF, "\xCE\xC4\xBC\xFE\xC3\xE8\xCA\xF6\xB7\xFB\xCE\xB4\xB4\xF2\xBF\xAA"},
+      {zeros(30) + "ab", ENOTCONN, "\xB4\xED\xCE\xF3\xBA\xC5 " + std::to_string(ENOTCONN)},
+  };
+  for (const auto& c : cases) {
+    FailingSource in(c.before, c.error);
+    std::ostringstream out;
+    std::ostringstream err;
+    StreamSink out_sink(out);
+    StreamSink err_sink(err);
+    CandidateCube a;
+    Grid b;
+    CandidateCube cube;
+    Grid d;
+    EXPECT_EQ(run_dialogue(in, out_sink, err_sink, a, b, cube, d), 1) << c.error;
+    EXPECT_EQ(out.str(), kPrompt + "\n");
+    EXPECT_EQ(err.str(), kInputError + cannot_read + c.reason + "\n") << c.error;
+  }
+}
+
+// Forms that formatted integer reading cannot take, read as their ASCII twins: the same run,
+// byte for byte, and the same input left unread.
+TEST(Dialogue, ByteOrderMarkAndFullWidthFormsReadAsTheirAsciiTwins) {
+  std::string spaced = as_one_line(matrix_input(grid_from_rows(kPuzzle)));
+  spaced.erase(spaced.find_last_not_of(' ') + 1);
+  const std::string wide_spaced = wide(spaced);
+  const std::string expected = run_dialogue_on(spaced).out;
+  const struct {
+    const char* name;
+    std::string input;
+  } forms[] = {
+      {"mark before numbers", "\xEF\xBB\xBF" + spaced},
+      {"mark before one line", "\xEF\xBB\xBF" + one_line(kPuzzle, '.')},
+      {"full-width digits and spaces", wide_spaced},
+      {"full-width one line", wide(one_line(kPuzzle, '.'))},
+      {"full-width stops among ASCII digits", with_empty_cells(kWideDot)},
+      {"ideographic spaces between ASCII digits",
+       spaced.substr(0, 10) + kWideSpace + spaced.substr(10)},
+  };
+  for (const auto& form : forms) {
+    const DialogueRun run = run_dialogue_on(form.input + kWideSpace + "rest");
+    EXPECT_EQ(run.status, 0) << form.name;
+    EXPECT_EQ(run.out, expected) << form.name;
+    EXPECT_EQ(run.err, "") << form.name;
+    EXPECT_EQ(run.unread, kWideSpace + "rest") << form.name;
+  }
+}
+
+// A number never mixes the two widths, so that "0" followed by "５" is read as extraction
+// reads it: the value 0, and the next value after it.
+TEST(Dialogue, NumbersDoNotMixTheTwoWidths) {
+  const std::string input = zeros(80) + "0" + kWideFive;
+  const DialogueRun run = run_dialogue_on(input);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, run_dialogue_on(zeros(81)).out);
+  EXPECT_EQ(run.unread, kWideFive);
+}
 
 // A stream buffer that takes `capacity` bytes and then refuses, like a full disk.
 class FullBuffer : public std::streambuf {
@@ -303,6 +475,48 @@ TEST(Dialogue, FailedOutputIsReportedAndNotSuccess) {
     Grid d;
     EXPECT_EQ(run_dialogue(in, out, err, a, b, c, d), 2) << capacity;
     EXPECT_EQ(err.str(), kOutputFailed) << capacity;
+  }
+}
+
+// A sink that refuses every write with an error number.
+class FailingSink final : public ByteSink {
+ public:
+  explicit FailingSink(int error) : error_(error) {}
+  bool write(std::string_view /*bytes*/) override { return false; }
+  bool good() const override { return false; }
+  int error() const override { return error_; }
+
+ private:
+  int error_;
+};
+
+TEST(Dialogue, FailedOutputNamesTheReason) {
+  // "输出错误：无法写入标准输出：" and the reason.
+  const std::string cannot_write =
+      "\xCA\xE4\xB3\xF6\xB4\xED\xCE\xF3\xA3\xBA\xCE\xDE\xB7\xA8\xD0\xB4\xC8\xEB\xB1\xEA\xD7\xBC\xCA"
+      "\xE4\xB3\xF6\xA3\xBA";
+  const struct {
+    int error;
+    std::string reason;
+  } cases[] = {
+      {ENOSPC, "\xB4\xC5\xC5\xCC\xD2\xD1\xC2\xFA"},  // 磁盘已满
+      {EBADF,
+       "\xCE\xC4\xBC\xFE\xC3\xE8\xCA\xF6\xB7\xFB\xCE\xB4\xB4\xF2\xBF\xAA"},  // 文件描述符未打开
+      {EPIPE, "\xB6\xC1\xC8\xA1\xB6\xCB\xD2\xD1\xB9\xD8\xB1\xD5"},           // 读取端已关闭
+      {EROFS, "\xB4\xED\xCE\xF3\xBA\xC5 " + std::to_string(EROFS)},          // 错误号 N
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(matrix_input(grid_from_rows(kPuzzle)));
+    StreamSource source(in);
+    FailingSink out(c.error);
+    std::ostringstream err;
+    StreamSink err_sink(err);
+    CandidateCube a;
+    Grid b;
+    CandidateCube cube;
+    Grid d;
+    EXPECT_EQ(run_dialogue(source, out, err_sink, a, b, cube, d), 2) << c.error;
+    EXPECT_EQ(err.str(), cannot_write + c.reason + "\n") << c.error;
   }
 }
 

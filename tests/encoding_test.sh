@@ -18,6 +18,10 @@ printf '0 0 x' >"$work/case_word"
 printf '' >"$work/case_empty"
 printf '0 12' >"$work/case_range"
 printf '5 5 0 0 0 0 0 0 0 %.0s' 1 >"$work/case_short"
+head -n 1 "$puzzles" | cut -c1-80 >"$work/case_one_line_short"
+head -n 1 "$puzzles" | cut -c1-81 | tr 0 x >"$work/case_placeholder"
+printf '%081d\n' 0 >"$work/case_one_number"
+printf '0 %0100d' 1 >"$work/case_cut"
 
 for input in "$work"/case_*; do
   "$gbk" <"$input" >"$work/gbk.out" 2>"$work/gbk.err"
@@ -35,5 +39,27 @@ for input in "$work"/case_*; do
   cmp -s "$work/gbk.out" "$work/utf8.out" &&
     { echo "FAIL: $name: both builds wrote GBK"; failures=$((failures + 1)); }
 done
+# Each build reads the byte-order mark and the full-width forms, in its own encoding, as their
+# ASCII twins. The forms are written in GBK here and re-encoded for the UTF-8 build.
+head -n 1 "$puzzles" | cut -c1-81 | tr 0 . >"$work/ascii"
+wide_digits() { sed 's/0/\xA3\xB0/g; s/1/\xA3\xB1/g; s/2/\xA3\xB2/g; s/3/\xA3\xB3/g; s/4/\xA3\xB4/g; s/5/\xA3\xB5/g; s/6/\xA3\xB6/g; s/7/\xA3\xB7/g; s/8/\xA3\xB8/g; s/9/\xA3\xB9/g'; }
+{ printf '\357\273\277'; cat "$work/ascii"; } >"$work/form_mark"
+sed 's/\./\xA3\xAE/g' "$work/ascii" >"$work/form_wide_stops"
+sed 's/\./\xA3\xAE/g' "$work/ascii" | wide_digits >"$work/form_wide_one_line"
+sed 's/\./0/g; s/./& /g' "$work/ascii" | wide_digits | sed 's/ /\xA1\xA1/g' >"$work/form_wide_spaced"
+for program in "$gbk" "$utf8"; do
+  "$program" <"$work/ascii" >"$work/twin.out" 2>&1
+  for form in "$work"/form_*; do
+    if [ "$program" = "$utf8" ] && [ "$(basename "$form")" != form_mark ]; then
+      iconv -f GBK -t UTF-8 <"$form" >"$work/input"
+    else
+      cp "$form" "$work/input"
+    fi
+    "$program" <"$work/input" >"$work/form.out" 2>&1
+    cmp -s "$work/form.out" "$work/twin.out" ||
+      { echo "FAIL: $(basename "$program") $(basename "$form"): not read as its ASCII twin"; failures=$((failures + 1)); }
+  done
+done
+
 [ $failures -eq 0 ] && echo "encoding test passed"
 exit $((failures != 0))

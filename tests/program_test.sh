@@ -1,8 +1,10 @@
 #!/bin/sh
-# Runs the built program as a user or a script would: exit statuses, stdout bytes, and what
-# happens when standard output cannot be written.
+# Runs the built program as a user or a script would: exit statuses, stdout bytes, what happens
+# when standard input cannot be read or standard output cannot be written, and what is left of a
+# file after the matrix. Usage: program_test.sh PROGRAM [ENCODING]  (GBK, the default, or UTF-8)
 set -u
 sudoku=$1
+encoding=${2:-GBK}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -16,7 +18,16 @@ zeros='0 0 0 0 0 0 0 0 0 \n0 0 0 0 0 0 0 0 0 \n0 0 0 0 0 0 0 0 0 \n0 0 0 0 0 0 0
 i=0; : >"$work/zeros.in"
 while [ $i -lt 81 ]; do printf '0 ' >>"$work/zeros.in"; i=$((i + 1)); done
 
-printf "$prompt\n\n$deterministic\n$zeros\n$random\n$zeros\n" >"$work/zeros.expected"
+# expect FILE FORMAT [ARGS...]: the expected bytes, written as GBK and put into the program's
+# encoding.
+expect() {
+  file=$1
+  shift
+  # shellcheck disable=SC2059
+  printf "$@" | iconv -f GBK -t "$encoding" >"$file"
+}
+
+expect "$work/zeros.expected" "$prompt\n\n$deterministic\n$zeros\n$random\n$zeros\n"
 "$sudoku" ignored arguments <"$work/zeros.in" >"$work/zeros.out" 2>"$work/zeros.err"
 status=$?
 [ $status -eq 0 ] || fail "81 zeros: exit status $status"
@@ -35,7 +46,7 @@ for pad in 4095 4050; do
   cmp -s "$work/padded.out" "$work/zeros.expected" || fail "input padded with $pad spaces: stdout differs"
 done
 
-printf "$prompt\n" >"$work/prompt.expected"
+expect "$work/prompt.expected" "$prompt\n"
 printf '0 0 zz' | "$sudoku" >"$work/bad.out" 2>"$work/bad.err"
 status=$?
 [ $status -eq 1 ] || fail "bad input: exit status $status"
@@ -46,17 +57,47 @@ cmp -s "$work/bad.out" "$work/prompt.expected" || fail "bad input: stdout is not
 status=$?
 [ $status -eq 1 ] || fail "no input: exit status $status"
 
+# A failed read is not the end of the input, and a failed write says why; `what` is the
+# message's reason, in GBK.
+# check_message NAME STATUS EXPECTED_STATUS ERR_FILE REASON
+check_message() {
+  [ "$2" -eq "$3" ] || fail "$1: exit status $2"
+  expect "$work/reason" "$5"
+  grep -qF -f "$work/reason" "$4" || fail "$1: stderr does not give the reason: $(cat "$4")"
+}
+is_directory='\312\307\322\273\270\366\304\277\302\274'
+not_open='\316\304\274\376\303\350\312\366\267\373\316\264\264\362\277\252'
+disk_full='\264\305\305\314\322\321\302\372'
+reader_gone='\266\301\310\241\266\313\322\321\271\330\261\325'
+
+"$sudoku" </ >"$work/dir.out" 2>"$work/dir.err"
+check_message "directory as input" $? 1 "$work/dir.err" "$is_directory"
+"$sudoku" <&- >"$work/closed_in.out" 2>"$work/closed_in.err"
+check_message "closed stdin" $? 1 "$work/closed_in.err" "$not_open"
 if [ -w /dev/full ]; then
   "$sudoku" <"$work/zeros.in" >/dev/full 2>"$work/full.err"
-  status=$?
-  [ $status -eq 2 ] || fail "full disk: exit status $status"
-  [ -s "$work/full.err" ] || fail "full disk: nothing said on stderr"
+  check_message "full disk" $? 2 "$work/full.err" "$disk_full"
 fi
-
 "$sudoku" <"$work/zeros.in" >&- 2>"$work/closed.err"
-status=$?
-[ $status -eq 2 ] || fail "closed stdout: exit status $status"
-[ -s "$work/closed.err" ] || fail "closed stdout: nothing said on stderr"
+check_message "closed stdout" $? 2 "$work/closed.err" "$not_open"
+# With SIGPIPE ignored, a reader that is gone is an output error; otherwise the signal ends it.
+status=$( (trap '' PIPE; "$sudoku" <"$work/zeros.in" 2>"$work/pipe.err"; echo $? >"$work/pipe.status") | true; cat "$work/pipe.status")
+check_message "reader gone, SIGPIPE ignored" "$status" 2 "$work/pipe.err" "$reader_gone"
+
+# On a regular file the rest after the 81st value is left for the next reader, from just past
+# that value's last byte; on a pipe nothing can be given back and nothing breaks.
+puzzle='53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79'
+printf '%s  rest of the line\nnext line\n' "$puzzle" >"$work/one_line.in"
+{ "$sudoku" >/dev/null; cat >"$work/one_line.rest"; } <"$work/one_line.in"
+printf '  rest of the line\nnext line\n' >"$work/one_line.rest.expected"
+cmp -s "$work/one_line.rest" "$work/one_line.rest.expected" || fail "one-line file: the rest was not left"
+{ cat "$work/zeros.in"; printf '5\n6 7 x\n'; } >"$work/values.in"
+{ "$sudoku" >/dev/null; cat >"$work/values.rest"; } <"$work/values.in"
+printf ' 5\n6 7 x\n' >"$work/values.rest.expected"
+cmp -s "$work/values.rest" "$work/values.rest.expected" || fail "file of values: the rest was not left"
+cat "$work/values.in" | { "$sudoku" >"$work/pipe.out" 2>&1; echo $? >"$work/pipe.status"; cat >/dev/null; }
+[ "$(cat "$work/pipe.status")" -eq 0 ] || fail "pipe: exit status $(cat "$work/pipe.status")"
+cmp -s "$work/pipe.out" "$work/zeros.expected" || fail "pipe: stdout differs"
 
 # The prompt must be on standard output before the program waits for its input.
 mkfifo "$work/fifo"
