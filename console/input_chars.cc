@@ -121,8 +121,7 @@ const InputChar& CharReader::peek(std::size_t ahead) {
     InputChar first = decode();
 #if !defined(SUDOKU_TEXT_UTF8)
     // In GBK the mark's first two bytes read as one character and the third is left.
-    if (first.size == 2 && first.bytes[0] == 0xEF && first.bytes[1] == 0xBB &&
-        in_.peek() == 0xBF) {
+    if (first.size == 2 && first.bytes[0] == 0xEF && first.bytes[1] == 0xBB && in_.peek() == 0xBF) {
       take(first, 0xBF);
     }
 #endif

@@ -16,8 +16,8 @@ struct InputChar {
   // The ASCII byte, or what a full-width form reads as ('0' to '9', '.', ' '), or
   // kOtherCharacter, or kEndOfInput.
   int code = kEndOfInput;
-  bool wide = false;   // a full-width form
-  bool valid = true;   // false for bytes that are no character of the encoding
+  bool wide = false;  // a full-width form
+  bool valid = true;  // false for bytes that are no character of the encoding
   std::uint8_t size = 0;
   unsigned char bytes[4] = {};
 };

@@ -25,7 +25,7 @@ constexpr std::size_t kOneLineLooking = 20;
 // Magnitudes beyond this are out of range anyway; saturating keeps the sum from overflowing.
 constexpr std::int64_t kSaturated = 1000;
 
-constexpr std::size_t kCells = kUnitSize * kUnitSize;
+constexpr std::size_t kCells = std::size_t{kUnitSize} * kUnitSize;
 
 bool is_plain(const InputChar& ch) { return is_digit(ch) || ch.code == '.'; }
 
@@ -40,8 +40,8 @@ class FoundText {
     }
     bytes_ += ch.size;
     const bool c1_control = ch.size == 2 && ch.bytes[0] == 0xC2 && ch.bytes[1] < 0xA0;
-    const bool text = ch.code < 0x80 ? ch.code > 0x20 && ch.code < 0x7F
-                                     : ch.valid && !(kUtf8 && c1_control);
+    const bool text =
+        ch.code < 0x80 ? ch.code > 0x20 && ch.code < 0x7F : ch.valid && !(kUtf8 && c1_control);
     for (std::size_t i = 0; i < ch.size; ++i) {
       if (text) {
         text_ += static_cast<char>(ch.bytes[i]);
@@ -199,34 +199,34 @@ Placeholder find_placeholder(CharReader& in, const FirstToken& token) {
 
 }  // namespace
 
-MatrixReading read_matrix(ByteSource& source, Grid& grid) {
+MatrixReading read_matrix(ByteSource& in, Grid& grid) {
   MatrixReading reading;
-  CharReader in(source);
-  skip_space(in);
-  const std::size_t start = in.consumed();
-  in.mark_plain();
-  const FirstToken first = look_at_first_token(in);
-  if (is_one_line_matrix(in, first)) {
-    for (std::size_t i = 0; i < kCells; ++i, in.next()) {
-      const int ch = in.peek().code;
+  CharReader chars(in);
+  skip_space(chars);
+  const std::size_t start = chars.consumed();
+  chars.mark_plain();
+  const FirstToken first = look_at_first_token(chars);
+  if (is_one_line_matrix(chars, first)) {
+    for (std::size_t i = 0; i < kCells; ++i, chars.next()) {
+      const int ch = chars.peek().code;
       grid[i / kUnitSize][i % kUnitSize] = ch == '.' ? 0 : ch - '0';
     }
-    in.give_back();
+    chars.give_back();
     return reading;
   }
 
-  // Looked at now, while the whole token is still in view.
-  const Placeholder placeholder = find_placeholder(in, first);
+  // Looked at now, while the whole token is still chars view.
+  const Placeholder placeholder = find_placeholder(chars, first);
 
   bool in_first_token = true;
   std::size_t first_cell_length = 0;
   bool first_cell_plain = false;
   for (std::size_t i = 0; i < kCells; ++i) {
-    if (skip_space(in) > 0) in_first_token = false;
-    const CellReading cell = read_cell(in);
+    if (skip_space(chars) > 0) in_first_token = false;
+    const CellReading cell = read_cell(chars);
     if (i == 0) {
-      first_cell_length = in.consumed() - start;
-      first_cell_plain = in.plain_since_mark();
+      first_cell_length = chars.consumed() - start;
+      first_cell_plain = chars.plain_since_mark();
     }
     if (cell.fault == InputFault::kNone) {
       grid[i / kUnitSize][i % kUnitSize] = cell.value;
@@ -236,7 +236,7 @@ MatrixReading read_matrix(ByteSource& source, Grid& grid) {
     reading.row = static_cast<int>(i / kUnitSize) + 1;
     reading.column = static_cast<int>(i % kUnitSize) + 1;
     reading.found = cell.found;
-    reading.error_number = in.error();
+    reading.error_number = chars.error();
     if (cell.fault == InputFault::kReadFailed) return reading;
     if (cell.fault == InputFault::kEnded) {
       // A long first token of digits was one number, and the input ran short after it.
@@ -255,14 +255,14 @@ MatrixReading read_matrix(ByteSource& source, Grid& grid) {
       reading.found = found.take();
       return reading;
     }
-    const std::size_t length = plain_token_length(in, start);
+    const std::size_t length = plain_token_length(chars, start);
     if (length >= kOneLineLooking && length != kOneLineLength) {
       reading.fault = InputFault::kOneLineLength;
       reading.length = length;
     }
     return reading;
   }
-  in.give_back();
+  chars.give_back();
   return reading;
 }
 
