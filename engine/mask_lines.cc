@@ -19,11 +19,8 @@ struct TallyLanes {
 // Folds lanes k to 2k - 1 of a tally onto lanes 0 to k - 1.
 template <int k>
 void fold(HalfLanes& once, HalfLanes& twice) {
-  const HalfLanes zero{};
-  const HalfLanes once_up =
-      __builtin_shufflevector(once, zero, k, k + 1, k + 2, k + 3, k + 4, k + 5, k + 6, k + 7);
-  const HalfLanes twice_up =
-      __builtin_shufflevector(twice, zero, k, k + 1, k + 2, k + 3, k + 4, k + 5, k + 6, k + 7);
+  const HalfLanes once_up = lanes_down<k>(once);
+  const HalfLanes twice_up = lanes_down<k>(twice);
   twice |= twice_up | (once & once_up);
   once |= once_up;
 }
@@ -45,17 +42,16 @@ Mask line_union(const Lanes& line) {
   HalfLanes all, high;
   split(line, all, high);
   all |= high;
-  const HalfLanes zero{};
-  all |= __builtin_shufflevector(all, zero, 4, 5, 6, 7, 8, 9, 10, 11);
-  all |= __builtin_shufflevector(all, zero, 2, 3, 4, 5, 6, 7, 8, 9);
-  all |= __builtin_shufflevector(all, zero, 1, 2, 3, 4, 5, 6, 7, 8);
+  all |= lanes_down<4>(all);
+  all |= lanes_down<2>(all);
+  all |= lanes_down<1>(all);
   return all[0];
 }
 
 // Turns each third of a line, lanes 3t to 3t + 2, one place: lane 3t takes lane 3t + 1, and so
 // on round. Turned once and twice, a third's lanes have each visited the other two places.
 void turn_thirds(Lanes& lanes) {
-#if defined(__AVX2__)
+#if defined(SUDOKU_AVX2)
   lanes =
       __builtin_shufflevector(lanes, lanes, 1, 2, 0, 4, 5, 3, 7, 8, 6, 9, 10, 11, 12, 13, 14, 15);
 #else
@@ -63,13 +59,11 @@ void turn_thirds(Lanes& lanes) {
   // third wraps round.
   HalfLanes low, high;
   split(lanes, low, high);
-  const HalfLanes zero{};
   const HalfLanes wrap = {0, 0, 0xFFFF, 0, 0, 0xFFFF, 0, 0};
-  const HalfLanes down = __builtin_shufflevector(low, zero, 1, 2, 3, 4, 5, 6, 7, 8) |
-                         __builtin_shufflevector(zero, high, 0, 1, 2, 3, 4, 5, 6, 8);
-  const HalfLanes up = __builtin_shufflevector(zero, low, 0, 1, 8, 9, 10, 11, 12, 13);
+  const HalfLanes down = low_half_down(low, high);
+  const HalfLanes up = lanes_up<2>(low);
   const HalfLanes turned_low = (down & ~wrap) | (up & wrap);
-  const HalfLanes turned_high = __builtin_shufflevector(low, zero, 6, 8, 8, 8, 8, 8, 8, 8);
+  const HalfLanes turned_high = {low[6]};
   join(lanes, turned_low, turned_high);
 #endif
 }
@@ -187,12 +181,10 @@ std::array<unsigned, kUnitSize> overruled_cells(const MaskLines& placed) {
     split(line, low, high);
     split(column_below | box_below, later_low, later_high);
     // Later in the row: lane c gets lanes c + 1 to 8.
-    const HalfLanes zero{};
-    HalfLanes after = __builtin_shufflevector(low, zero, 1, 2, 3, 4, 5, 6, 7, 8) |
-                      __builtin_shufflevector(zero, high, 0, 1, 2, 3, 4, 5, 6, 8);
-    after |= __builtin_shufflevector(after, zero, 1, 2, 3, 4, 5, 6, 7, 8);
-    after |= __builtin_shufflevector(after, zero, 2, 3, 4, 5, 6, 7, 8, 9);
-    after |= __builtin_shufflevector(after, zero, 4, 5, 6, 7, 8, 9, 10, 11);
+    HalfLanes after = low_half_down(low, high);
+    after |= lanes_down<1>(after);
+    after |= lanes_down<2>(after);
+    after |= lanes_down<4>(after);
     overruled[r] =
         nonzero_lanes(low & (later_low | after)) | unsigned{(high[0] & later_high[0]) != 0} << 8;
     column_below |= line;

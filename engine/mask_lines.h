@@ -1,5 +1,5 @@
 // A board of 9-bit masks kept by rows in 16-lane lines, with the tallies of its units, computed
-// for nine units at a time with the compilers' generic vectors.
+// for nine units at a time on the lanes of lanes.h, and SSE2 instructions where they help.
 #ifndef SUDOKU_ENGINE_MASK_LINES_H_
 #define SUDOKU_ENGINE_MASK_LINES_H_
 
@@ -8,33 +8,26 @@
 #include <cstring>
 
 #include "engine/isa.h"
+#include "engine/lanes.h"
 #include "engine/masks.h"
 
-#if defined(__SSE2__)
+#if defined(SUDOKU_SSE2)
 #include <emmintrin.h>
 #endif
 
 inline namespace SUDOKU_ISA {
 
-// Sixteen 16-bit lanes, lowered to the target's vector instructions (two SSE2 registers on plain
-// x86-64). Vectors are only ever passed by reference, which keeps the calling convention the
-// same whatever the target supports.
-using Lanes = std::uint16_t __attribute__((vector_size(32)));
-constexpr int kLanes = 16;
-
-// Eight 16-bit lanes (one SSE2 register), four 32-bit ones, and four floats.
-using HalfLanes = std::uint16_t __attribute__((vector_size(16)));
-using Words = std::int32_t __attribute__((vector_size(16)));
-using Floats = float __attribute__((vector_size(16)));
-
 // Eight lanes from two words of four lanes each, lane 0 in the low bits.
 inline HalfLanes half_lanes(std::uint64_t first, std::uint64_t second) {
-  using Words64 = std::uint64_t __attribute__((vector_size(16)));
-  const Words64 words = {first, second};
+  const std::uint64_t words[2] = {first, second};
   HalfLanes lanes;
-  std::memcpy(&lanes, &words, sizeof lanes);
+  std::memcpy(&lanes, words, sizeof lanes);
   return lanes;
 }
+
+#if defined(SUDOKU_VECTOR_EXTENSIONS)
+using Words = std::int32_t __attribute__((vector_size(16)));
+using Floats = float __attribute__((vector_size(16)));
 
 // Lane by lane, the digit bit 2^(v - 1) of a grid value v from 1 to 9, and 0 for 0: built as the
 // exponent of a float, since plain x86-64 has no shift by a different count in each lane.
@@ -55,6 +48,14 @@ inline HalfLanes row_digit_bits(const std::array<std::int32_t, kUnitSize>& row) 
   const QuarterLanes second = __builtin_convertvector(digit_bits(high), QuarterLanes);
   return __builtin_shufflevector(first, second, 0, 1, 2, 3, 4, 5, 6, 7);
 }
+#else
+// The digit bits of the first eight cells of a grid row, as lanes.
+inline HalfLanes row_digit_bits(const std::array<std::int32_t, kUnitSize>& row) {
+  HalfLanes bits;
+  for (int c = 0; c < 8; ++c) bits[c] = static_cast<std::uint16_t>(kDigitBits[row[c]]);
+  return bits;
+}
+#endif
 
 // Nine lines of 16 lanes; lanes 9 to 15 are always 0. Left uninitialized unless asked for with
 // {}, since some are written whole before they are read.
@@ -76,7 +77,7 @@ inline void store(std::uint16_t* line, const Lanes& lanes) {
 // registers, the compilers lower a shuffle between a line and its halves lane by lane, while
 // copies become register moves.
 inline void split(const Lanes& lanes, HalfLanes& low, HalfLanes& high) {
-#if defined(__AVX2__)
+#if defined(SUDOKU_AVX2)
   low = __builtin_shufflevector(lanes, lanes, 0, 1, 2, 3, 4, 5, 6, 7);
   high = __builtin_shufflevector(lanes, lanes, 8, 9, 10, 11, 12, 13, 14, 15);
 #else
@@ -85,7 +86,7 @@ inline void split(const Lanes& lanes, HalfLanes& low, HalfLanes& high) {
 #endif
 }
 inline void join(Lanes& lanes, const HalfLanes& low, const HalfLanes& high) {
-#if defined(__AVX2__)
+#if defined(SUDOKU_AVX2)
   lanes = __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
 #else
   std::memcpy(&lanes, &low, sizeof low);
@@ -103,7 +104,7 @@ inline void store(std::uint16_t* line, const HalfLanes& first, Mask ninth) {
 
 // Bit k set: lane k of the line, k up to 8, is not 0.
 inline unsigned nonzero_lanes(const std::uint16_t* line) {
-#if defined(__SSE2__)
+#if defined(SUDOKU_SSE2)
   const __m128i zero = _mm_setzero_si128();
   const __m128i low = _mm_cmpeq_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(line)), zero);
   const __m128i high =
@@ -119,7 +120,7 @@ inline unsigned nonzero_lanes(const std::uint16_t* line) {
 
 // Bit k set: lane k is not 0.
 inline unsigned nonzero_lanes(const HalfLanes& lanes) {
-#if defined(__SSE2__)
+#if defined(SUDOKU_SSE2)
   __m128i values;
   std::memcpy(&values, &lanes, sizeof values);
   const __m128i zero = _mm_setzero_si128();

@@ -1,5 +1,5 @@
-// Every build of the sweep against the plain transcription of the loops: base, AVX2, and the
-// portable one that processors other than x86-64 run.
+// Every build of the sweep against the plain transcription of the loops: base, AVX2, the generic
+// one that processors other than x86-64 run, and the portable one in standard C++ only.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -14,6 +14,9 @@
 
 // Built for this test only.
 void portable_sweep(CandidateCube& cube, Grid& grid);
+#if defined(SUDOKU_GENERIC_SWEEP)
+void generic_sweep(CandidateCube& cube, Grid& grid);
+#endif
 
 namespace {
 
@@ -85,10 +88,24 @@ TEST_P(SweepBuildTest, MatchesTheLoopsOnBoardsWithRepeatedDigits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, SweepBuildTest,
-                         ::testing::Values(SweepBuild{"base", base_sweep, always},
-                                           SweepBuild{"avx2", avx2_sweep, avx2_sweep_runs},
-                                           SweepBuild{"portable", portable_sweep, always}),
+const SweepBuild kBuilds[] = {
+    {"base", base_sweep, always},
+    {"avx2", avx2_sweep, avx2_sweep_runs},
+#if defined(SUDOKU_GENERIC_SWEEP)
+    {"generic", generic_sweep, always},
+#endif
+    {"portable", portable_sweep, always},
+};
+
+INSTANTIATE_TEST_SUITE_P(Builds, SweepBuildTest, ::testing::ValuesIn(kBuilds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The dispatch picks the AVX2 build exactly where the processor has AVX2, on every platform.
+TEST(SweepDispatch, RunsTheAvx2BuildWhereTheProcessorHasIt) {
+  if (!avx2_sweep_built()) GTEST_SKIP() << "the AVX2 build is not built";
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(_M_X64))
+  EXPECT_EQ(avx2_sweep_runs(), __builtin_cpu_supports("avx2") != 0);
+#endif
+}
 
 }  // namespace
