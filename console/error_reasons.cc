@@ -11,8 +11,9 @@ std::string reason_text(int error_number) {
     const char* text;
   };
   static constexpr Reason kReasons[] = {
-      {EISDIR, kIsDirectoryText}, {EBADF, kNotOpenText}, {ENOSPC, kDiskFullText},
-      {EPIPE, kReaderGoneText},   {EIO, kIoErrorText},   {EACCES, kNoPermissionText},
+      {EISDIR, kIsDirectoryText},     {EBADF, kNotOpenText}, {ENOSPC, kDiskFullText},
+      {EPIPE, kReaderGoneText},       {EIO, kIoErrorText},   {EACCES, kNoPermissionText},
+      {EINVAL, kInvalidArgumentText},
   };
   for (const Reason& reason : kReasons) {
     if (reason.error_number == error_number) return reason.text;

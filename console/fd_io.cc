@@ -4,7 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+
+namespace {
+
+#if defined(_WIN32)
+constexpr unsigned char kCtrlZ = 0x1A;
+#endif
+
+}  // namespace
 
 int FdSource::refill() {
   if (ended_) return kEndOfInput;
@@ -12,29 +21,40 @@ int FdSource::refill() {
     const ssize_t count = ::read(fd_, buffer_, sizeof buffer_);
     if (count > 0) {
       next_ = 0;
-      end_ = static_cast<std::size_t>(count);
+      end_ = filled_ = static_cast<std::size_t>(count);
+#if defined(_WIN32)
+      for (std::size_t i = 0; i < filled_; ++i) {
+        if (buffer_[i] == kCtrlZ && line_start_) {
+          end_ = i;
+          ended_ = true;
+          break;
+        }
+        line_start_ = buffer_[i] == '\n';
+      }
+      if (end_ == 0) return kEndOfInput;
+#endif
       return buffer_[0];
     }
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) error_ = errno;
     ended_ = true;  // once ended, a terminal is not asked again
-    next_ = end_ = 0;
+    next_ = end_ = filled_ = 0;
     return kEndOfInput;
   }
 }
 
 void FdSource::give_back(std::size_t held) {
-  const std::size_t unused = held + (end_ - next_);
+  const std::size_t unused = held + (filled_ - next_);
   struct stat status {};
   if (unused == 0 || ::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) return;
-  if (::lseek(fd_, -static_cast<off_t>(unused), SEEK_CUR) >= 0) next_ = end_ = 0;
+  if (::lseek(fd_, -static_cast<off_t>(unused), SEEK_CUR) >= 0) next_ = end_ = filled_ = 0;
 }
 
 bool FdSink::write(std::string_view bytes) {
   while (error_ == 0 && !bytes.empty()) {
     const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
     if (count >= 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(count));
+      bytes.remove_prefix(std::min(static_cast<std::size_t>(count), bytes.size()));
     } else if (errno != EINTR) {
       error_ = errno;
     }

@@ -8,7 +8,8 @@
 
 #include "console/byte_io.h"
 
-// Reads a block at a time. A failed read ends the input and keeps its error number.
+// Reads a block at a time. A failed read ends the input and keeps its error number. On Windows,
+// a Ctrl+Z at the start of a line ends the input too, as it does for any program there.
 class FdSource final : public ByteSource {
  public:
   explicit FdSource(int fd) : fd_(fd) {}
@@ -29,7 +30,9 @@ class FdSource final : public ByteSource {
   bool ended_ = false;
   int error_ = 0;
   std::size_t next_ = 0;
-  std::size_t end_ = 0;
+  std::size_t end_ = 0;     // the bytes of the block that are input
+  std::size_t filled_ = 0;  // the bytes of the block that were read
+  bool line_start_ = true;
   unsigned char buffer_[4096] = {};
 };
 

@@ -1,10 +1,12 @@
 #!/bin/sh
 # Runs the built program as a user or a script would: exit statuses, stdout bytes, what happens
 # when standard input cannot be read or standard output cannot be written, and what is left of a
-# file after the matrix. Usage: program_test.sh PROGRAM [ENCODING]  (GBK, the default, or UTF-8)
+# file after the matrix.
+# Usage: program_test.sh PROGRAM [ENCODING [LINE_END]]  (GBK or UTF-8; LF or CRLF)
 set -u
 sudoku=$1
 encoding=${2:-GBK}
+line_end=${3:-LF}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -18,13 +20,13 @@ zeros='0 0 0 0 0 0 0 0 0 \n0 0 0 0 0 0 0 0 0 \n0 0 0 0 0 0 0 0 0 \n0 0 0 0 0 0 0
 i=0; : >"$work/zeros.in"
 while [ $i -lt 81 ]; do printf '0 ' >>"$work/zeros.in"; i=$((i + 1)); done
 
-# expect FILE FORMAT [ARGS...]: the expected bytes, written as GBK and put into the program's
-# encoding.
+# expect FILE FORMAT [ARGS...]: the expected bytes, written as GBK with LF line ends and put
+# into the program's encoding and line end.
 expect() {
   file=$1
   shift
   # shellcheck disable=SC2059
-  printf "$@" | iconv -f GBK -t "$encoding" >"$file"
+  printf "$@" | iconv -f GBK -t "$encoding" | if [ "$line_end" = CRLF ]; then sed 's/$/\r/'; else cat; fi >"$file"
 }
 
 expect "$work/zeros.expected" "$prompt\n\n$deterministic\n$zeros\n$random\n$zeros\n"
@@ -53,36 +55,60 @@ status=$?
 cmp -s "$work/bad.out" "$work/prompt.expected" || fail "bad input: stdout is not the prompt alone"
 [ "$(wc -l <"$work/bad.err")" -eq 1 ] || fail "bad input: expected one line on stderr"
 
+if [ "$line_end" = CRLF ]; then
+  [ "$(tail -c 2 "$work/bad.err" | od -An -tx1 | tr -d ' \n')" = 0d0a ] || fail "bad input: stderr does not end in CR LF"
+else
+  [ "$(tail -c 2 "$work/bad.err" | od -An -tx1 | tr -d ' \n' | cut -c3-)" = 0a ] || fail "bad input: stderr does not end in LF"
+fi
+
+# Input with CR LF line ends reads as with LF.
+sed 's/0 0 0 0 0 0 0 0 0 /&\r\n/g' "$work/zeros.in" >"$work/crlf.in"
+"$sudoku" <"$work/crlf.in" >"$work/crlf.out" 2>&1
+cmp -s "$work/crlf.out" "$work/zeros.expected" || fail "CR LF input: stdout differs"
+# On Windows a Ctrl+Z at the start of a line ends the input; elsewhere it is a byte like others.
+{ head -c 80 "$work/zeros.in"; printf '\n\032\n'; cat "$work/zeros.in"; } >"$work/ctrl_z.in"
+"$sudoku" <"$work/ctrl_z.in" >/dev/null 2>"$work/ctrl_z.err"
+status=$?
+[ $status -eq 1 ] || fail "Ctrl+Z: exit status $status"
+ended='\312\344\310\353\324\332\266\301\302\372 81 \270\366\325\373\312\375\326\256\307\260\275\341\312\370'
+not_integer='\\x1A'
+if [ "$line_end" = CRLF ]; then expect "$work/ctrl_z.want" "$ended"; else expect "$work/ctrl_z.want" "$not_integer"; fi
+tr -d '\r\n' <"$work/ctrl_z.want" >"$work/ctrl_z.line"
+grep -qF -f "$work/ctrl_z.line" "$work/ctrl_z.err" || fail "Ctrl+Z: $(cat "$work/ctrl_z.err")"
+
 </dev/null "$sudoku" >"$work/empty.out" 2>/dev/null
 status=$?
 [ $status -eq 1 ] || fail "no input: exit status $status"
 
-# A failed read is not the end of the input, and a failed write says why; `what` is the
-# message's reason, in GBK.
-# check_message NAME STATUS EXPECTED_STATUS ERR_FILE REASON
+# A failed read is not the end of the input, and a failed write says why. The reasons are the
+# C library's error numbers: on Windows they differ from Linux, and only the message is checked.
+# check_message NAME STATUS EXPECTED_STATUS ERR_FILE MESSAGE REASON  (both in GBK)
 check_message() {
   [ "$2" -eq "$3" ] || fail "$1: exit status $2"
-  expect "$work/reason" "$5"
-  grep -qF -f "$work/reason" "$4" || fail "$1: stderr does not give the reason: $(cat "$4")"
+  if [ "$line_end" = CRLF ]; then expect "$work/reason" "$5"; else expect "$work/reason" "$5$6"; fi
+  tr -d '\r\n' <"$work/reason" >"$work/reason.line"
+  grep -qF -f "$work/reason.line" "$4" || fail "$1: stderr does not say why: $(cat "$4")"
 }
+cannot_read='\316\336\267\250\266\301\310\241\261\352\327\274\312\344\310\353\243\272'
+cannot_write='\316\336\267\250\320\264\310\353\261\352\327\274\312\344\263\366\243\272'
 is_directory='\312\307\322\273\270\366\304\277\302\274'
 not_open='\316\304\274\376\303\350\312\366\267\373\316\264\264\362\277\252'
 disk_full='\264\305\305\314\322\321\302\372'
 reader_gone='\266\301\310\241\266\313\322\321\271\330\261\325'
 
 "$sudoku" </ >"$work/dir.out" 2>"$work/dir.err"
-check_message "directory as input" $? 1 "$work/dir.err" "$is_directory"
+check_message "directory as input" $? 1 "$work/dir.err" "$cannot_read" "$is_directory"
 "$sudoku" <&- >"$work/closed_in.out" 2>"$work/closed_in.err"
-check_message "closed stdin" $? 1 "$work/closed_in.err" "$not_open"
+check_message "closed stdin" $? 1 "$work/closed_in.err" "$cannot_read" "$not_open"
 if [ -w /dev/full ]; then
   "$sudoku" <"$work/zeros.in" >/dev/full 2>"$work/full.err"
-  check_message "full disk" $? 2 "$work/full.err" "$disk_full"
+  check_message "full disk" $? 2 "$work/full.err" "$cannot_write" "$disk_full"
 fi
 "$sudoku" <"$work/zeros.in" >&- 2>"$work/closed.err"
-check_message "closed stdout" $? 2 "$work/closed.err" "$not_open"
+check_message "closed stdout" $? 2 "$work/closed.err" "$cannot_write" "$not_open"
 # With SIGPIPE ignored, a reader that is gone is an output error; otherwise the signal ends it.
 status=$( (trap '' PIPE; "$sudoku" <"$work/zeros.in" 2>"$work/pipe.err"; echo $? >"$work/pipe.status") | true; cat "$work/pipe.status")
-check_message "reader gone, SIGPIPE ignored" "$status" 2 "$work/pipe.err" "$reader_gone"
+check_message "reader gone, SIGPIPE ignored" "$status" 2 "$work/pipe.err" "$cannot_write" "$reader_gone"
 
 # On a regular file the rest after the 81st value is left for the next reader, from just past
 # that value's last byte; on a pipe nothing can be given back and nothing breaks.
