@@ -95,6 +95,38 @@ void BM_ReferenceSchedule(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceSchedule)->Unit(benchmark::kMillisecond);
 
+// The deterministic pass on each puzzle as given.
+void BM_Pass(benchmark::State& state) {
+  CandidateCube cube;
+  Grid grid;
+  for (auto _ : state) {
+    for (const Grid& puzzle : g_puzzles) {
+      init_cube(cube);
+      grid = puzzle;
+      run_pass(cube, grid);
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_puzzles.size()));
+}
+BENCHMARK(BM_Pass)->Unit(benchmark::kMillisecond);
+
+// The same pass as ten sweeps, none of them skipped.
+void BM_TenSweeps(benchmark::State& state) {
+  CandidateCube cube;
+  Grid grid;
+  for (auto _ : state) {
+    for (const Grid& puzzle : g_puzzles) {
+      init_cube(cube);
+      grid = puzzle;
+      for (int s = 0; s < kSweepsPerPass; ++s) propagate(cube, grid);
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_puzzles.size()));
+}
+BENCHMARK(BM_TenSweeps)->Unit(benchmark::kMillisecond);
+
 // One sweep, on each puzzle as given (the first sweep of a pass, the costliest).
 void BM_Propagate(benchmark::State& state) {
   CandidateCube cube;

@@ -4,10 +4,6 @@
 #include "console/print_grid.h"
 #include "console/texts.h"
 
-void run_pass(CandidateCube& cube, Grid& grid) {
-  for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) propagate(cube, grid);
-}
-
 const Grid* try_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
                        Grid& trial_grid) {
   copy_board(main_cube, main_grid, trial_cube, trial_grid);

@@ -5,9 +5,6 @@
 #include "console/byte_io.h"
 #include "engine/board.h"
 
-// Runs the pass of kSweepsPerPass sweeps on a board.
-void run_pass(CandidateCube& cube, Grid& grid);
-
 // Tries the larger candidate on a copy of the main board, and if that ends in a repeated digit,
 // the smaller one on the main board itself. Returns the grid of the first attempt that ends free
 // of repeats, or nullptr when both fail.

@@ -18,7 +18,7 @@ using CandidateCube =
 // Which of the two candidates place_trial_value writes; any other value writes nothing.
 enum class TrialPick : std::int32_t { Smaller = 1, Larger = 2 };
 
-// Every propagation pass is exactly this many sweeps; nobody checks for progress.
+// Every propagation pass is exactly this many sweeps: nobody asks whether they made progress.
 constexpr int kSweepsPerPass = 10;
 
 // Makes every digit a candidate of every cell.
@@ -31,6 +31,11 @@ void copy_board(const CandidateCube& from_cube, const Grid& from_grid, Candidate
 // One sweep: brings the cube in line with the grid, then places the digits the candidates force.
 // Precondition: every grid value is 0 to 9 and every slot holds 0 or its own digit.
 void propagate(CandidateCube& cube, Grid& grid);
+
+// A pass: kSweepsPerPass sweeps in a row. The board ends exactly as that many propagate calls
+// leave it; the pass only stops computing once a sweep has changed nothing, since every later
+// sweep would then leave the board as it is.
+void run_pass(CandidateCube& cube, Grid& grid);
 
 // True unless a row, a column or a box holds the same non-zero value twice.
 bool is_consistent(const Grid& grid);

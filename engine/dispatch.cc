@@ -1,4 +1,4 @@
-// Picks the build of the sweep that this processor runs.
+// Picks the build of the sweep and the pass that this processor runs.
 #include "engine/board.h"
 #include "engine/sweep.h"
 
@@ -38,8 +38,9 @@ bool avx2_sweep_runs() {
 }
 
 #if !defined(SUDOKU_AVX2_SWEEP)
-// Not built: avx2_sweep_runs() is false, and whoever calls this anyway gets the base build.
+// Not built: avx2_sweep_runs() is false, and whoever calls these anyway gets the base build.
 void avx2_sweep(CandidateCube& cube, Grid& grid) { base_sweep(cube, grid); }
+void avx2_pass(CandidateCube& cube, Grid& grid) { base_pass(cube, grid); }
 #endif
 
 void propagate(CandidateCube& cube, Grid& grid) {
@@ -47,5 +48,13 @@ void propagate(CandidateCube& cube, Grid& grid) {
     avx2_sweep(cube, grid);
   } else {
     base_sweep(cube, grid);
+  }
+}
+
+void run_pass(CandidateCube& cube, Grid& grid) {
+  if (avx2_sweep_runs()) {
+    avx2_pass(cube, grid);
+  } else {
+    base_pass(cube, grid);
   }
 }

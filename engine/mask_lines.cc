@@ -112,16 +112,14 @@ PlacedDigits placed_digits(const MaskLines& placed) {
   return digits;
 }
 
-void remove_placed_digits(const PlacedDigits& placed, MaskLines& candidates, MaskLines& removed) {
+void remove_placed_digits(const PlacedDigits& placed, MaskLines& candidates) {
   for (int band = 0; band < 3; ++band) {
     // Lane c of a row in this band lies in column c and box (band, c / 3).
     const Lanes peers = placed.band_boxes[band] | placed.columns;
     for (int r = band * 3; r < band * 3 + 3; ++r) {
       Lanes m;
       load(m, candidates.line(r));
-      const Lanes gone = m & (peers | static_cast<std::uint16_t>(placed.rows[r]));
-      store(removed.lanes[r], gone);
-      store(candidates.lanes[r], m & ~gone);
+      store(candidates.lanes[r], m & ~(peers | static_cast<std::uint16_t>(placed.rows[r])));
     }
   }
 }

@@ -133,6 +133,21 @@ inline unsigned nonzero_lanes(const HalfLanes& lanes) {
 #endif
 }
 
+// Bit k set: lane k of the two lines, k up to 8, differs.
+inline unsigned differing_lanes(const std::uint16_t* line, const std::uint16_t* other) {
+  Lanes a, b;
+  load(a, line);
+  load(b, other);
+  alignas(32) std::uint16_t differ[kLanes];
+  store(differ, a ^ b);
+  return nonzero_lanes(differ);
+}
+
+// Whether two sets of lines are the same.
+inline bool same_lines(const MaskLines& lines, const MaskLines& other) {
+  return std::memcmp(lines.lanes, other.lanes, sizeof lines.lanes) == 0;
+}
+
 // Whether any lane of a line is non-zero.
 inline bool any_lane(const std::uint16_t* line) {
   std::uint64_t words[4];
@@ -206,8 +221,8 @@ OnlyPlaces only_places(const MaskLines& candidates, const MaskLines& placed,
 std::array<unsigned, kUnitSize> overruled_cells(const MaskLines& placed);
 
 // Removes from every cell of `candidates` (lines by row) the digits placed in its row, column
-// and box; `removed` gets what went.
-void remove_placed_digits(const PlacedDigits& placed, MaskLines& candidates, MaskLines& removed);
+// and box.
+void remove_placed_digits(const PlacedDigits& placed, MaskLines& candidates);
 
 }  // namespace SUDOKU_ISA
 

@@ -1,10 +1,12 @@
-// One propagation sweep: six steps, always in this order.
+// One propagation sweep: six steps, always in this order; and a pass of kSweepsPerPass sweeps.
 //
-// The sweep works on 9-bit candidate masks, read from the slots of the empty cells, and on the
-// digits placed in each unit, read from the grid. Steps 1 and 2 write back every slot they
-// change, so the cube ends as the slot-by-slot loops leave it; steps 3 to 6 read only the masks,
-// which hold the cube as step 2 leaves it, and write the grid in the loops' order, so the later
-// step's write stands.
+// The sweep works on the cube as 9-bit masks, one per cell (bit d set while slot d holds its
+// digit), and on the digits placed in each unit, read from the grid. Steps 1 and 2 turn the masks
+// into what the slot-by-slot loops leave in the cube; steps 3 to 6 read only those masks and
+// write the grid in the loops' order, so the later step's write stands. The cube is read into
+// masks once and written back once, for a sweep or for a whole pass: a cell is rewritten from its
+// mask, which for slots that each hold 0 or their own digit is the same as clearing them one by
+// one.
 #include <bit>
 #include <cstring>
 
@@ -23,42 +25,42 @@ struct SweepState {
   OnlyPlaces only;       // taken when step 2 is done, for steps 4 to 6
 };
 
-// Step 1: a placed cell keeps its own digit as its only candidate: all its slots are rewritten.
-// Only a cell whose slots differ from that is written, which after a pass's first sweep is rare;
-// meanwhile the empty cells' candidates are read, for step 2.
-void pin_placed_cells(CandidateCube& cube, const Grid& grid, SweepState& state) {
+// The cube as masks, by rows.
+void read_masks(const CandidateCube& cube, MaskLines& masks) {
   for (int r = 0; r < kUnitSize; ++r) {
-    std::uint64_t found_0_3 = 0, found_4_7 = 0;  // the candidates of cells 0 to 7, four to a word
+    std::uint64_t cells_0_3 = 0, cells_4_7 = 0;  // the masks of cells 0 to 7, four to a word
     for (int c = 0; c < 4; ++c) {
-      found_0_3 |= std::uint64_t{candidate_mask(cube[r][c])} << (16 * c);
-      found_4_7 |= std::uint64_t{candidate_mask(cube[r][c + 4])} << (16 * c);
+      cells_0_3 |= std::uint64_t{candidate_mask(cube[r][c])} << (16 * c);
+      cells_4_7 |= std::uint64_t{candidate_mask(cube[r][c + 4])} << (16 * c);
     }
-    const HalfLanes found = half_lanes(found_0_3, found_4_7);
-    const Mask found_8 = candidate_mask(cube[r][8]);
-    const HalfLanes pinned = row_digit_bits(grid[r]);  // 0 for an empty cell
-    const HalfLanes placed = pinned != 0;
-    const Mask pinned_8 = kDigitBits[grid[r][8]];
-    unsigned stale = nonzero_lanes((found ^ pinned) & placed);
-    if (pinned_8 != 0 && found_8 != pinned_8) stale |= 1U << 8;
-    for (; stale != 0; stale &= stale - 1) {
-      const int c = std::countr_zero(stale);
-      const std::int32_t v = grid[r][c];
-      std::memcpy(cube[r][c].data(), kPinnedSlots[v].data(), sizeof kPinnedSlots[v]);
-    }
-    store(state.candidates.lanes[r], found & ~placed, pinned_8 == 0 ? found_8 : 0);
-    store(state.placed.lanes[r], pinned, pinned_8);
+    store(masks.lanes[r], half_lanes(cells_0_3, cells_4_7), candidate_mask(cube[r][8]));
   }
 }
 
-// With a digit placed twice in one unit: a placed cell loses its digit when a cell later in
-// row-major order that shares a unit with it holds the same digit.
-void clear_overruled_cells(CandidateCube& cube, const Grid& grid, const MaskLines& placed) {
-  const std::array<unsigned, kUnitSize> overruled = overruled_cells(placed);
+// Rewrites the cells whose mask is no longer what it was.
+void write_masks(const MaskLines& masks, const MaskLines& before, CandidateCube& cube) {
   for (int r = 0; r < kUnitSize; ++r) {
-    for (unsigned cells = overruled[r]; cells != 0; cells &= cells - 1) {
+    for (unsigned cells = differing_lanes(masks.line(r), before.line(r)); cells != 0;
+         cells &= cells - 1) {
       const int c = std::countr_zero(cells);
-      cube[r][c][grid[r][c] - 1] = 0;
+      write_slots(cube[r][c].data(), masks.at(r, c));
     }
+  }
+}
+
+// Step 1: a placed cell keeps its own digit as its only candidate. The placed cells' digit bits
+// go into `placed`, and the empty cells' masks into `candidates`.
+void pin_placed_cells(const MaskLines& masks, const Grid& grid, SweepState& state) {
+  for (int r = 0; r < kUnitSize; ++r) {
+    const HalfLanes pinned = row_digit_bits(grid[r]);  // 0 for an empty cell
+    const Mask pinned_8 = kDigitBits[grid[r][8]];
+    HalfLanes found, rest;
+    Lanes line;
+    load(line, masks.line(r));
+    split(line, found, rest);
+    const HalfLanes placed = pinned != 0;
+    store(state.candidates.lanes[r], found & ~placed, pinned_8 == 0 ? rest[0] : 0);
+    store(state.placed.lanes[r], pinned, pinned_8);
   }
 }
 
@@ -66,19 +68,25 @@ void clear_overruled_cells(CandidateCube& cube, const Grid& grid, const MaskLine
 // restores its own digit after its own clearing. Taken cell by cell this means: an empty cell
 // loses every digit placed among its peers; a placed cell keeps its digit, unless a later cell
 // of one of its units holds the same digit, whose clearing comes after the restoring. The units'
-// tallies for steps 4 to 6 are taken here, since they also tell whether that can happen.
-void eliminate_placed_digits(CandidateCube& cube, const Grid& grid, SweepState& state) {
+// tallies for steps 4 to 6 are taken here, since they also tell whether that can happen. `masks`
+// gets the cube as the step leaves it.
+void eliminate_placed_digits(SweepState& state, MaskLines& masks) {
   const PlacedDigits digits = placed_digits(state.placed);
-  MaskLines removed;
-  remove_placed_digits(digits, state.candidates, removed);
+  remove_placed_digits(digits, state.candidates);
+  state.only = only_places(state.candidates, state.placed, digits);
   for (int r = 0; r < kUnitSize; ++r) {
-    for (unsigned cells = nonzero_lanes(removed.line(r)); cells != 0; cells &= cells - 1) {
-      const int c = std::countr_zero(cells);
-      write_slots(cube[r][c].data(), state.candidates.at(r, c));
+    Lanes candidates, placed;
+    load(candidates, state.candidates.line(r));
+    load(placed, state.placed.line(r));
+    store(masks.lanes[r], candidates | placed);
+  }
+  if (!state.only.repeated) return;
+  const std::array<unsigned, kUnitSize> overruled = overruled_cells(state.placed);
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (unsigned cells = overruled[r]; cells != 0; cells &= cells - 1) {
+      masks.lanes[r][std::countr_zero(cells)] = 0;
     }
   }
-  state.only = only_places(state.candidates, state.placed, digits);
-  if (state.only.repeated) clear_overruled_cells(cube, grid, state.placed);
 }
 
 // Step 3: a cell with one candidate takes it. A placed cell has at most its own digit left, so
@@ -146,18 +154,45 @@ void place_unique_in_boxes(const SweepState& state, Grid& grid) {
   }
 }
 
-}  // namespace
-
-// Named after the instruction set it is built for: base_sweep or avx2_sweep.
-#define SUDOKU_SWEEP_NAME(isa) SUDOKU_SWEEP_PASTE(isa)
-#define SUDOKU_SWEEP_PASTE(isa) isa##_sweep
-
-void SUDOKU_SWEEP_NAME(SUDOKU_ISA)(CandidateCube& cube, Grid& grid) {
+// One sweep on the cube's masks and the grid. Returns whether it changed either; a sweep that
+// changes neither leaves the board, and with it every later sweep, as it is.
+bool sweep_masks(MaskLines& masks, Grid& grid) {
+  const MaskLines before = masks;
   SweepState state;
-  pin_placed_cells(cube, grid, state);
-  eliminate_placed_digits(cube, grid, state);
+  pin_placed_cells(masks, grid, state);
+  eliminate_placed_digits(state, masks);
   place_single_candidates(state, grid);
   place_unique_in_rows(state, grid);
   place_unique_in_columns(state, grid);
   place_unique_in_boxes(state, grid);
+  // Steps 3 to 6 fill only cells that were empty, so they changed the grid if they placed any.
+  const bool placed = any_single(state.candidates) || state.only.in_rows || state.only.in_columns ||
+                      state.only.in_boxes;
+  return placed || !same_lines(masks, before);
+}
+
+}  // namespace
+
+// Named after the instruction set they are built for: base_sweep and base_pass, or avx2_sweep
+// and avx2_pass.
+#define SUDOKU_NAMED(isa, what) SUDOKU_PASTE(isa, what)
+#define SUDOKU_PASTE(isa, what) isa##_##what
+
+void SUDOKU_NAMED(SUDOKU_ISA, sweep)(CandidateCube& cube, Grid& grid) {
+  MaskLines masks, before;
+  read_masks(cube, before);
+  masks = before;
+  sweep_masks(masks, grid);
+  write_masks(masks, before, cube);
+}
+
+// The pass stops early once a sweep changes nothing, since every later sweep would leave the
+// board as it is too.
+void SUDOKU_NAMED(SUDOKU_ISA, pass)(CandidateCube& cube, Grid& grid) {
+  MaskLines masks, before;
+  read_masks(cube, before);
+  masks = before;
+  for (int s = 0; s < kSweepsPerPass && sweep_masks(masks, grid); ++s) {
+  }
+  write_masks(masks, before, cube);
 }

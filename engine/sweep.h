@@ -1,5 +1,5 @@
-// One propagation sweep as built for each instruction set; `propagate` runs the fastest one that
-// the processor supports.
+// One propagation sweep, and a pass of kSweepsPerPass sweeps, as built for each instruction set;
+// `propagate` and `run_pass` run the fastest build that the processor supports.
 #ifndef SUDOKU_ENGINE_SWEEP_H_
 #define SUDOKU_ENGINE_SWEEP_H_
 
@@ -7,11 +7,13 @@
 
 // For any processor.
 void base_sweep(CandidateCube& cube, Grid& grid);
+void base_pass(CandidateCube& cube, Grid& grid);
 
-// Needs AVX2; only there when avx2_sweep_built() says so.
+// Need AVX2; only there when avx2_sweep_built() says so.
 void avx2_sweep(CandidateCube& cube, Grid& grid);
+void avx2_pass(CandidateCube& cube, Grid& grid);
 
-// Whether avx2_sweep was built, and whether this processor can run it.
+// Whether the AVX2 build was made, and whether this processor can run it.
 bool avx2_sweep_built();
 bool avx2_sweep_runs();
 

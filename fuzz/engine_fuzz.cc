@@ -101,6 +101,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(is_consistent(grid) == pairwise_consistent(grid));
   FUZZ_CHECK(reference::is_consistent(grid) == pairwise_consistent(grid));
   check_trial_placement(cube, grid, pick);
+  // A pass, in both builds, must end where ten sweeps of the plain transcription end.
+  CandidateCube pass_cube = cube, base_pass_cube = cube, reference_pass_cube = cube;
+  Grid pass_grid = grid, base_pass_grid = grid, reference_pass_grid = grid;
+  run_pass(pass_cube, pass_grid);
+  base_pass(base_pass_cube, base_pass_grid);
+  for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) {
+    reference::propagate(reference_pass_cube, reference_pass_grid);
+  }
+  FUZZ_CHECK(pass_cube == reference_pass_cube && pass_grid == reference_pass_grid);
+  FUZZ_CHECK(base_pass_cube == reference_pass_cube && base_pass_grid == reference_pass_grid);
   for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) {
     const CandidateCube cube_before = cube;
     const Grid grid_before = grid;

@@ -1,5 +1,5 @@
-// Every build of the sweep against the plain transcription of the loops: base, AVX2, the generic
-// one that processors other than x86-64 run, and the portable one in standard C++ only.
+// Every build of the sweep and the pass against the plain transcription of the loops: base, AVX2,
+// the generic one that processors other than x86-64 run, and the portable one in standard C++ only.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -14,8 +14,10 @@
 
 // Built for this test only.
 void portable_sweep(CandidateCube& cube, Grid& grid);
+void portable_pass(CandidateCube& cube, Grid& grid);
 #if defined(SUDOKU_GENERIC_SWEEP)
 void generic_sweep(CandidateCube& cube, Grid& grid);
+void generic_pass(CandidateCube& cube, Grid& grid);
 #endif
 
 namespace {
@@ -25,6 +27,7 @@ using Sweep = void (*)(CandidateCube&, Grid&);
 struct SweepBuild {
   const char* name;
   Sweep sweep;
+  Sweep pass;
   bool (*runs)();
 };
 
@@ -58,6 +61,22 @@ void expect_same_schedule(Sweep sweep, const Grid& puzzle, const std::string& la
   }
 }
 
+// The same three passes, each run whole by `pass`, against ten sweeps of the reference.
+void expect_same_passes(Sweep pass, const Grid& puzzle, const std::string& label) {
+  CandidateCube cube, expected_cube;
+  init_cube(cube);
+  Grid grid = puzzle;
+  for (const TrialPick pick : {TrialPick::Larger, TrialPick::Smaller, TrialPick::Larger}) {
+    expected_cube = cube;
+    Grid expected_grid = grid;
+    pass(cube, grid);
+    for (int s = 0; s < kSweepsPerPass; ++s) reference::propagate(expected_cube, expected_grid);
+    ASSERT_EQ(rows_of(grid), rows_of(expected_grid)) << label;
+    ASSERT_TRUE(cube == expected_cube) << label;
+    place_trial_value(cube, grid, pick);
+  }
+}
+
 // Every tenth puzzle of each corpus: the reference is slow, and the fuzzer covers far more boards.
 TEST_P(SweepBuildTest, MatchesTheLoopsOverBothCorpora) {
   for (const char* file : {"eased.txt", "diabolical.txt"}) {
@@ -66,6 +85,7 @@ TEST_P(SweepBuildTest, MatchesTheLoopsOverBothCorpora) {
     ASSERT_TRUE(load_corpus(file, puzzles, error)) << error;
     for (std::size_t i = 0; i < puzzles.size(); i += 10) {
       expect_same_schedule(GetParam().sweep, puzzles[i].puzzle, puzzles[i].line);
+      expect_same_passes(GetParam().pass, puzzles[i].puzzle, puzzles[i].line);
     }
   }
 }
@@ -85,16 +105,17 @@ TEST_P(SweepBuildTest, MatchesTheLoopsOnBoardsWithRepeatedDigits) {
   };
   for (const BoardRows& rows : boards) {
     expect_same_schedule(GetParam().sweep, grid_from_rows(rows), rows[0]);
+    expect_same_passes(GetParam().pass, grid_from_rows(rows), rows[0]);
   }
 }
 
 const SweepBuild kBuilds[] = {
-    {"base", base_sweep, always},
-    {"avx2", avx2_sweep, avx2_sweep_runs},
+    {"base", base_sweep, base_pass, always},
+    {"avx2", avx2_sweep, avx2_pass, avx2_sweep_runs},
 #if defined(SUDOKU_GENERIC_SWEEP)
-    {"generic", generic_sweep, always},
+    {"generic", generic_sweep, generic_pass, always},
 #endif
-    {"portable", portable_sweep, always},
+    {"portable", portable_sweep, portable_pass, always},
 };
 
 INSTANTIATE_TEST_SUITE_P(Builds, SweepBuildTest, ::testing::ValuesIn(kBuilds),
