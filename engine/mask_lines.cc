@@ -126,11 +126,11 @@ void remove_placed_digits(const PlacedDigits& placed, MaskLines& candidates) {
 
 // Placed digits are tallied with the candidates. An empty cell no longer lists a digit placed in
 // its unit, so such a digit counts once per placed cell that holds it: twice means a repeat.
-OnlyPlaces only_places(const MaskLines& candidates, const MaskLines& placed,
-                       const PlacedDigits& digits) {
-  OnlyPlaces only;
+UniqueDigits unique_digits(const MaskLines& candidates, const MaskLines& placed,
+                           const PlacedDigits& digits) {
+  UniqueDigits unique;
   TallyLanes columns;  // lane c: column c
-  Mask any_row = 0, repeated = 0;
+  Mask repeated = 0;
   Lanes repeated_lanes{};
   for (int band = 0; band < 3; ++band) {
     TallyLanes boxes;  // lane c: first the three cells of column c in this band, then its box
@@ -142,26 +142,17 @@ OnlyPlaces only_places(const MaskLines& candidates, const MaskLines& placed,
       columns.add(line);
       boxes.add(line);
       const Tally row = line_tally(line);
-      only.rows[r] = static_cast<std::uint16_t>(row.once & ~row.twice & ~digits.rows[r]);
-      any_row |= only.rows[r];
+      unique.rows[r] = static_cast<std::uint16_t>(row.once & ~row.twice & ~digits.rows[r]);
       repeated |= row.twice & digits.rows[r];
     }
     tally_thirds(boxes);
-    const Lanes box_only = boxes.once & ~boxes.twice & ~digits.band_boxes[band];
+    store(unique.band_boxes[band], boxes.once & ~boxes.twice & ~digits.band_boxes[band]);
     repeated_lanes |= boxes.twice & digits.band_boxes[band];
-    for (int stack = 0; stack < 3; ++stack) only.boxes[band * 3 + stack] = box_only[stack * 3];
   }
-  store(only.columns, columns.once & ~columns.twice & ~digits.columns);
+  store(unique.columns, columns.once & ~columns.twice & ~digits.columns);
   repeated_lanes |= columns.twice & digits.columns;
-  only.in_rows = any_row != 0;
-  only.in_columns = any_lane(only.columns);
-  Mask any_box = 0;
-  for (const Mask box : only.boxes) any_box |= box;
-  only.in_boxes = any_box != 0;
-  alignas(32) std::uint16_t repeats[kLanes];
-  store(repeats, repeated_lanes);
-  only.repeated = repeated != 0 || any_lane(repeats);
-  return only;
+  unique.repeated = repeated != 0 || any_lane(repeated_lanes);
+  return unique;
 }
 
 // Bottom-up, so that what lies below the current row is known: per column, and per column of the

@@ -148,41 +148,17 @@ inline bool same_lines(const MaskLines& lines, const MaskLines& other) {
   return std::memcmp(lines.lanes, other.lanes, sizeof lines.lanes) == 0;
 }
 
-// Whether any lane of a line is non-zero.
-inline bool any_lane(const std::uint16_t* line) {
+// Whether any lane is non-zero.
+inline bool any_lane(const Lanes& lanes) {
   std::uint64_t words[4];
-  std::memcpy(words, line, sizeof words);
+  std::memcpy(words, &lanes, sizeof words);
   return (words[0] | words[1] | words[2] | words[3]) != 0;
 }
 
-// Whether any lane of a line holds exactly one digit. Lane arithmetic only, no comparisons: for
-// a mask m below 0x8000, the top bit of (m | 0x8000) - 1 tells whether m is non-zero, and m has
-// one digit when m is non-zero and m & (m - 1) is not.
-inline bool any_single(const std::uint16_t* line) {
-  constexpr std::uint16_t kTop = 0x8000;
-  Lanes m;
-  load(m, line);
-  const Lanes rest = m & (m - 1);
-  const Lanes single = ((m | kTop) - 1) & ~((rest | kTop) - 1) & kTop;
-  std::uint64_t words[4];
-  std::memcpy(words, &single, sizeof words);
-  return (words[0] | words[1] | words[2] | words[3]) != 0;
-}
-
-// Whether any cell of the nine lines holds exactly one digit.
-inline bool any_single(const MaskLines& lines) {
-  constexpr std::uint16_t kTop = 0x8000;
-  Lanes singles{};
-  for (int i = 0; i < kUnitSize; ++i) {
-    Lanes m;
-    load(m, lines.line(i));
-    const Lanes rest = m & (m - 1);
-    singles |= ((m | kTop) - 1) & ~((rest | kTop) - 1);
-  }
-  singles &= kTop;
-  std::uint64_t words[4];
-  std::memcpy(words, &singles, sizeof words);
-  return (words[0] | words[1] | words[2] | words[3]) != 0;
+// The same number in every lane.
+inline Lanes broadcast_lanes(std::uint16_t value) {
+  Lanes lanes{};
+  return lanes | value;
 }
 
 // Which cells of a group list a digit: once or more, twice or more.
@@ -201,20 +177,19 @@ struct PlacedDigits {
 // From the digit bits of the placed cells, by rows.
 PlacedDigits placed_digits(const MaskLines& placed);
 
-// For every unit, the digits that it has not placed and that exactly one of its cells lists; and
-// whether some unit holds a digit twice.
-struct OnlyPlaces {
+// For every unit, the digits unique in it: the digits that it has not placed and that exactly
+// one of its cells lists; and whether some unit holds a digit twice.
+struct UniqueDigits {
   std::array<std::uint16_t, kUnitSize> rows;
-  alignas(32) std::uint16_t columns[kLanes];
-  std::array<Mask, kUnitSize> boxes;
-  bool in_rows, in_columns, in_boxes;  // whether any unit of the kind has one
+  alignas(32) std::uint16_t columns[kLanes];        // lane c: column c
+  alignas(32) std::uint16_t band_boxes[3][kLanes];  // lane c of band b: box (b, c / 3)
   bool repeated;
 };
 
 // `candidates` are the empty cells' candidates and `placed` the placed cells' digit bits, both
 // by rows, after the placed digits have been removed.
-OnlyPlaces only_places(const MaskLines& candidates, const MaskLines& placed,
-                       const PlacedDigits& digits);
+UniqueDigits unique_digits(const MaskLines& candidates, const MaskLines& placed,
+                           const PlacedDigits& digits);
 
 // From the placed cells' digit bits by rows: bit c of entry r is set when the placed cell (r, c)
 // holds the same digit as a later cell, in row-major order, of its row, column or box.

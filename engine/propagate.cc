@@ -14,7 +14,6 @@
 #include "engine/mask_lines.h"
 #include "engine/masks.h"
 #include "engine/sweep.h"
-#include "engine/units.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ namespace {
 struct SweepState {
   MaskLines candidates;  // of the cells empty when the sweep starts; 0 for placed cells
   MaskLines placed;      // the digit bit of each placed cell; 0 for empty cells
-  OnlyPlaces only;       // taken when step 2 is done, for steps 4 to 6
+  UniqueDigits unique;   // taken when step 2 is done, for steps 4 to 6
 };
 
 // The cube as masks, by rows.
@@ -69,106 +68,88 @@ void pin_placed_cells(const MaskLines& masks, const Grid& grid, SweepState& stat
 // loses every digit placed among its peers; a placed cell keeps its digit, unless a later cell
 // of one of its units holds the same digit, whose clearing comes after the restoring. The units'
 // tallies for steps 4 to 6 are taken here, since they also tell whether that can happen. `masks`
-// gets the cube as the step leaves it.
-void eliminate_placed_digits(SweepState& state, MaskLines& masks) {
+// gets the cube as the step leaves it; returns whether that changed it.
+bool eliminate_placed_digits(SweepState& state, MaskLines& masks) {
   const PlacedDigits digits = placed_digits(state.placed);
   remove_placed_digits(digits, state.candidates);
-  state.only = only_places(state.candidates, state.placed, digits);
+  state.unique = unique_digits(state.candidates, state.placed, digits);
+  if (state.unique.repeated) {
+    const std::array<unsigned, kUnitSize> overruled = overruled_cells(state.placed);
+    for (int r = 0; r < kUnitSize; ++r) {
+      for (unsigned cells = overruled[r]; cells != 0; cells &= cells - 1) {
+        state.placed.lanes[r][std::countr_zero(cells)] = 0;  // no candidate left
+      }
+    }
+  }
+  Lanes changed{};
   for (int r = 0; r < kUnitSize; ++r) {
-    Lanes candidates, placed;
+    Lanes candidates, placed, before;
     load(candidates, state.candidates.line(r));
     load(placed, state.placed.line(r));
-    store(masks.lanes[r], candidates | placed);
+    load(before, masks.line(r));
+    const Lanes after = candidates | placed;
+    changed |= after ^ before;
+    store(masks.lanes[r], after);
   }
-  if (!state.only.repeated) return;
-  const std::array<unsigned, kUnitSize> overruled = overruled_cells(state.placed);
+  return any_lane(changed);
+}
+
+// Steps 3 to 6 name, for each cell empty when the sweep starts, the digits that each step places
+// there; where a step has several for one cell, it writes them in increasing order and the
+// largest stands, and a later step's write stands over an earlier one's. A placed cell has at
+// most its own digit left, which rewriting would not change, so only the empty cells are looked
+// at. Each step takes the digit from the bit's place in the mask, which, since every slot holds 0
+// or its own digit, is the digit its slot holds.
+
+// Step 3: a cell with one candidate takes it.
+Lanes single_candidate(const Lanes& m) {
+  const Lanes one = (m & (m - 1)) == 0;
+  return m & one;
+}
+
+// Steps 4, 5 and 6: a digit with one possible cell in a row, a column or a box goes there.
+Lanes unique_in_unit(const Lanes& m, const Lanes& unique) { return m & unique; }
+
+// Where `later` places a digit, it stands over `earlier`.
+Lanes later_stands(const Lanes& earlier, const Lanes& later) {
+  const Lanes none = later == 0;
+  return later | (earlier & none);
+}
+
+// Steps 3 to 6, row by row; returns whether they placed anything.
+bool place_forced_digits(const SweepState& state, Grid& grid) {
+  const UniqueDigits& unique = state.unique;
+  Lanes in_columns;
+  load(in_columns, unique.columns);
+  Lanes placed_any{};
   for (int r = 0; r < kUnitSize; ++r) {
-    for (unsigned cells = overruled[r]; cells != 0; cells &= cells - 1) {
-      masks.lanes[r][std::countr_zero(cells)] = 0;
+    Lanes m, in_boxes;
+    load(m, state.candidates.line(r));
+    load(in_boxes, unique.band_boxes[r / 3]);
+    const Lanes in_row = broadcast_lanes(unique.rows[r]);
+    Lanes digits = single_candidate(m);                            // step 3
+    digits = later_stands(digits, unique_in_unit(m, in_row));      // step 4
+    digits = later_stands(digits, unique_in_unit(m, in_columns));  // step 5
+    digits = later_stands(digits, unique_in_unit(m, in_boxes));    // step 6
+    alignas(32) std::uint16_t line[kLanes];
+    store(line, digits);
+    for (unsigned cells = nonzero_lanes(line); cells != 0; cells &= cells - 1) {
+      const int c = std::countr_zero(cells);
+      grid[r][c] = static_cast<std::int32_t>(std::bit_width(line[c]));
     }
+    placed_any |= digits;
   }
-}
-
-// Step 3: a cell with one candidate takes it. A placed cell has at most its own digit left, so
-// rewriting it would change nothing; only the empty cells are looked at.
-void place_single_candidates(const SweepState& state, Grid& grid) {
-  if (!any_single(state.candidates)) return;
-  for (int r = 0; r < kUnitSize; ++r) {
-    if (!any_single(state.candidates.line(r))) continue;
-    for (int c = 0; c < kUnitSize; ++c) {
-      const Mask m = state.candidates.at(r, c);
-      if (is_single_digit(m)) grid[r][c] = std::countr_zero(m) + 1;
-    }
-  }
-}
-
-// Steps 4 to 6 share this: every digit of `only_place` has exactly one possible cell in the unit
-// and goes there; a cell that is the only place of several digits ends with the largest, written
-// last. A digit placed in the unit has no possible cell but the placed cell, which already holds
-// it, so only the empty cells' candidates are tallied and placed digits are left out.
-template <typename CellOf>
-void place_only_places(const SweepState& state, Mask only_place, CellOf cell_of, Grid& grid) {
-  if (only_place == 0) return;
-  for (int k = 0; k < kUnitSize; ++k) {
-    const Cell cell = cell_of(k);
-    const Mask hits = state.candidates.at(cell.row, cell.column) & only_place;
-    if (hits != 0) grid[cell.row][cell.column] = static_cast<std::int32_t>(std::bit_width(hits));
-  }
-}
-
-// Step 4: a digit with one possible cell in a row goes there.
-void place_unique_in_rows(const SweepState& state, Grid& grid) {
-  const OnlyPlaces& only = state.only;
-  if (!only.in_rows) return;
-  for (int r = 0; r < kUnitSize; ++r) {
-    place_only_places(
-        state, only.rows[r],
-        [r](int k) {
-          return Cell{r, k};
-        },
-        grid);
-  }
-}
-
-// Step 5: the same for a column.
-void place_unique_in_columns(const SweepState& state, Grid& grid) {
-  const OnlyPlaces& only = state.only;
-  if (!only.in_columns) return;
-  for (int c = 0; c < kUnitSize; ++c) {
-    place_only_places(
-        state, only.columns[c],
-        [c](int k) {
-          return Cell{k, c};
-        },
-        grid);
-  }
-}
-
-// Step 6: the same for a box.
-void place_unique_in_boxes(const SweepState& state, Grid& grid) {
-  const OnlyPlaces& only = state.only;
-  if (!only.in_boxes) return;
-  for (int b = 0; b < kUnitSize; ++b) {
-    place_only_places(
-        state, only.boxes[b], [b](int k) { return box_cell(b, k); }, grid);
-  }
+  return any_lane(placed_any);
 }
 
 // One sweep on the cube's masks and the grid. Returns whether it changed either; a sweep that
 // changes neither leaves the board, and with it every later sweep, as it is.
 bool sweep_masks(MaskLines& masks, Grid& grid) {
-  const MaskLines before = masks;
   SweepState state;
   pin_placed_cells(masks, grid, state);
-  eliminate_placed_digits(state, masks);
-  place_single_candidates(state, grid);
-  place_unique_in_rows(state, grid);
-  place_unique_in_columns(state, grid);
-  place_unique_in_boxes(state, grid);
-  // Steps 3 to 6 fill only cells that were empty, so they changed the grid if they placed any.
-  const bool placed = any_single(state.candidates) || state.only.in_rows || state.only.in_columns ||
-                      state.only.in_boxes;
-  return placed || !same_lines(masks, before);
+  const bool cube_changed = eliminate_placed_digits(state, masks);
+  const bool grid_changed = place_forced_digits(state, grid);  // fills only empty cells
+  return cube_changed || grid_changed;
 }
 
 }  // namespace
