@@ -11,7 +11,9 @@
 #include "engine/lanes.h"
 #include "engine/masks.h"
 
-#if defined(SUDOKU_SSE2)
+#if defined(SUDOKU_AVX2)
+#include <immintrin.h>
+#elif defined(SUDOKU_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -102,24 +104,32 @@ inline void store(std::uint16_t* line, const HalfLanes& first, Mask ninth) {
   store(line, lanes);
 }
 
-// Bit k set: lane k of the line, k up to 8, is not 0.
-inline unsigned nonzero_lanes(const std::uint16_t* line) {
-#if defined(SUDOKU_SSE2)
+// Bit k set: lane k, k up to 8, is not 0.
+inline unsigned nonzero_lanes(const Lanes& lanes) {
+#if defined(SUDOKU_AVX2)
+  __m256i values;
+  std::memcpy(&values, &lanes, sizeof values);
+  const __m256i empty = _mm256_cmpeq_epi16(values, _mm256_setzero_si256());
+  // Packed within each half: bytes 0 to 7 are lanes 0 to 7, bytes 16 to 23 lanes 8 to 15.
+  const auto bits = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_packs_epi16(empty, empty)));
+  return ~((bits & 0xFF) | (bits >> 8 & 0x100)) & 0x1FF;
+#elif defined(SUDOKU_SSE2)
+  __m128i halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
   const __m128i zero = _mm_setzero_si128();
-  const __m128i low = _mm_cmpeq_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(line)), zero);
-  const __m128i high =
-      _mm_cmpeq_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(line + 8)), zero);
+  const __m128i low = _mm_cmpeq_epi16(halves[0], zero);
+  const __m128i high = _mm_cmpeq_epi16(halves[1], zero);
   const auto empty = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
   return ~empty & 0x1FF;
 #else
-  unsigned lanes = 0;
-  for (int k = 0; k < kUnitSize; ++k) lanes |= unsigned{line[k] != 0} << k;
-  return lanes;
+  unsigned found = 0;
+  for (int k = 0; k < kUnitSize; ++k) found |= unsigned{lanes[k] != 0} << k;
+  return found;
 #endif
 }
 
-// Bit k set: lane k is not 0.
-inline unsigned nonzero_lanes(const HalfLanes& lanes) {
+// Bit k set: lane k of the eight is not 0.
+inline unsigned nonzero_half_lanes(const HalfLanes& lanes) {
 #if defined(SUDOKU_SSE2)
   __m128i values;
   std::memcpy(&values, &lanes, sizeof values);
@@ -138,27 +148,25 @@ inline unsigned differing_lanes(const std::uint16_t* line, const std::uint16_t* 
   Lanes a, b;
   load(a, line);
   load(b, other);
-  alignas(32) std::uint16_t differ[kLanes];
-  store(differ, a ^ b);
-  return nonzero_lanes(differ);
-}
-
-// Whether two sets of lines are the same.
-inline bool same_lines(const MaskLines& lines, const MaskLines& other) {
-  return std::memcmp(lines.lanes, other.lanes, sizeof lines.lanes) == 0;
+  return nonzero_lanes(a ^ b);
 }
 
 // Whether any lane is non-zero.
 inline bool any_lane(const Lanes& lanes) {
+#if defined(SUDOKU_AVX2)
+  __m256i values;
+  std::memcpy(&values, &lanes, sizeof values);
+  return _mm256_testz_si256(values, values) == 0;
+#elif defined(SUDOKU_SSE2)
+  __m128i halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  const __m128i both = _mm_or_si128(halves[0], halves[1]);
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(both, _mm_setzero_si128())) != 0xFFFF;
+#else
   std::uint64_t words[4];
   std::memcpy(words, &lanes, sizeof words);
   return (words[0] | words[1] | words[2] | words[3]) != 0;
-}
-
-// The same number in every lane.
-inline Lanes broadcast_lanes(std::uint16_t value) {
-  Lanes lanes{};
-  return lanes | value;
+#endif
 }
 
 // Which cells of a group list a digit: once or more, twice or more.

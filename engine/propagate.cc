@@ -121,21 +121,20 @@ bool place_forced_digits(const SweepState& state, Grid& grid) {
   const UniqueDigits& unique = state.unique;
   Lanes in_columns;
   load(in_columns, unique.columns);
+  const Lanes zero{};
   Lanes placed_any{};
   for (int r = 0; r < kUnitSize; ++r) {
     Lanes m, in_boxes;
     load(m, state.candidates.line(r));
     load(in_boxes, unique.band_boxes[r / 3]);
-    const Lanes in_row = broadcast_lanes(unique.rows[r]);
+    const Lanes in_row = zero | unique.rows[r];
     Lanes digits = single_candidate(m);                            // step 3
     digits = later_stands(digits, unique_in_unit(m, in_row));      // step 4
     digits = later_stands(digits, unique_in_unit(m, in_columns));  // step 5
     digits = later_stands(digits, unique_in_unit(m, in_boxes));    // step 6
-    alignas(32) std::uint16_t line[kLanes];
-    store(line, digits);
-    for (unsigned cells = nonzero_lanes(line); cells != 0; cells &= cells - 1) {
+    for (unsigned cells = nonzero_lanes(digits); cells != 0; cells &= cells - 1) {
       const int c = std::countr_zero(cells);
-      grid[r][c] = static_cast<std::int32_t>(std::bit_width(line[c]));
+      grid[r][c] = static_cast<std::int32_t>(std::bit_width(unsigned{digits[c]}));
     }
     placed_any |= digits;
   }
