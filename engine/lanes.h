@@ -102,6 +102,7 @@ SUDOKU_LANE_OPERATOR(&)
 SUDOKU_LANE_OPERATOR(^)
 SUDOKU_LANE_OPERATOR(+)
 SUDOKU_LANE_OPERATOR(-)
+SUDOKU_LANE_OPERATOR(>>)
 #undef SUDOKU_LANE_OPERATOR
 
 template <typename T, int N>
@@ -111,17 +112,14 @@ LaneArray<T, N> operator~(const LaneArray<T, N>& a) {
   return out;
 }
 
-// All ones in the lanes that differ from `value`, or that equal it, as vector comparisons give.
+// All ones in the lanes that differ from `value`, as a vector comparison gives.
 template <typename T, int N>
 LaneArray<T, N> operator!=(const LaneArray<T, N>& a, std::type_identity_t<T> value) {
   LaneArray<T, N> out;
   for (int i = 0; i < N; ++i) out.lane[i] = a.lane[i] != value ? static_cast<T>(~T{0}) : T{0};
   return out;
 }
-template <typename T, int N>
-LaneArray<T, N> operator==(const LaneArray<T, N>& a, std::type_identity_t<T> value) {
-  return ~(a != value);
-}
+
 
 using Lanes = LaneArray<std::uint16_t, 16>;
 using HalfLanes = LaneArray<std::uint16_t, 8>;

@@ -104,6 +104,19 @@ inline void store(std::uint16_t* line, const HalfLanes& first, Mask ninth) {
   store(line, lanes);
 }
 
+// All ones in the lanes that are 0, for lanes below 0x8000: the top bit of (m | 0x8000) - 1 tells
+// whether m is non-zero. Plain lane arithmetic, since the compilers split a comparison of a
+// 16-lane line into single lanes where a line takes two registers.
+inline Lanes zero_lanes(const Lanes& m) {
+#if defined(SUDOKU_AVX2)
+  const Lanes zero = m == 0;  // one instruction where a line fits one register
+  return zero;
+#else
+  constexpr std::uint16_t kTop = 0x8000;
+  return (((m | kTop) - 1) >> 15) - 1;
+#endif
+}
+
 // Bit k set: lane k, k up to 8, is not 0.
 inline unsigned nonzero_lanes(const Lanes& lanes) {
 #if defined(SUDOKU_AVX2)

@@ -17,7 +17,9 @@
 
 namespace {
 
-// What the steps learn from the board, by rows.
+// What the steps learn from the board, by rows. Step 1 of a pass's first sweep reads the first
+// two from the cube and the grid; steps 3 to 6 keep them up to date for the next sweep, whose
+// step 1 would read just that.
 struct SweepState {
   MaskLines candidates;  // of the cells empty when the sweep starts; 0 for placed cells
   MaskLines placed;      // the digit bit of each placed cell; 0 for empty cells
@@ -73,19 +75,23 @@ bool eliminate_placed_digits(SweepState& state, MaskLines& masks) {
   const PlacedDigits digits = placed_digits(state.placed);
   remove_placed_digits(digits, state.candidates);
   state.unique = unique_digits(state.candidates, state.placed, digits);
+  const MaskLines* kept = &state.placed;  // the placed cells that keep their digit
+  MaskLines not_overruled;
   if (state.unique.repeated) {
+    not_overruled = state.placed;
     const std::array<unsigned, kUnitSize> overruled = overruled_cells(state.placed);
     for (int r = 0; r < kUnitSize; ++r) {
       for (unsigned cells = overruled[r]; cells != 0; cells &= cells - 1) {
-        state.placed.lanes[r][std::countr_zero(cells)] = 0;  // no candidate left
+        not_overruled.lanes[r][std::countr_zero(cells)] = 0;  // no candidate left
       }
     }
+    kept = &not_overruled;
   }
   Lanes changed{};
   for (int r = 0; r < kUnitSize; ++r) {
     Lanes candidates, placed, before;
     load(candidates, state.candidates.line(r));
-    load(placed, state.placed.line(r));
+    load(placed, kept->line(r));
     load(before, masks.line(r));
     const Lanes after = candidates | placed;
     changed |= after ^ before;
@@ -102,22 +108,19 @@ bool eliminate_placed_digits(SweepState& state, MaskLines& masks) {
 // or its own digit, is the digit its slot holds.
 
 // Step 3: a cell with one candidate takes it.
-Lanes single_candidate(const Lanes& m) {
-  const Lanes one = (m & (m - 1)) == 0;
-  return m & one;
-}
+Lanes single_candidate(const Lanes& m) { return m & zero_lanes(m & (m - 1)); }
 
 // Steps 4, 5 and 6: a digit with one possible cell in a row, a column or a box goes there.
 Lanes unique_in_unit(const Lanes& m, const Lanes& unique) { return m & unique; }
 
 // Where `later` places a digit, it stands over `earlier`.
 Lanes later_stands(const Lanes& earlier, const Lanes& later) {
-  const Lanes none = later == 0;
-  return later | (earlier & none);
+  return later | (earlier & zero_lanes(later));
 }
 
-// Steps 3 to 6, row by row; returns whether they placed anything.
-bool place_forced_digits(const SweepState& state, Grid& grid) {
+// Steps 3 to 6, row by row; returns whether they placed anything. A cell they fill is a placed
+// cell for the next sweep.
+bool place_forced_digits(SweepState& state, Grid& grid) {
   const UniqueDigits& unique = state.unique;
   Lanes in_columns;
   load(in_columns, unique.columns);
@@ -134,18 +137,20 @@ bool place_forced_digits(const SweepState& state, Grid& grid) {
     digits = later_stands(digits, unique_in_unit(m, in_boxes));    // step 6
     for (unsigned cells = nonzero_lanes(digits); cells != 0; cells &= cells - 1) {
       const int c = std::countr_zero(cells);
-      grid[r][c] = static_cast<std::int32_t>(std::bit_width(unsigned{digits[c]}));
+      const int digit = static_cast<int>(std::bit_width(unsigned{digits[c]}));
+      grid[r][c] = digit;
+      state.candidates.lanes[r][c] = 0;
+      state.placed.lanes[r][c] = static_cast<std::uint16_t>(kDigitBits[digit]);
     }
     placed_any |= digits;
   }
   return any_lane(placed_any);
 }
 
-// One sweep on the cube's masks and the grid. Returns whether it changed either; a sweep that
-// changes neither leaves the board, and with it every later sweep, as it is.
-bool sweep_masks(MaskLines& masks, Grid& grid) {
-  SweepState state;
-  pin_placed_cells(masks, grid, state);
+// Steps 2 to 6 of a sweep on the cube's masks and the grid, after step 1. Returns whether the
+// sweep changed either; a sweep that changes neither leaves the board, and with it every later
+// sweep, as it is.
+bool sweep_masks(SweepState& state, MaskLines& masks, Grid& grid) {
   const bool cube_changed = eliminate_placed_digits(state, masks);
   const bool grid_changed = place_forced_digits(state, grid);  // fills only empty cells
   return cube_changed || grid_changed;
@@ -162,7 +167,9 @@ void SUDOKU_NAMED(SUDOKU_ISA, sweep)(CandidateCube& cube, Grid& grid) {
   MaskLines masks, before;
   read_masks(cube, before);
   masks = before;
-  sweep_masks(masks, grid);
+  SweepState state;
+  pin_placed_cells(masks, grid, state);
+  sweep_masks(state, masks, grid);
   write_masks(masks, before, cube);
 }
 
@@ -172,7 +179,9 @@ void SUDOKU_NAMED(SUDOKU_ISA, pass)(CandidateCube& cube, Grid& grid) {
   MaskLines masks, before;
   read_masks(cube, before);
   masks = before;
-  for (int s = 0; s < kSweepsPerPass && sweep_masks(masks, grid); ++s) {
+  SweepState state;
+  pin_placed_cells(masks, grid, state);
+  for (int s = 0; s < kSweepsPerPass && sweep_masks(state, masks, grid); ++s) {
   }
   write_masks(masks, before, cube);
 }
