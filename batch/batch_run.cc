@@ -1,0 +1,352 @@
+// The batch program's run: reading, cutting into chunks, solving on worker threads, and writing
+// in input order.
+#include "batch/batch_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <string_view>
+#include <thread>
+
+#include "batch/batch_lines.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kReadBlock = std::size_t{1} << 16;
+constexpr auto kProgressEvery = std::chrono::milliseconds(250);
+
+std::string reason(int error) { return error != 0 ? std::strerror(error) : "unknown error"; }
+
+// Some whole lines of one input, solved by a worker.
+struct Chunk {
+  std::string bytes;
+  std::string name;
+  std::uint64_t first_line = 0;
+  LinesResult result;
+  bool done = false;
+};
+
+// Threads that solve the chunks handed to them, in any order.
+class Workers {
+ public:
+  explicit Workers(unsigned count) {
+    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+  }
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
+  ~Workers() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+      queue_.clear();  // what nobody has started is not needed any more
+    }
+    ready_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  void submit(Chunk& chunk) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      queue_.push_back(&chunk);
+    }
+    ready_.notify_one();
+  }
+  void wait(const Chunk& chunk) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [&chunk] { return chunk.done; });
+  }
+  bool is_done(const Chunk& chunk) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return chunk.done;
+  }
+
+ private:
+  void work() {
+    for (;;) {
+      Chunk* chunk = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ready_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        chunk = queue_.front();
+        queue_.pop_front();
+      }
+      process_lines(chunk->bytes, chunk->name, chunk->first_line, chunk->result);
+      {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        chunk->done = true;
+      }
+      done_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::condition_variable done_;
+  std::deque<Chunk*> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+class Run {
+ public:
+  Run(const BatchOptions& options, BatchOpener& opener, ByteSink& out, ByteSink& err)
+      : options_(options), opener_(opener), out_(out), err_(err) {}
+
+  int run();
+
+ private:
+  void read_input(const std::string& name);
+  bool read_long_line(BatchInput& input, std::string& pending, const std::string& name,
+                      std::uint64_t line);
+  void submit(std::string bytes, const std::string& name, std::uint64_t first);
+  void write_finished(bool wait_for_all);
+  void write_out(std::string_view bytes);
+  void write_messages(std::string_view messages);
+  void show_progress(bool now);
+  void clear_progress();
+
+  const BatchOptions& options_;
+  BatchOpener& opener_;
+  ByteSink& out_;
+  ByteSink& err_;
+  std::deque<std::unique_ptr<Chunk>> in_flight_;  // in input order
+  std::unique_ptr<Workers> workers_;              // none for a single job
+  std::string block_ = std::string(kReadBlock, '\0');
+  BatchStats stats_;
+  bool input_failed_ = false;
+  bool output_failed_ = false;
+  Clock::time_point start_ = Clock::now();
+  Clock::time_point last_progress_ = start_;
+  std::uint64_t bytes_read_ = 0;
+  std::int64_t total_bytes_ = -1;  // of all inputs, when known
+  std::size_t progress_width_ = 0;
+};
+
+int Run::run() {
+  std::vector<std::string> inputs = options_.inputs;
+  if (inputs.empty()) inputs.emplace_back("-");
+  total_bytes_ = 0;
+  for (const std::string& name : inputs) {
+    const std::int64_t size = opener_.size(name);
+    total_bytes_ = size < 0 || total_bytes_ < 0 ? -1 : total_bytes_ + size;
+  }
+  const unsigned jobs = std::max(options_.jobs, 1U);
+  if (jobs > 1) workers_ = std::make_unique<Workers>(jobs);
+  for (const std::string& name : inputs) {
+    if (output_failed_) break;
+    read_input(name);
+  }
+  if (!output_failed_) write_finished(true);
+  workers_.reset();
+  clear_progress();
+  if (options_.stats) {
+    const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+    const auto rate = static_cast<std::uint64_t>(seconds > 0 ? stats_.puzzles / seconds : 0);
+    char elapsed[32];
+    std::snprintf(elapsed, sizeof elapsed, "%.3f", seconds);
+    err_.write(
+        "puzzles read: " + std::to_string(stats_.puzzles) +
+        "\ndeterministic results complete: " + std::to_string(stats_.deterministic_complete) +
+        "\nrandom results printed: " + std::to_string(stats_.random_printed) +
+        ", complete: " + std::to_string(stats_.random_complete) +
+        "\nneither result complete: " + std::to_string(stats_.neither_complete) +
+        "\nlines without a puzzle: " + std::to_string(stats_.no_puzzle) + "\nelapsed: " + elapsed +
+        " s, " + std::to_string(rate) + " puzzles/s\n");
+  }
+  if (output_failed_ || input_failed_) return kBatchFailed;
+  return stats_.no_puzzle > 0 ? kBatchNoPuzzle : kBatchSuccess;
+}
+
+void Run::read_input(const std::string& name) {
+  const std::string shown = name == "-" ? "(standard input)" : name;
+  int error = 0;
+  const std::unique_ptr<BatchInput> input = opener_.open(name, error);
+  if (input == nullptr) {
+    write_finished(true);
+    write_messages("sudoku-batch: " + shown + ": " + reason(error) + "\n");
+    input_failed_ = true;
+    return;
+  }
+  std::string pending;  // read, not handed on yet; starts at the start of a line
+  std::uint64_t line = 1;
+  while (!output_failed_) {
+    const long count = input->read(block_.data(), block_.size());
+    if (count < 0) {
+      if (!pending.empty()) submit(std::move(pending), shown, line);
+      write_finished(true);
+      write_messages("sudoku-batch: " + shown + ": " + reason(input->error()) + "\n");
+      input_failed_ = true;
+      return;
+    }
+    if (count == 0) break;
+    bytes_read_ += static_cast<std::uint64_t>(count);
+    pending.append(block_.data(), static_cast<std::size_t>(count));
+    if (pending.size() < options_.chunk_bytes) continue;
+    const std::size_t end = pending.rfind('\n');
+    if (end == std::string::npos) {
+      // One line longer than a chunk: taken on its own, piece by piece.
+      if (!read_long_line(*input, pending, shown, line)) return;
+      ++line;
+      continue;
+    }
+    std::string lines = pending.substr(0, end + 1);
+    pending.erase(0, end + 1);
+    const auto count_lines =
+        static_cast<std::uint64_t>(std::count(lines.begin(), lines.end(), '\n'));
+    submit(std::move(lines), shown, line);
+    line += count_lines;
+  }
+  if (!pending.empty()) submit(std::move(pending), shown, line);
+}
+
+bool Run::read_long_line(BatchInput& input, std::string& pending, const std::string& name,
+                         std::uint64_t line) {
+  write_finished(true);  // everything before it is out
+  LineScanner scanner;
+  const bool comment = pending.front() == '#';
+  bool held_cr = false;  // a CR that may be the first half of the line end
+  const auto take = [&](std::string_view piece) {
+    scanner.feed(piece);
+    if (!comment || piece.empty()) return;
+    if (held_cr) write_out("\r");
+    held_cr = piece.back() == '\r';
+    if (held_cr) piece.remove_suffix(1);
+    write_out(piece);
+  };
+  take(pending);
+  pending.clear();
+  int error = 0;
+  for (;;) {
+    const long count = input.read(block_.data(), block_.size());
+    if (count < 0) error = input.error();
+    if (count <= 0) break;
+    bytes_read_ += static_cast<std::uint64_t>(count);
+    const std::string_view piece(block_.data(), static_cast<std::size_t>(count));
+    const std::size_t end = piece.find('\n');
+    if (end == std::string_view::npos) {
+      take(piece);
+      if (output_failed_) return false;
+      continue;
+    }
+    take(piece.substr(0, end));
+    pending.assign(piece.substr(end + 1));
+    break;
+  }
+  LinesResult result;
+  if (comment) {
+    ++result.stats.lines;
+    result.out = "\n";
+  } else {
+    append_line_result(scanner, {}, name, line, result);
+  }
+  write_out(result.out);
+  write_messages(result.messages);
+  stats_.add(result.stats);
+  if (error != 0) {
+    write_messages("sudoku-batch: " + name + ": " + reason(error) + "\n");
+    input_failed_ = true;
+    return false;
+  }
+  return !output_failed_;
+}
+
+void Run::submit(std::string bytes, const std::string& name, std::uint64_t first) {
+  auto chunk = std::make_unique<Chunk>();
+  chunk->bytes = std::move(bytes);
+  chunk->name = name;
+  chunk->first_line = first;
+  if (workers_ == nullptr) {
+    process_lines(chunk->bytes, chunk->name, chunk->first_line, chunk->result);
+    chunk->done = true;
+    in_flight_.push_back(std::move(chunk));
+    write_finished(false);
+    return;
+  }
+  workers_->submit(*chunk);
+  in_flight_.push_back(std::move(chunk));
+  write_finished(false);
+  // Enough chunks ahead to keep every worker busy, and no more, so that memory stays bounded.
+  const std::size_t most = 2 * std::size_t{options_.jobs} + 1;
+  while (in_flight_.size() > most && !output_failed_) {
+    workers_->wait(*in_flight_.front());
+    write_finished(false);
+  }
+}
+
+void Run::write_finished(bool wait_for_all) {
+  while (!in_flight_.empty() && !output_failed_) {
+    Chunk& front = *in_flight_.front();
+    if (workers_ != nullptr) {
+      if (wait_for_all) {
+        workers_->wait(front);
+      } else if (!workers_->is_done(front)) {
+        return;
+      }
+    }
+    write_out(front.result.out);
+    write_messages(front.result.messages);
+    stats_.add(front.result.stats);
+    in_flight_.pop_front();
+    show_progress(false);
+  }
+}
+
+void Run::write_out(std::string_view bytes) {
+  if (output_failed_ || bytes.empty()) return;
+  if (out_.write(bytes)) return;
+  output_failed_ = true;
+  const int error = out_.error();
+  write_messages(std::string("sudoku-batch: cannot write the output") +
+                 (error != 0 ? ": " + reason(error) : std::string()) + "\n");
+}
+
+void Run::write_messages(std::string_view messages) {
+  if (messages.empty()) return;
+  clear_progress();
+  err_.write(messages);
+}
+
+void Run::show_progress(bool now) {
+  if (!options_.progress) return;
+  const Clock::time_point time = Clock::now();
+  if (!now && time - last_progress_ < kProgressEvery) return;
+  last_progress_ = time;
+  const double seconds = std::chrono::duration<double>(time - start_).count();
+  std::string text = std::to_string(stats_.lines) + " lines, " +
+                     std::to_string(static_cast<std::uint64_t>(
+                         seconds > 0 ? static_cast<double>(stats_.lines) / seconds : 0)) +
+                     " lines/s";
+  if (total_bytes_ > 0) {
+    const auto percent =
+        std::min<std::uint64_t>(100, bytes_read_ * 100 / static_cast<std::uint64_t>(total_bytes_));
+    text += ", " + std::to_string(percent) + "%";
+  }
+  const std::size_t width = text.size();
+  if (width < progress_width_) text.append(progress_width_ - width, ' ');
+  progress_width_ = width;
+  std::string line = "\r";
+  line += text;
+  err_.write(line);
+}
+
+void Run::clear_progress() {
+  if (progress_width_ == 0) return;
+  std::string blank(progress_width_ + 2, ' ');
+  blank.front() = blank.back() = '\r';
+  err_.write(blank);
+  progress_width_ = 0;
+}
+
+}  // namespace
+
+int run_batch(const BatchOptions& options, BatchOpener& opener, ByteSink& out, ByteSink& err) {
+  Run run(options, opener, out, err);
+  return run.run();
+}

@@ -1,0 +1,81 @@
+// The batch program's inputs and output as strings, for the tests and the fuzzer: the run goes
+// through the same code as the program, only the bytes come from memory.
+#ifndef SUDOKU_TESTS_BATCH_STRINGS_H_
+#define SUDOKU_TESTS_BATCH_STRINGS_H_
+
+#include <algorithm>
+#include <cerrno>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "batch/batch_run.h"
+#include "console/byte_io.h"
+
+// Bytes from a string, `piece` at a time; a read error after `fail_after` bytes, if set.
+class StringInput final : public BatchInput {
+ public:
+  StringInput(std::string bytes, std::size_t piece, long fail_after)
+      : bytes_(std::move(bytes)), piece_(piece), fail_after_(fail_after) {}
+  long read(char* buffer, std::size_t size) override {
+    if (fail_after_ >= 0 && next_ >= static_cast<std::size_t>(fail_after_)) return -1;
+    std::size_t count = std::min({size, piece_, bytes_.size() - next_});
+    if (fail_after_ >= 0) count = std::min(count, static_cast<std::size_t>(fail_after_) - next_);
+    bytes_.copy(buffer, count, next_);
+    next_ += count;
+    return static_cast<long>(count);
+  }
+  int error() const override { return EIO; }
+
+ private:
+  std::string bytes_;
+  std::size_t piece_;
+  long fail_after_;
+  std::size_t next_ = 0;
+};
+
+// Inputs by name; a name that is not there cannot be opened.
+class StringOpener final : public BatchOpener {
+ public:
+  std::map<std::string, std::string> files;
+  std::size_t piece = 1 << 16;  // how much one read gives at most
+  std::map<std::string, long> fail_after;
+
+  std::unique_ptr<BatchInput> open(const std::string& name, int& error) override {
+    const auto file = files.find(name);
+    if (file == files.end()) {
+      error = ENOENT;
+      return nullptr;
+    }
+    const auto failing = fail_after.find(name);
+    return std::make_unique<StringInput>(file->second, piece,
+                                         failing == fail_after.end() ? -1 : failing->second);
+  }
+  std::int64_t size(const std::string& name) override {
+    const auto file = files.find(name);
+    return file == files.end() ? -1 : static_cast<std::int64_t>(file->second.size());
+  }
+};
+
+// Collects what is written; refuses once `capacity` bytes are there, if set.
+class StringSink final : public ByteSink {
+ public:
+  std::string text;
+  std::size_t capacity = std::string::npos;
+
+  bool write(std::string_view bytes) override {
+    if (failed_ || text.size() + bytes.size() > capacity) {
+      failed_ = true;
+      return false;
+    }
+    text += bytes;
+    return true;
+  }
+  bool good() const override { return !failed_; }
+  int error() const override { return failed_ ? ENOSPC : 0; }
+
+ private:
+  bool failed_ = false;
+};
+
+#endif  // SUDOKU_TESTS_BATCH_STRINGS_H_
