@@ -1,6 +1,6 @@
 #!/bin/sh
-# The packages as a user gets them: the Debian package passes lintian and, unpacked, both of its
-# programs solve a puzzle; the Windows ZIP holds exactly its four files, and its programs solve
+# The packages as a user gets them: the Debian package passes lintian and, unpacked, its programs
+# solve a puzzle; the Windows ZIP holds exactly its five files, and its console programs solve
 # the puzzle under wine. Usage: package_test.sh DEB ZIP [WINE]
 set -u
 deb=$1
@@ -29,10 +29,14 @@ lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian
 dpkg-deb -x "$deb" "$work/deb"
 solves "deb sudoku" GBK "$work/deb/usr/bin/sudoku"
 solves "deb sudoku-utf8" UTF-8 "$work/deb/usr/bin/sudoku-utf8"
+echo "$puzzle" | "$work/deb/usr/bin/sudoku-batch" >"$work/batch.out" 2>&1 ||
+  fail "deb sudoku-batch: exit status $?"
+[ "$(cat "$work/batch.out")" = "$solution $solution" ] || fail "deb sudoku-batch: $(cat "$work/batch.out")"
 
 top=$(basename "$zip" .zip)
 cmake -E tar tf "$zip" | sort >"$work/zip.list"
-printf '%s\n' "$top/LICENSE" "$top/README.md" "$top/sudoku-utf8.exe" "$top/sudoku.exe" |
+printf '%s\n' "$top/LICENSE" "$top/README.md" "$top/sudoku-batch.exe" "$top/sudoku-utf8.exe" \
+  "$top/sudoku.exe" |
   sort >"$work/zip.expected"
 cmp -s "$work/zip.list" "$work/zip.expected" || { fail "ZIP file list:"; cat "$work/zip.list"; }
 if [ -n "$wine" ]; then
