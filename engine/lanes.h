@@ -120,7 +120,6 @@ LaneArray<T, N> operator!=(const LaneArray<T, N>& a, std::type_identity_t<T> val
   return out;
 }
 
-
 using Lanes = LaneArray<std::uint16_t, 16>;
 using HalfLanes = LaneArray<std::uint16_t, 8>;
 

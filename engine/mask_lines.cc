@@ -174,8 +174,8 @@ std::array<unsigned, kUnitSize> overruled_cells(const MaskLines& placed) {
     after |= lanes_down<1>(after);
     after |= lanes_down<2>(after);
     after |= lanes_down<4>(after);
-    overruled[r] =
-        nonzero_half_lanes(low & (later_low | after)) | unsigned{(high[0] & later_high[0]) != 0} << 8;
+    overruled[r] = nonzero_half_lanes(low & (later_low | after)) |
+                   unsigned{(high[0] & later_high[0]) != 0} << 8;
     column_below |= line;
     band_below |= line;
   }

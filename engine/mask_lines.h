@@ -182,6 +182,23 @@ inline bool any_lane(const Lanes& lanes) {
 #endif
 }
 
+// `value` in every lane. With the intrinsics, since the compilers build a broadcast to a line of
+// two registers lane by lane through memory.
+inline Lanes broadcast_lanes(std::uint16_t value) {
+  Lanes lanes;
+#if defined(SUDOKU_AVX2)
+  const __m256i all = _mm256_set1_epi16(static_cast<short>(value));
+  std::memcpy(&lanes, &all, sizeof lanes);
+#elif defined(SUDOKU_SSE2)
+  const __m128i half = _mm_set1_epi16(static_cast<short>(value));
+  const __m128i both[2] = {half, half};
+  std::memcpy(&lanes, both, sizeof lanes);
+#else
+  for (int k = 0; k < kLanes; ++k) lanes[k] = value;
+#endif
+  return lanes;
+}
+
 // Which cells of a group list a digit: once or more, twice or more.
 struct Tally {
   Mask once = 0;

@@ -124,13 +124,12 @@ bool place_forced_digits(SweepState& state, Grid& grid) {
   const UniqueDigits& unique = state.unique;
   Lanes in_columns;
   load(in_columns, unique.columns);
-  const Lanes zero{};
   Lanes placed_any{};
   for (int r = 0; r < kUnitSize; ++r) {
     Lanes m, in_boxes;
     load(m, state.candidates.line(r));
     load(in_boxes, unique.band_boxes[r / 3]);
-    const Lanes in_row = zero | unique.rows[r];
+    const Lanes in_row = broadcast_lanes(unique.rows[r]);
     Lanes digits = single_candidate(m);                            // step 3
     digits = later_stands(digits, unique_in_unit(m, in_row));      // step 4
     digits = later_stands(digits, unique_in_unit(m, in_columns));  // step 5
