@@ -9,7 +9,7 @@
 
 #include "console/trial_stage.h"
 #include "engine/board.h"
-#include "tests/reference/reference_engine.h"
+#include "reference/reference_schedule.h"
 
 namespace {
 
@@ -71,23 +71,9 @@ BENCHMARK(BM_Schedule)->Unit(benchmark::kMillisecond);
 // The same schedule with the engine's operations transcribed plainly from their definitions:
 // the yardstick for BM_Schedule, measured in the same run.
 void BM_ReferenceSchedule(benchmark::State& state) {
-  CandidateCube a;
-  Grid b;
-  CandidateCube c;
-  Grid d;
   for (auto _ : state) {
     for (const Grid& puzzle : g_puzzles) {
-      init_cube(a);
-      b = puzzle;
-      for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) reference::propagate(a, b);
-      copy_board(a, b, c, d);
-      reference::place_trial_value(c, d, TrialPick::Larger);
-      for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) reference::propagate(c, d);
-      if (!reference::is_consistent(d)) {
-        reference::place_trial_value(a, b, TrialPick::Smaller);
-        for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) reference::propagate(a, b);
-        benchmark::DoNotOptimize(reference::is_consistent(b));
-      }
+      benchmark::DoNotOptimize(reference::run_schedule(puzzle));
       benchmark::ClobberMemory();
     }
   }

@@ -1,14 +1,17 @@
 // Fuzzes the whole dialogue: the fuzzer's bytes are standard input, and every run must end in a
-// well-formed success or a well-formed refusal.
+// well-formed success or a well-formed refusal. A success must write, byte for byte, what the
+// plain transcription of the engine gives for the same matrix through the same printing.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
 
 #include "console/dialogue.h"
+#include "console/print_grid.h"
 #include "console/stream_io.h"
 #include "console/texts.h"
 #include "fuzz/fuzz_check.h"
+#include "reference/reference_schedule.h"
 
 namespace {
 
@@ -99,6 +102,20 @@ void check_line(const std::string& out, std::size_t& pos, const std::string& tex
   pos += text.size() + 1;
 }
 
+// The whole standard output that the plain transcription's schedule gives for these givens.
+std::string reference_output(const std::int32_t (&givens)[81]) {
+  Grid puzzle;
+  for (int i = 0; i < 81; ++i) puzzle[i / 9][i % 9] = givens[i];
+  const reference::ScheduleResult result = reference::run_schedule(puzzle);
+  std::ostringstream text;
+  StreamSink out(text);
+  write_line(out, kPromptText);
+  write_line(out, "");
+  print_result_block(out, kDeterministicHeading, result.deterministic);
+  if (result.has_random) print_result_block(out, kRandomHeading, result.random);
+  return text.str();
+}
+
 bool has_repeat(const std::int32_t (&grid)[81]) {
   for (int i = 0; i < 81; ++i) {
     for (int j = i + 1; j < 81; ++j) {
@@ -150,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(status == kExitSuccess);
   FUZZ_CHECK(cells_read == 81);
   FUZZ_CHECK(err.empty());
+  FUZZ_CHECK(out == reference_output(givens));
   std::size_t pos = 0;
   check_line(out, pos, kPromptText);
   check_line(out, pos, "");

@@ -6,7 +6,7 @@
 #include "engine/board.h"
 #include "engine/sweep.h"
 #include "fuzz/fuzz_check.h"
-#include "tests/reference/reference_engine.h"
+#include "reference/reference_engine.h"
 
 namespace {
 

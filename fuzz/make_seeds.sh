@@ -1,13 +1,14 @@
 #!/bin/sh
 # Writes seed inputs for the fuzz targets into OUT_DIR: the bad-input cases kept in fuzz/seeds,
-# and puzzles taken from the corpora, spaced out for the dialogue and as raw digits for the
-# engine. Usage: make_seeds.sh PUZZLES_DIR OUT_DIR [PUZZLES_PER_FILE]
+# puzzles taken from the corpora, spaced out for the dialogue and as raw digits for the engine,
+# and files of corpus lines for the batch program, with CR LF, comments, long lines and binary
+# among them. Usage: make_seeds.sh PUZZLES_DIR OUT_DIR [PUZZLES_PER_FILE]
 set -eu
 puzzles=$1
 out=$2
 count=${3:-200}
 here=$(dirname "$0")
-mkdir -p "$out/dialogue" "$out/engine"
+mkdir -p "$out/dialogue" "$out/engine" "$out/batch"
 cp "$here"/seeds/* "$out/dialogue/"
 for file in "$puzzles"/*.txt; do
   name=$(basename "$file" .txt)
@@ -23,4 +24,22 @@ for file in "$puzzles"/*.txt; do
     close(dir "/engine/" name "_" NR)
     close(dir "/engine/" name "_solution_" NR)
   }'
+done
+
+# Batch files: a few lines of each corpus as they are, and with every kind of line among them.
+for file in "$puzzles"/*.txt; do
+  name=$(basename "$file" .txt)
+  head -n 8 "$file" >"$out/batch/$name"
+  head -n 4 "$file" | sed 's/$/\r/' >"$out/batch/${name}_crlf"
+  {
+    echo "# $name"
+    echo
+    head -n 2 "$file" | cut -c1-81
+    echo "#$(head -n 3 "$file" | tr -d '\n')"
+    echo "$(head -n 1 "$file") $(head -n 2 "$file" | tr -d '\n')"
+    head -n 1 "$file" | cut -c1-80
+    head -n 1 "$file" | cut -c1-81 | tr 0 x
+    printf '   \n'
+    LC_ALL=C awk 'BEGIN { for (i = 0; i < 200; i++) printf "%c", (i * 37) % 256 }'
+  } >"$out/batch/${name}_mixed"
 done

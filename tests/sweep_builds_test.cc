@@ -10,7 +10,7 @@
 #include "engine/sweep.h"
 #include "tests/board_text.h"
 #include "tests/corpus.h"
-#include "tests/reference/reference_engine.h"
+#include "reference/reference_engine.h"
 
 // Built for this test only.
 void portable_sweep(CandidateCube& cube, Grid& grid);

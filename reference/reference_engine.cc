@@ -1,6 +1,6 @@
 // The engine's operations transcribed plainly, loop for loop, from their definitions: the
 // reference that the fast engine is checked and measured against.
-#include "tests/reference/reference_engine.h"
+#include "reference/reference_engine.h"
 
 #include "engine/units.h"
 

@@ -1,7 +1,7 @@
 // The engine's operations transcribed plainly from their definitions, with the same signatures:
 // the reference that the fast engine is checked and measured against.
-#ifndef SUDOKU_TESTS_REFERENCE_REFERENCE_ENGINE_H_
-#define SUDOKU_TESTS_REFERENCE_REFERENCE_ENGINE_H_
+#ifndef SUDOKU_REFERENCE_REFERENCE_ENGINE_H_
+#define SUDOKU_REFERENCE_REFERENCE_ENGINE_H_
 
 #include "engine/board.h"
 
@@ -13,4 +13,4 @@ void place_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick);
 
 }  // namespace reference
 
-#endif  // SUDOKU_TESTS_REFERENCE_REFERENCE_ENGINE_H_
+#endif  // SUDOKU_REFERENCE_REFERENCE_ENGINE_H_
