@@ -2,21 +2,20 @@
 # Measures one console run against the floor: a static C program that does the same input and
 # output with scanf and printf and solves nothing. Prints both instruction counts under
 # callgrind, the paired medians of wall time from exec to exit, and the ratios.
-# Usage: bench/console_run.sh SUDOKU_BINARY PUZZLE_FILE [RUNS] [PUZZLE_LINE]
+# Usage: bench/console_run.sh BUILD_DIR PUZZLE_FILE [RUNS] [PUZZLE_LINE]
 set -eu
-sudoku=$(realpath "$1")
+build=$(realpath "$1")
+sudoku=$build/sudoku
 puzzles=$2
 runs=${3:-1000}
 line=${4:-1}
-here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-gcc -O2 -static "$here/floor.c" -o "$work/floor.built"
-gcc -O2 "$here/paired_exec.c" -o "$work/paired_exec"
+cp "$build/bench/sudoku_paired_exec" "$work/paired_exec"
 # Both programs are run as fresh copies from one directory: how a file was written (by a linker
 # or by one copy) and where it lies change the time its pages take to map, by several percent.
-cp "$work/floor.built" "$work/floor"
+cp "$build/bench/sudoku_floor" "$work/floor"
 cp "$sudoku" "$work/sudoku"
 sudoku=$work/sudoku
 # The puzzle as nine lines of nine numbers.

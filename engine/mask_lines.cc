@@ -5,6 +5,12 @@ inline namespace SUDOKU_ISA {
 
 namespace {
 
+// Which cells of a group list a digit: once or more, twice or more.
+struct Tally {
+  Mask once = 0;
+  Mask twice = 0;
+};
+
 // Tallies of nine lines at once: lane k tallies lane k of every line added.
 struct TallyLanes {
   Lanes once{};

@@ -60,7 +60,16 @@ inline HalfLanes row_digit_bits(const std::array<std::int32_t, kUnitSize>& row) 
 #endif
 
 // Nine lines of 16 lanes; lanes 9 to 15 are always 0. Left uninitialized unless asked for with
-// {}, since some are written whole before they are read.
+// {}, since some are written whole before they are read. Line r holds row r, one cell a lane:
+//
+//   lane:   0  1  2 | 3  4  5 | 6  7  8 | 9 ... 15
+//   cell:  (r,0) .. | (r,3).. | (r,6).. | always 0
+//           stack 0   stack 1   stack 2
+//
+// Lane c of every line is column c, so a column's tally is lane c of the nine lines added up.
+// The three lines of a band, added up, give lane c the tally of column c within the band; each
+// third of lanes (3s to 3s + 2, one stack) turned round onto itself, so that every lane of the
+// third has visited the other two, then gives all three lanes the tally of box (band, s).
 struct MaskLines {
   alignas(32) std::uint16_t lanes[kUnitSize][kLanes];
 
@@ -198,12 +207,6 @@ inline Lanes broadcast_lanes(std::uint16_t value) {
 #endif
   return lanes;
 }
-
-// Which cells of a group list a digit: once or more, twice or more.
-struct Tally {
-  Mask once = 0;
-  Mask twice = 0;
-};
 
 // The digits placed in each unit, as lanes and as numbers.
 struct PlacedDigits {

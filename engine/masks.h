@@ -1,4 +1,5 @@
-// Candidate sets as 9-bit masks, and the cells of every unit, for the engine's inner loops.
+// Candidate sets as 9-bit masks, and between masks and a cell's nine slots, for the engine's inner
+// loops.
 #ifndef SUDOKU_ENGINE_MASKS_H_
 #define SUDOKU_ENGINE_MASKS_H_
 
@@ -77,13 +78,6 @@ inline void write_slots(std::int32_t* slots, Mask mask) {
   for (int d = 0; d < 8; ++d) slots[d] = (mask >> d & 1) != 0 ? d + 1 : 0;
 #endif
 }
-
-// The slots of a cell pinned to digit v: only slot v - 1 set.
-constexpr std::array<std::array<std::int32_t, kUnitSize>, kUnitSize + 1> kPinnedSlots = [] {
-  std::array<std::array<std::int32_t, kUnitSize>, kUnitSize + 1> slots{};
-  for (int v = 1; v <= kUnitSize; ++v) slots[v][v - 1] = v;
-  return slots;
-}();
 
 }  // namespace SUDOKU_ISA
 

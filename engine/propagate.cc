@@ -1,5 +1,9 @@
 // One propagation sweep: six steps, always in this order; and a pass of kSweepsPerPass sweeps.
 //
+// The definition to read first is the plain transcription of the loops, step for step, in
+// reference/reference_engine.cc; this is the same sweep in fewer instructions, and the tests and
+// the fuzzers check that it leaves every board exactly as the transcription does.
+//
 // The sweep works on the cube as 9-bit masks, one per cell (bit d set while slot d holds its
 // digit), and on the digits placed in each unit, read from the grid. Steps 1 and 2 turn the masks
 // into what the slot-by-slot loops leave in the cube; steps 3 to 6 read only those masks and
@@ -23,7 +27,7 @@ namespace {
 struct SweepState {
   MaskLines candidates;  // of the cells empty when the sweep starts; 0 for placed cells
   MaskLines placed;      // the digit bit of each placed cell; 0 for empty cells
-  UniqueDigits unique;   // taken when step 2 is done, for steps 4 to 6
+  UniqueDigits unique;   // the units' tallies, taken after step 2 for steps 4 to 6
 };
 
 // The cube as masks, by rows.
@@ -59,8 +63,8 @@ void pin_placed_cells(const MaskLines& masks, const Grid& grid, SweepState& stat
     Lanes line;
     load(line, masks.line(r));
     split(line, found, rest);
-    const HalfLanes placed = pinned != 0;
-    store(state.candidates.lanes[r], found & ~placed, pinned_8 == 0 ? rest[0] : 0);
+    const HalfLanes is_placed = pinned != 0;  // all ones in the lanes of placed cells
+    store(state.candidates.lanes[r], found & ~is_placed, pinned_8 == 0 ? rest[0] : 0);
     store(state.placed.lanes[r], pinned, pinned_8);
   }
 }
@@ -68,36 +72,44 @@ void pin_placed_cells(const MaskLines& masks, const Grid& grid, SweepState& stat
 // Step 2: a placed digit leaves the candidates of its row, column and box, and each placed cell
 // restores its own digit after its own clearing. Taken cell by cell this means: an empty cell
 // loses every digit placed among its peers; a placed cell keeps its digit, unless a later cell
-// of one of its units holds the same digit, whose clearing comes after the restoring. The units'
-// tallies for steps 4 to 6 are taken here, since they also tell whether that can happen. `masks`
-// gets the cube as the step leaves it; returns whether that changed it.
-bool eliminate_placed_digits(SweepState& state, MaskLines& masks) {
-  const PlacedDigits digits = placed_digits(state.placed);
+// of one of its units holds the same digit, whose clearing comes after the restoring. `masks`
+// gets the cube as the step leaves it, but for those overruled cells, which only a unit that
+// repeats a digit can hold: clear_overruled_cells finishes the step for them once the tallies
+// tell whether there are any. Returns whether the step changed the cube.
+bool eliminate_placed_digits(const PlacedDigits& digits, SweepState& state, MaskLines& masks) {
   remove_placed_digits(digits, state.candidates);
-  state.unique = unique_digits(state.candidates, state.placed, digits);
-  const MaskLines* kept = &state.placed;  // the placed cells that keep their digit
-  MaskLines not_overruled;
-  if (state.unique.repeated) {
-    not_overruled = state.placed;
-    const std::array<unsigned, kUnitSize> overruled = overruled_cells(state.placed);
-    for (int r = 0; r < kUnitSize; ++r) {
-      for (unsigned cells = overruled[r]; cells != 0; cells &= cells - 1) {
-        not_overruled.lanes[r][std::countr_zero(cells)] = 0;  // no candidate left
-      }
-    }
-    kept = &not_overruled;
-  }
   Lanes changed{};
   for (int r = 0; r < kUnitSize; ++r) {
     Lanes candidates, placed, before;
     load(candidates, state.candidates.line(r));
-    load(placed, kept->line(r));
+    load(placed, state.placed.line(r));
     load(before, masks.line(r));
     const Lanes after = candidates | placed;
     changed |= after ^ before;
     store(masks.lanes[r], after);
   }
   return any_lane(changed);
+}
+
+// The rest of step 2, where a unit repeats a digit: a placed cell that a later cell of one of its
+// units overrules is left with no candidate. Returns whether that changed the cube.
+bool clear_overruled_cells(const SweepState& state, MaskLines& masks) {
+  bool changed = false;
+  const std::array<unsigned, kUnitSize> overruled = overruled_cells(state.placed);
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (unsigned cells = overruled[r]; cells != 0; cells &= cells - 1) {
+      std::uint16_t& mask = masks.lanes[r][std::countr_zero(cells)];
+      changed |= mask != 0;
+      mask = 0;
+    }
+  }
+  return changed;
+}
+
+// Between steps 2 and 3: the tallies of the units, which tell steps 4 to 6 the digits unique in
+// each unit, and tell step 2 whether some unit repeats a digit.
+void tally_units(const PlacedDigits& digits, SweepState& state) {
+  state.unique = unique_digits(state.candidates, state.placed, digits);
 }
 
 // Steps 3 to 6 name, for each cell empty when the sweep starts, the digits that each step places
@@ -150,8 +162,11 @@ bool place_forced_digits(SweepState& state, Grid& grid) {
 // sweep changed either; a sweep that changes neither leaves the board, and with it every later
 // sweep, as it is.
 bool sweep_masks(SweepState& state, MaskLines& masks, Grid& grid) {
-  const bool cube_changed = eliminate_placed_digits(state, masks);
-  const bool grid_changed = place_forced_digits(state, grid);  // fills only empty cells
+  const PlacedDigits digits = placed_digits(state.placed);
+  bool cube_changed = eliminate_placed_digits(digits, state, masks);  // step 2
+  tally_units(digits, state);
+  if (state.unique.repeated) cube_changed |= clear_overruled_cells(state, masks);  // step 2
+  const bool grid_changed = place_forced_digits(state, grid);  // steps 3 to 6, on empty cells
   return cube_changed || grid_changed;
 }
 

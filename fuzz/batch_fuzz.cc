@@ -13,7 +13,7 @@
 #include "engine/board.h"
 #include "fuzz/fuzz_check.h"
 #include "reference/reference_schedule.h"
-#include "tests/batch_strings.h"
+#include "tests/support/batch_strings.h"
 
 namespace {
 
@@ -46,9 +46,7 @@ std::vector<std::string_view> lines_of(std::string_view text) {
   return lines;
 }
 
-bool is_blank(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f';
-}
+bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f'; }
 
 // The result line the plain transcription gives for a line's first token, or "" when the token
 // is no puzzle.

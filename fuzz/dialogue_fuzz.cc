@@ -7,11 +7,11 @@
 #include <string>
 
 #include "console/dialogue.h"
-#include "console/print_grid.h"
-#include "console/stream_io.h"
 #include "console/texts.h"
 #include "fuzz/fuzz_check.h"
-#include "reference/reference_schedule.h"
+#include "reference/reference_engine.h"
+#include "reference/reference_output.h"
+#include "tests/support/stream_io.h"
 
 namespace {
 
@@ -102,31 +102,6 @@ void check_line(const std::string& out, std::size_t& pos, const std::string& tex
   pos += text.size() + 1;
 }
 
-// The whole standard output that the plain transcription's schedule gives for these givens.
-std::string reference_output(const std::int32_t (&givens)[81]) {
-  Grid puzzle;
-  for (int i = 0; i < 81; ++i) puzzle[i / 9][i % 9] = givens[i];
-  const reference::ScheduleResult result = reference::run_schedule(puzzle);
-  std::ostringstream text;
-  StreamSink out(text);
-  write_line(out, kPromptText);
-  write_line(out, "");
-  print_result_block(out, kDeterministicHeading, result.deterministic);
-  if (result.has_random) print_result_block(out, kRandomHeading, result.random);
-  return text.str();
-}
-
-bool has_repeat(const std::int32_t (&grid)[81]) {
-  for (int i = 0; i < 81; ++i) {
-    for (int j = i + 1; j < 81; ++j) {
-      const int ri = i / 9, ci = i % 9, rj = j / 9, cj = j % 9;
-      const bool peers = ri == rj || ci == cj || (ri / 3 == rj / 3 && ci / 3 == cj / 3);
-      if (peers && grid[i] != 0 && grid[i] == grid[j]) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -167,7 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(status == kExitSuccess);
   FUZZ_CHECK(cells_read == 81);
   FUZZ_CHECK(err.empty());
-  FUZZ_CHECK(out == reference_output(givens));
+  Grid puzzle;
+  for (int i = 0; i < 81; ++i) puzzle[i / 9][i % 9] = givens[i];
+  FUZZ_CHECK(out == reference::dialogue_output(puzzle));
   std::size_t pos = 0;
   check_line(out, pos, kPromptText);
   check_line(out, pos, "");
@@ -184,6 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_grid_lines(out, pos, random);
   check_line(out, pos, "");
   FUZZ_CHECK(pos == out.size());
-  FUZZ_CHECK(!has_repeat(random));
+  Grid random_grid;
+  for (int i = 0; i < 81; ++i) random_grid[i / 9][i % 9] = random[i];
+  FUZZ_CHECK(!reference::has_repeated_digit(random_grid));
   return 0;
 }

@@ -28,21 +28,6 @@ void decode_board(const std::uint8_t* data, std::size_t size, CandidateCube& cub
   pick = at < size ? static_cast<TrialPick>(static_cast<std::int8_t>(data[at])) : TrialPick::Larger;
 }
 
-bool peers(int r1, int c1, int r2, int c2) {
-  return r1 == r2 || c1 == c2 || (r1 / 3 == r2 / 3 && c1 / 3 == c2 / 3);
-}
-
-// The plain pairwise definition of a conflict-free grid.
-bool pairwise_consistent(const Grid& grid) {
-  for (int i = 0; i < 81; ++i) {
-    for (int j = i + 1; j < 81; ++j) {
-      const std::int32_t v = grid[i / 9][i % 9];
-      if (v != 0 && v == grid[j / 9][j % 9] && peers(i / 9, i % 9, j / 9, j % 9)) return false;
-    }
-  }
-  return true;
-}
-
 void check_board_shape(const CandidateCube& cube, const Grid& grid) {
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
@@ -55,7 +40,7 @@ void check_board_shape(const CandidateCube& cube, const Grid& grid) {
 void check_sweep(const CandidateCube& cube_before, const Grid& grid_before,
                  const CandidateCube& cube, const Grid& grid) {
   check_board_shape(cube, grid);
-  const bool was_consistent = pairwise_consistent(grid_before);
+  const bool was_consistent = !reference::has_repeated_digit(grid_before);
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
       const std::int32_t placed = grid_before[r][c];
@@ -98,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Grid grid;
   TrialPick pick;
   decode_board(data, size, cube, grid, pick);
-  FUZZ_CHECK(is_consistent(grid) == pairwise_consistent(grid));
-  FUZZ_CHECK(reference::is_consistent(grid) == pairwise_consistent(grid));
+  FUZZ_CHECK(is_consistent(grid) == !reference::has_repeated_digit(grid));
+  FUZZ_CHECK(reference::is_consistent(grid) == !reference::has_repeated_digit(grid));
   check_trial_placement(cube, grid, pick);
   // A pass, in both builds, must end where ten sweeps of the plain transcription end.
   CandidateCube pass_cube = cube, base_pass_cube = cube, reference_pass_cube = cube;
@@ -128,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     base_sweep(base_cube, base_grid);
     FUZZ_CHECK(base_cube == reference_cube);
     FUZZ_CHECK(base_grid == reference_grid);
-    FUZZ_CHECK(is_consistent(grid) == pairwise_consistent(grid));
+    FUZZ_CHECK(is_consistent(grid) == !reference::has_repeated_digit(grid));
     check_trial_placement(cube, grid, pick);
   }
   return 0;

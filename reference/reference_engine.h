@@ -11,6 +11,10 @@ void propagate(CandidateCube& cube, Grid& grid);
 bool is_consistent(const Grid& grid);
 void place_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick);
 
+// The plain pairwise definition of a clash, for the tests and the fuzzers: whether two cells that
+// share a row, a column or a box hold the same non-zero value.
+bool has_repeated_digit(const Grid& grid);
+
 }  // namespace reference
 
 #endif  // SUDOKU_REFERENCE_REFERENCE_ENGINE_H_

@@ -7,10 +7,10 @@
 
 #include "batch/batch_lines.h"
 #include "batch/batch_run.h"
-#include "tests/batch_strings.h"
 #include "tests/board_text.h"
 #include "tests/corpus.h"
 #include "tests/dialogue_run.h"
+#include "tests/support/batch_strings.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include "tests/board_text.h"
 
 #include <cstdlib>
-#include <set>
 
 Grid grid_from_rows(const BoardRows& rows) {
   std::string line;
@@ -54,20 +53,4 @@ std::string matrix_input(const Grid& grid) {
     text += '\n';
   }
   return text;
-}
-
-bool has_repeated_digit(const Grid& grid) {
-  std::set<std::pair<std::string, int>> seen;
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      const int v = grid[r][c];
-      if (v == 0) continue;
-      const std::string units[] = {"row" + std::to_string(r), "column" + std::to_string(c),
-                                   "box" + std::to_string(r / 3 * 3 + c / 3)};
-      for (const std::string& unit : units) {
-        if (!seen.insert({unit, v}).second) return true;
-      }
-    }
-  }
-  return false;
 }

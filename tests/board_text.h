@@ -29,8 +29,4 @@ void set_candidates(CandidateCube& cube, int row, int column, const std::string&
 // The grid written as the program's input: nine lines of nine numbers.
 std::string matrix_input(const Grid& grid);
 
-// True if a row, a column or a box holds a non-zero digit twice; written independently of the
-// engine's check so that the tests can judge its results.
-bool has_repeated_digit(const Grid& grid);
-
 #endif  // SUDOKU_TESTS_BOARD_TEXT_H_

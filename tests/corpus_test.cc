@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "reference/reference_engine.h"
 #include "tests/board_text.h"
 #include "tests/dialogue_run.h"
 
@@ -127,7 +128,7 @@ TEST_P(CorpusTest, ConsoleRunKeepsWhatMustHold) {
     Grid random{};
     ASSERT_TRUE(parse_block(lines, 14, random)) << run.out;
     ASSERT_EQ(lines[23], "");
-    EXPECT_FALSE(has_repeated_digit(random)) << run.out;
+    EXPECT_FALSE(reference::has_repeated_digit(random)) << run.out;
     EXPECT_EQ(lost_givens(random, p.puzzle), "");
     if (is_complete(deterministic)) {
       EXPECT_EQ(rows_of(random), rows_of(p.solution));

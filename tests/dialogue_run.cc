@@ -4,7 +4,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "console/stream_io.h"
+#include "tests/support/stream_io.h"
 
 DialogueRun run_dialogue_on(const std::string& input) {
   std::istringstream in(input);

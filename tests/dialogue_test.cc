@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "console/stream_io.h"
 #include "tests/board_text.h"
 #include "tests/dialogue_run.h"
+#include "tests/support/stream_io.h"
 
 namespace {
 

@@ -70,7 +70,7 @@ TEST(Propagate, SingleGivenLeavesItsTwentyPeersAndPlacesNothing) {
 // One digit given twice in one unit and nothing else: the later cell in row-major order clears
 // the earlier one's only candidate, so the earlier cell ends with none; the grid stays as given.
 struct RepeatedGiven {
-  const char* unit;
+  const char* name;
   int first_row, first_column, second_row, second_column;
 };
 
@@ -92,17 +92,19 @@ TEST_P(RepeatedGivenTest, EarlierCellLosesEveryCandidate) {
   EXPECT_EQ(rows_of(grid), rows_of(before));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, RepeatedGivenTest,
-    ::testing::Values(RepeatedGiven{"row", 0, 2, 0, 6}, RepeatedGiven{"column", 1, 3, 7, 3},
-                      RepeatedGiven{"box top-right, bottom-left", 0, 2, 2, 0},
-                      RepeatedGiven{"box later row, earlier column", 0, 1, 1, 0}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Units, RepeatedGivenTest,
+                         ::testing::Values(RepeatedGiven{"Row", 0, 2, 0, 6},
+                                           RepeatedGiven{"Column", 1, 3, 7, 3},
+                                           RepeatedGiven{"BoxTopRightAndBottomLeft", 0, 2, 2, 0},
+                                           RepeatedGiven{"BoxLaterRowEarlierColumn", 0, 1, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-// Steps 4 to 6 on a cube set up by hand with an empty grid: the target cell is made the only
-// place of some digits in its row, its column and its box. The last write of the sweep stands:
-// the largest digit within one step, and step 6 over step 5 over step 4.
-struct OnlyPlace {
+// Steps 4 to 6 on a cube set up by hand with an empty grid: the target cell is made the one cell
+// of its row, its column and its box where some digits are possible, so that they are unique
+// there. The last write of the sweep stands: the largest digit within one step, and step 6 over
+// step 5 over step 4.
+struct UniqueInUnits {
+  const char* name;
   int row, column;
   const char* row_digits;
   const char* column_digits;
@@ -112,10 +114,10 @@ struct OnlyPlace {
 
 void remove_digit(CandidateCube& cube, int r, int c, char digit) { cube[r][c][digit - '1'] = 0; }
 
-class OnlyPlaceTest : public ::testing::TestWithParam<OnlyPlace> {};
+class UniqueInUnitsTest : public ::testing::TestWithParam<UniqueInUnits> {};
 
-TEST_P(OnlyPlaceTest, LastWriteOfTheSweepStands) {
-  const OnlyPlace& place = GetParam();
+TEST_P(UniqueInUnitsTest, LastWriteOfTheSweepStands) {
+  const UniqueInUnits& place = GetParam();
   CandidateCube cube;
   init_cube(cube);
   for (int k = 0; k < 9; ++k) {
@@ -141,16 +143,16 @@ TEST_P(OnlyPlaceTest, LastWriteOfTheSweepStands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    StepOrder, OnlyPlaceTest,
-    ::testing::Values(OnlyPlace{0, 4, "35", "", "", 5},  // two digits in a row: the larger
-                      OnlyPlace{3, 6, "", "82", "", 8},  // two digits in a column
-                      OnlyPlace{7, 1, "", "", "61", 6},  // two digits in a box
-                      OnlyPlace{0, 0, "7", "2", "", 2},  // column after row
-                      OnlyPlace{4, 5, "9", "1", "", 1},
-                      OnlyPlace{4, 5, "9", "", "4", 4},  // box after row
-                      OnlyPlace{8, 8, "", "9", "1", 1},  // box after column
-                      OnlyPlace{2, 3, "2", "7", "4", 4}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    StepOrder, UniqueInUnitsTest,
+    ::testing::Values(UniqueInUnits{"TwoInARowTheLarger", 0, 4, "35", "", "", 5},
+                      UniqueInUnits{"TwoInAColumnTheLarger", 3, 6, "", "82", "", 8},
+                      UniqueInUnits{"TwoInABoxTheLarger", 7, 1, "", "", "61", 6},
+                      UniqueInUnits{"ColumnAfterRow", 0, 0, "7", "2", "", 2},
+                      UniqueInUnits{"ColumnAfterRowSmallerDigit", 4, 5, "9", "1", "", 1},
+                      UniqueInUnits{"BoxAfterRow", 4, 5, "9", "", "4", 4},
+                      UniqueInUnits{"BoxAfterColumn", 8, 8, "", "9", "1", 1},
+                      UniqueInUnits{"BoxAfterColumnAfterRow", 2, 3, "2", "7", "4", 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Propagate, CellWithOneCandidateTakesItAndOneWithNoneStaysEmpty) {
   CandidateCube cube;

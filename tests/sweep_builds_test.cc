@@ -8,9 +8,9 @@
 
 #include "engine/board.h"
 #include "engine/sweep.h"
+#include "reference/reference_engine.h"
 #include "tests/board_text.h"
 #include "tests/corpus.h"
-#include "reference/reference_engine.h"
 
 // Built for this test only.
 void portable_sweep(CandidateCube& cube, Grid& grid);

@@ -1,7 +1,7 @@
 // Streams as byte source and sinks, and the dialogue run on streams: for the tests and the
 // fuzzer, which feed it strings.
-#ifndef SUDOKU_CONSOLE_STREAM_IO_H_
-#define SUDOKU_CONSOLE_STREAM_IO_H_
+#ifndef SUDOKU_TESTS_SUPPORT_STREAM_IO_H_
+#define SUDOKU_TESTS_SUPPORT_STREAM_IO_H_
 
 #include <istream>
 #include <ostream>
@@ -42,4 +42,4 @@ class StreamSink final : public ByteSink {
 int run_dialogue(std::istream& in, std::ostream& out, std::ostream& err, CandidateCube& main_cube,
                  Grid& main_grid, CandidateCube& trial_cube, Grid& trial_grid);
 
-#endif  // SUDOKU_CONSOLE_STREAM_IO_H_
+#endif  // SUDOKU_TESTS_SUPPORT_STREAM_IO_H_

@@ -1,5 +1,5 @@
 // Streams as byte source and sinks.
-#include "console/stream_io.h"
+#include "tests/support/stream_io.h"
 
 #include <string>
 

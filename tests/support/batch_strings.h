@@ -1,7 +1,7 @@
 // The batch program's inputs and output as strings, for the tests and the fuzzer: the run goes
 // through the same code as the program, only the bytes come from memory.
-#ifndef SUDOKU_TESTS_BATCH_STRINGS_H_
-#define SUDOKU_TESTS_BATCH_STRINGS_H_
+#ifndef SUDOKU_TESTS_SUPPORT_BATCH_STRINGS_H_
+#define SUDOKU_TESTS_SUPPORT_BATCH_STRINGS_H_
 
 #include <algorithm>
 #include <cerrno>
@@ -78,4 +78,4 @@ class StringSink final : public ByteSink {
   bool failed_ = false;
 };
 
-#endif  // SUDOKU_TESTS_BATCH_STRINGS_H_
+#endif  // SUDOKU_TESTS_SUPPORT_BATCH_STRINGS_H_
