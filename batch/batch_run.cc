@@ -148,7 +148,8 @@ int Run::run() {
   clear_progress();
   if (options_.stats) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
-    const auto rate = static_cast<std::uint64_t>(seconds > 0 ? stats_.puzzles / seconds : 0);
+    const auto rate =
+        static_cast<std::uint64_t>(seconds > 0 ? static_cast<double>(stats_.puzzles) / seconds : 0);
     char elapsed[32];
     std::snprintf(elapsed, sizeof elapsed, "%.3f", seconds);
     err_.write(

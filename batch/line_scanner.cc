@@ -9,9 +9,16 @@ bool is_cell(char ch) { return (ch >= '0' && ch <= '9') || ch == '.'; }
 
 // A byte as it can be shown in an ASCII message.
 std::string shown(int ch) {
-  if (ch > 0x20 && ch < 0x7F && ch != '\'') return std::string(1, static_cast<char>(ch));
-  constexpr char kHex[] = "0123456789ABCDEF";
-  return std::string("\\x") + kHex[ch >> 4] + kHex[ch & 0xF];
+  std::string text;
+  if (ch > 0x20 && ch < 0x7F && ch != '\'') {
+    text += static_cast<char>(ch);
+  } else {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    text += "\\x";
+    text += kHex[ch >> 4];
+    text += kHex[ch & 0xF];
+  }
+  return text;
 }
 
 }  // namespace

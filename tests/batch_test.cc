@@ -153,8 +153,13 @@ TEST(Batch, LinesLongerThanAChunk) {
   opener.piece = 100;
   for (const unsigned jobs : {1U, 3U}) {
     const BatchResult run = run_on(opener, {}, jobs, 256);
-    EXPECT_EQ(run.out,
-              solved + comment.substr(0, comment.size() - 1) + "\n" + solved + "?\n" + solved);
+    std::string expected = solved;
+    expected += comment.substr(0, comment.size() - 1);  // without the CR of its CR LF
+    expected += "\n";
+    expected += solved;
+    expected += "?\n";
+    expected += solved;
+    EXPECT_EQ(run.out, expected);
     EXPECT_EQ(run.err, "(standard input):4: the puzzle has 3000 characters, not 81\n");
     EXPECT_EQ(run.status, kBatchNoPuzzle);
   }

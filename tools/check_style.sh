@@ -5,13 +5,14 @@ set -eu
 cd "$(dirname "$0")/.."
 build=$1
 fuzz_build=${2:-}
+clang_version=$(cat tools/clang-version)  # the one place that names it
 echo "== clang-format"
 git ls-files '*.cc' '*.h' '*.c' | xargs clang-format --dry-run --Werror
 echo "== clang-tidy"
-run-clang-tidy-14 -p "$build" -quiet "$(pwd)/(engine|console|tests|bench)/" >"$build/clang-tidy.log" 2>&1 ||
+run-clang-tidy-"$clang_version" -p "$build" -quiet "$(pwd)/(engine|console|batch|reference|tests|bench)/.*\.cc$" >"$build/clang-tidy.log" 2>&1 ||
   { cat "$build/clang-tidy.log"; exit 1; }
 if [ -n "$fuzz_build" ]; then
-  run-clang-tidy-14 -p "$fuzz_build" -quiet "$(pwd)/fuzz/" >"$fuzz_build/clang-tidy.log" 2>&1 ||
+  run-clang-tidy-"$clang_version" -p "$fuzz_build" -quiet "$(pwd)/fuzz/" >"$fuzz_build/clang-tidy.log" 2>&1 ||
     { cat "$fuzz_build/clang-tidy.log"; exit 1; }
 fi
 echo "style checks passed"
