@@ -81,52 +81,36 @@ void BM_ReferenceSchedule(benchmark::State& state) {
 }
 BENCHMARK(BM_ReferenceSchedule)->Unit(benchmark::kMillisecond);
 
-// The deterministic pass on each puzzle as given.
-void BM_Pass(benchmark::State& state) {
+// Runs `work` on a fresh board of each puzzle as given: a full cube and the puzzle's grid.
+template <typename Work>
+void on_each_puzzle(benchmark::State& state, Work work) {
   CandidateCube cube;
   Grid grid;
   for (auto _ : state) {
     for (const Grid& puzzle : g_puzzles) {
       init_cube(cube);
       grid = puzzle;
-      run_pass(cube, grid);
+      work(cube, grid);
       benchmark::ClobberMemory();
     }
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_puzzles.size()));
 }
+
+// The deterministic pass on each puzzle as given.
+void BM_Pass(benchmark::State& state) { on_each_puzzle(state, run_pass); }
 BENCHMARK(BM_Pass)->Unit(benchmark::kMillisecond);
 
 // The same pass as ten sweeps, none of them skipped.
 void BM_TenSweeps(benchmark::State& state) {
-  CandidateCube cube;
-  Grid grid;
-  for (auto _ : state) {
-    for (const Grid& puzzle : g_puzzles) {
-      init_cube(cube);
-      grid = puzzle;
-      for (int s = 0; s < kSweepsPerPass; ++s) propagate(cube, grid);
-      benchmark::ClobberMemory();
-    }
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_puzzles.size()));
+  on_each_puzzle(state, [](CandidateCube& cube, Grid& grid) {
+    for (int s = 0; s < kSweepsPerPass; ++s) propagate(cube, grid);
+  });
 }
 BENCHMARK(BM_TenSweeps)->Unit(benchmark::kMillisecond);
 
 // One sweep, on each puzzle as given (the first sweep of a pass, the costliest).
-void BM_Propagate(benchmark::State& state) {
-  CandidateCube cube;
-  Grid grid;
-  for (auto _ : state) {
-    for (const Grid& puzzle : g_puzzles) {
-      init_cube(cube);
-      grid = puzzle;
-      propagate(cube, grid);
-      benchmark::ClobberMemory();
-    }
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_puzzles.size()));
-}
+void BM_Propagate(benchmark::State& state) { on_each_puzzle(state, propagate); }
 BENCHMARK(BM_Propagate)->Unit(benchmark::kMillisecond);
 
 // One sweep on the boards the deterministic pass left (a later sweep of a pass).

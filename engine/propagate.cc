@@ -170,6 +170,19 @@ bool sweep_masks(SweepState& state, MaskLines& masks, Grid& grid) {
   return cube_changed || grid_changed;
 }
 
+// `count` sweeps on a board: the cube is read into masks once and written back once. The sweeps
+// stop early once one changes nothing, since every later sweep would leave the board as it is.
+void run_sweeps(CandidateCube& cube, Grid& grid, int count) {
+  MaskLines masks, before;
+  read_masks(cube, before);
+  masks = before;
+  SweepState state;
+  pin_placed_cells(masks, grid, state);
+  for (int s = 0; s < count && sweep_masks(state, masks, grid); ++s) {
+  }
+  write_masks(masks, before, cube);
+}
+
 }  // namespace
 
 // Named after the instruction set they are built for: base_sweep and base_pass, or avx2_sweep
@@ -177,25 +190,8 @@ bool sweep_masks(SweepState& state, MaskLines& masks, Grid& grid) {
 #define SUDOKU_NAMED(isa, what) SUDOKU_PASTE(isa, what)
 #define SUDOKU_PASTE(isa, what) isa##_##what
 
-void SUDOKU_NAMED(SUDOKU_ISA, sweep)(CandidateCube& cube, Grid& grid) {
-  MaskLines masks, before;
-  read_masks(cube, before);
-  masks = before;
-  SweepState state;
-  pin_placed_cells(masks, grid, state);
-  sweep_masks(state, masks, grid);
-  write_masks(masks, before, cube);
-}
+void SUDOKU_NAMED(SUDOKU_ISA, sweep)(CandidateCube& cube, Grid& grid) { run_sweeps(cube, grid, 1); }
 
-// The pass stops early once a sweep changes nothing, since every later sweep would leave the
-// board as it is too.
 void SUDOKU_NAMED(SUDOKU_ISA, pass)(CandidateCube& cube, Grid& grid) {
-  MaskLines masks, before;
-  read_masks(cube, before);
-  masks = before;
-  SweepState state;
-  pin_placed_cells(masks, grid, state);
-  for (int s = 0; s < kSweepsPerPass && sweep_masks(state, masks, grid); ++s) {
-  }
-  write_masks(masks, before, cube);
+  run_sweeps(cube, grid, kSweepsPerPass);
 }
