@@ -4,18 +4,26 @@
 #include <iterator>
 #include <sstream>
 
+#include "console/dialogue.h"
 #include "tests/support/stream_io.h"
+
+int run_dialogue_with(ByteSource& in, ByteSink& out, ByteSink& err) {
+  CandidateCube a;
+  Grid b;
+  CandidateCube c;
+  Grid d;
+  return run_dialogue(in, out, err, a, b, c, d);
+}
 
 DialogueRun run_dialogue_on(const std::string& input) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  CandidateCube a;
-  Grid b;
-  CandidateCube c;
-  Grid d;
+  StreamSource source(in);
+  StreamSink out_sink(out);
+  StreamSink err_sink(err);
   DialogueRun run;
-  run.status = run_dialogue(in, out, err, a, b, c, d);
+  run.status = run_dialogue_with(source, out_sink, err_sink);
   run.out = out.str();
   run.err = err.str();
   run.unread.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

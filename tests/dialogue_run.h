@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "console/byte_io.h"
 #include "tests/board_text.h"
 
 // The program's texts, spelled out here a second time on purpose: a wrong byte in the program's
@@ -23,6 +24,9 @@ struct DialogueRun {
 };
 
 DialogueRun run_dialogue_on(const std::string& input);
+
+// run_dialogue on the given source and sinks, with boards of its own.
+int run_dialogue_with(ByteSource& in, ByteSink& out, ByteSink& err);
 
 // Nine lines of a printed grid: every value followed by a space.
 std::string grid_lines(const Grid& grid);

@@ -392,11 +392,7 @@ TEST(Dialogue, FailedReadIsNotTheEndOfInput) {
     std::ostringstream err;
     StreamSink out_sink(out);
     StreamSink err_sink(err);
-    CandidateCube a;
-    Grid b;
-    CandidateCube cube;
-    Grid d;
-    EXPECT_EQ(run_dialogue(in, out_sink, err_sink, a, b, cube, d), 1) << c.error;
+    EXPECT_EQ(run_dialogue_with(in, out_sink, err_sink), 1) << c.error;
     EXPECT_EQ(out.str(), kPrompt + "\n");
     EXPECT_EQ(err.str(), kInputError + cannot_read + c.reason + "\n") << c.error;
   }
@@ -469,11 +465,10 @@ TEST(Dialogue, FailedOutputIsReportedAndNotSuccess) {
     std::ostream out(&buffer);
     std::istringstream in(input);
     std::ostringstream err;
-    CandidateCube a;
-    Grid b;
-    CandidateCube c;
-    Grid d;
-    EXPECT_EQ(run_dialogue(in, out, err, a, b, c, d), 2) << capacity;
+    StreamSource source(in);
+    StreamSink out_sink(out);
+    StreamSink err_sink(err);
+    EXPECT_EQ(run_dialogue_with(source, out_sink, err_sink), 2) << capacity;
     EXPECT_EQ(err.str(), kOutputFailed) << capacity;
   }
 }
@@ -511,11 +506,7 @@ TEST(Dialogue, FailedOutputNamesTheReason) {
     FailingSink out(c.error);
     std::ostringstream err;
     StreamSink err_sink(err);
-    CandidateCube a;
-    Grid b;
-    CandidateCube cube;
-    Grid d;
-    EXPECT_EQ(run_dialogue(source, out, err_sink, a, b, cube, d), 2) << c.error;
+    EXPECT_EQ(run_dialogue_with(source, out, err_sink), 2) << c.error;
     EXPECT_EQ(err.str(), cannot_write + c.reason + "\n") << c.error;
   }
 }
