@@ -32,7 +32,9 @@ class FdSource final : public ByteSource {
   std::size_t next_ = 0;
   std::size_t end_ = 0;     // the bytes of the block that are input
   std::size_t filled_ = 0;  // the bytes of the block that were read
-  bool line_start_ = true;
+#if defined(_WIN32)
+  bool line_start_ = true;  // for the Ctrl+Z that ends the input
+#endif
   unsigned char buffer_[4096] = {};
 };
 
