@@ -17,7 +17,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 find_program(SUDOKU_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+find_program(SUDOKU_SETARCH setarch NO_CMAKE_FIND_ROOT_PATH)
 if(SUDOKU_WINE)
-  # Without its own chatter on the programs' standard error.
-  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all ${SUDOKU_WINE})
+  # Without its own chatter on the programs' standard error, and without address-space
+  # randomisation, with which wine now and then fails to start a program at all ("failed to map
+  # the shared user data"), about once in 600 starts here.
+  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all)
+  if(SUDOKU_SETARCH)
+    list(APPEND CMAKE_CROSSCOMPILING_EMULATOR ${SUDOKU_SETARCH} -R)
+  endif()
+  list(APPEND CMAKE_CROSSCOMPILING_EMULATOR ${SUDOKU_WINE})
 endif()

@@ -42,8 +42,10 @@ cmp -s "$work/zip.list" "$work/zip.expected" || { fail "ZIP file list:"; cat "$w
 if [ -n "$wine" ]; then
   mkdir "$work/zip"
   (cd "$work/zip" && cmake -E tar xf "$zip")
-  solves "zip sudoku.exe" GBK env WINEDEBUG=-all "$wine" "$work/zip/$top/sudoku.exe"
-  solves "zip sudoku-utf8.exe" UTF-8 env WINEDEBUG=-all "$wine" "$work/zip/$top/sudoku-utf8.exe"
+  # Without address-space randomisation, which now and then keeps wine from starting a program.
+  solves "zip sudoku.exe" GBK env WINEDEBUG=-all setarch -R "$wine" "$work/zip/$top/sudoku.exe"
+  solves "zip sudoku-utf8.exe" UTF-8 env WINEDEBUG=-all setarch -R "$wine" \
+    "$work/zip/$top/sudoku-utf8.exe"
 fi
 
 [ $failures -eq 0 ] && echo "package test passed"
