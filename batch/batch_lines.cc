@@ -1,7 +1,7 @@
 // Solving the puzzles of some lines and writing their results.
 #include "batch/batch_lines.h"
 
-#include "console/trial_stage.h"
+#include "console/schedule.h"
 
 namespace {
 
@@ -37,11 +37,12 @@ void append_puzzle_result(const Grid& puzzle, LinesResult& result) {
   Grid b = puzzle;
   CandidateCube c;  // the trial board
   Grid d;
-  init_cube(a);
-  run_pass(a, b);
-  append_grid(b, result.out);
-  const bool deterministic_complete = is_complete(b);
-  const Grid* random = try_trials(a, b, c, d);
+  Grid deterministic;
+  RandomBoard random_board = RandomBoard::kNone;
+  run_schedule(a, b, c, d, deterministic, random_board);
+  append_grid(deterministic, result.out);
+  const bool deterministic_complete = is_complete(deterministic);
+  const Grid* random = random_grid(random_board, b, d);
   result.out += ' ';
   bool random_complete = false;
   if (random != nullptr) {

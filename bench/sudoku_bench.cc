@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/trial_stage.h"
+#include "console/schedule.h"
 #include "engine/board.h"
 #include "reference/reference_schedule.h"
 
@@ -55,12 +55,13 @@ void BM_Schedule(benchmark::State& state) {
   Grid b;
   CandidateCube c;
   Grid d;
+  Grid deterministic;
+  RandomBoard random = RandomBoard::kNone;
   for (auto _ : state) {
     for (const Grid& puzzle : g_puzzles) {
-      init_cube(a);
       b = puzzle;
-      run_pass(a, b);
-      benchmark::DoNotOptimize(try_trials(a, b, c, d));
+      run_schedule(a, b, c, d, deterministic, random);
+      benchmark::DoNotOptimize(random);
       benchmark::ClobberMemory();
     }
   }

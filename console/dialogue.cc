@@ -7,7 +7,7 @@
 #include "console/matrix_input.h"
 #include "console/print_grid.h"
 #include "console/texts.h"
-#include "console/trial_stage.h"
+#include "console/schedule.h"
 
 namespace {
 
@@ -23,7 +23,6 @@ int report_output_failure(ByteSink& err, const ByteSink& out) {
 
 int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& main_cube,
                  Grid& main_grid, CandidateCube& trial_cube, Grid& trial_grid) {
-  init_cube(main_cube);
   if (!write_line(out, kPromptText)) return report_output_failure(err, out);
 
   const MatrixReading reading = read_matrix(in, main_grid);
@@ -32,11 +31,13 @@ int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& ma
     return kExitBadInput;
   }
 
-  run_pass(main_cube, main_grid);
+  Grid deterministic;
+  RandomBoard random = RandomBoard::kNone;
+  run_schedule(main_cube, main_grid, trial_cube, trial_grid, deterministic, random);
   write_line(out, "");
-  print_result_block(out, kDeterministicHeading, main_grid);
-
-  run_trial_stage(out, main_cube, main_grid, trial_cube, trial_grid);
+  print_result_block(out, kDeterministicHeading, deterministic);
+  const Grid* random_result = random_grid(random, main_grid, trial_grid);
+  if (random_result != nullptr) print_result_block(out, kRandomHeading, *random_result);
   if (!out.good()) return report_output_failure(err, out);
   return kExitSuccess;
 }

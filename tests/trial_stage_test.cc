@@ -1,7 +1,7 @@
-// The trial stage called directly: which grid it returns, if any, for a larger candidate that
+// The trial stage called directly: which grid it names as the random result, if any, for a larger candidate that
 // holds, for one that fails while the smaller holds, and for both failing. The boards are a
 // known solution with its first cell emptied and given two candidates by hand.
-#include "console/trial_stage.h"
+#include "console/schedule.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +19,18 @@ struct Trials {
   enum Returned { kTrialGrid, kMainGrid, kNone } returned;
 };
 
-class TryTrialsTest : public ::testing::TestWithParam<Trials> {};
+class RunTrialsTest : public ::testing::TestWithParam<Trials> {};
 
-TEST_P(TryTrialsTest, ReturnsTheGridOfTheTrialThatHolds) {
+TEST_P(RunTrialsTest, ReturnsTheGridOfTheTrialThatHolds) {
   CandidateCube main_cube, trial_cube;
   init_cube(main_cube);
   Grid main_grid = grid_from_rows(kSolution);
   main_grid[0][0] = 0;
   set_candidates(main_cube, 0, 0, GetParam().candidates);
   Grid trial_grid{};
-  const Grid* random = try_trials(main_cube, main_grid, trial_cube, trial_grid);
+  RandomBoard board = RandomBoard::kNone;
+  run_trials(main_cube, main_grid, trial_cube, trial_grid, board);
+  const Grid* random = random_grid(board, main_grid, trial_grid);
   const Grid solution = grid_from_rows(kSolution);
   switch (GetParam().returned) {
     case Trials::kTrialGrid:
@@ -49,7 +51,7 @@ TEST_P(TryTrialsTest, ReturnsTheGridOfTheTrialThatHolds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstCell, TryTrialsTest,
+INSTANTIATE_TEST_SUITE_P(FirstCell, RunTrialsTest,
                          ::testing::Values(Trials{"LargerHolds", "35", Trials::kTrialGrid},
                                            Trials{"LargerRepeatsADigitSmallerHolds", "57",
                                                   Trials::kMainGrid},

@@ -1,0 +1,40 @@
+// The program's fixed schedule, in one place: the deterministic pass on the main board, then the
+// one two-way guess on a copy of it and, if that fails, on the main board itself.
+#ifndef SUDOKU_CONSOLE_SCHEDULE_H_
+#define SUDOKU_CONSOLE_SCHEDULE_H_
+
+#include "engine/board.h"
+
+// Which board's grid is the random result: the trial board (the larger candidate held), the main
+// board (the smaller one held), or none (both ended with a repeated digit).
+enum class RandomBoard { kNone, kTrial, kMain };
+
+// The deterministic pass on the main board, whose grid holds the puzzle and whose cube the
+// caller has filled with init_cube.
+void run_deterministic_pass(CandidateCube& main_cube, Grid& main_grid);
+
+// The trial stage on the main board as the deterministic pass left it: the larger candidate of
+// the first two-candidate cell on the trial board, and if that ends in a repeated digit, the
+// smaller one on the main board itself. `random` says which grid is the random result.
+void run_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
+                Grid& trial_grid, RandomBoard& random);
+
+// The whole schedule on the puzzle in `main_grid`: the cube is filled first, the deterministic
+// result is copied into `deterministic` before the trials change the main board.
+void run_schedule(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
+                  Grid& trial_grid, Grid& deterministic, RandomBoard& random);
+
+// The random result's grid, or nullptr when there is none.
+inline const Grid* random_grid(RandomBoard random, const Grid& main_grid, const Grid& trial_grid) {
+  switch (random) {
+    case RandomBoard::kTrial:
+      return &trial_grid;
+    case RandomBoard::kMain:
+      return &main_grid;
+    case RandomBoard::kNone:
+      break;
+  }
+  return nullptr;
+}
+
+#endif  // SUDOKU_CONSOLE_SCHEDULE_H_
