@@ -9,20 +9,27 @@
 // board (the smaller one held), or none (both ended with a repeated digit).
 enum class RandomBoard { kNone, kTrial, kMain };
 
+// What the schedule did, sweep by sweep (schedule_trace.h); filled only when a caller passes one.
+struct ScheduleTrace;
+
 // The deterministic pass on the main board, whose grid holds the puzzle and whose cube the
 // caller has filled with init_cube.
 void run_deterministic_pass(CandidateCube& main_cube, Grid& main_grid);
 
 // The trial stage on the main board as the deterministic pass left it: the larger candidate of
 // the first two-candidate cell on the trial board, and if that ends in a repeated digit, the
-// smaller one on the main board itself. `random` says which grid is the random result.
+// smaller one on the main board itself. `random` says which grid is the random result. With a
+// trace, the guess, both trial passes and their outcome are written into it, and the boards end
+// exactly as without.
 void run_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
-                Grid& trial_grid, RandomBoard& random);
+                Grid& trial_grid, RandomBoard& random, ScheduleTrace* trace = nullptr);
 
 // The whole schedule on the puzzle in `main_grid`: the cube is filled first, the deterministic
-// result is copied into `deterministic` before the trials change the main board.
+// result is copied into `deterministic` before the trials change the main board. With a trace,
+// every pass is written into it as well.
 void run_schedule(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
-                  Grid& trial_grid, Grid& deterministic, RandomBoard& random);
+                  Grid& trial_grid, Grid& deterministic, RandomBoard& random,
+                  ScheduleTrace* trace = nullptr);
 
 // The random result's grid, or nullptr when there is none.
 inline const Grid* random_grid(RandomBoard random, const Grid& main_grid, const Grid& trial_grid) {
