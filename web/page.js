@@ -1,0 +1,340 @@
+// The page's script: the grid to type into, paste and the address as input, the two results and
+// the solve step by step, drawn from what the engine answers. Every reading and every solve is
+// the engine's own, in WebAssembly; nothing here decides a digit.
+'use strict';
+(function () {
+  const kCells = 81;
+
+  // The page's words. The headings are the program's own; the rest says what the page shows.
+  const kTexts = {
+    zh: {
+      title: '数独',
+      entryHeading: '初始矩阵',
+      entryHint: '用数字键填写，0、点、空格或退格键清空，方向键移动；也可以在任何地方粘贴一个矩阵。',
+      clear: '清空',
+      deterministicHeading: '计算机的确定性结果为',
+      randomHeading: '计算机的随机性结果为',
+      legend: '图例',
+      legendGiven: '已知数',
+      legendDeterministic: '确定性推理所填（小字为第几轮）',
+      legendGuess: '猜测的格',
+      legendAfterGuess: '猜测之后所填',
+      stepsHeading: '一步一步',
+      back: '上一步',
+      forward: '下一步',
+      language: 'English',
+      cell: (r, c) => `第 ${r} 行第 ${c} 列`,
+      empty: '空',
+      origin: { given: '已知数', deterministic: '确定性推理所填', guess: '猜测的格', 'after-guess': '猜测之后所填' },
+      sweepNumber: (s) => `第 ${s} 轮`,
+      noRandom: '没有随机性结果：较大的候选数和较小的候选数试下去都出现了重复的数字。',
+    },
+    en: {
+      title: 'Sudoku',
+      entryHeading: 'Initial matrix',
+      entryHint: 'Type with the digit keys; 0, dot, space or Backspace clears, the arrow keys move. You can also paste a matrix anywhere.',
+      clear: 'Clear',
+      deterministicHeading: 'The computer’s deterministic result',
+      randomHeading: 'The computer’s random result',
+      legend: 'Legend',
+      legendGiven: 'given',
+      legendDeterministic: 'placed by elimination (the small number is the sweep)',
+      legendGuess: 'the guessed cell',
+      legendAfterGuess: 'placed after the guess',
+      stepsHeading: 'Step by step',
+      back: 'Back',
+      forward: 'Forward',
+      language: '中文',
+      cell: (r, c) => `row ${r}, column ${c}`,
+      empty: 'empty',
+      origin: { given: 'given', deterministic: 'placed by elimination', guess: 'the guessed cell', 'after-guess': 'placed after the guess' },
+      sweepNumber: (s) => `sweep ${s}`,
+      noRandom: 'No random result: both the larger and the smaller candidate led to a repeated digit.',
+    },
+  };
+
+  const root = document.documentElement;
+  const board = document.getElementById('board');
+  const errorLine = document.getElementById('error');
+  const results = document.getElementById('results');
+  const noRandom = document.getElementById('no-random');
+  const languageButton = document.getElementById('language');
+  let lang = 'zh';
+  let engine = null;
+  let answer = null;
+  let runs = 0;
+  const cells = [];
+
+  // One reading and solve by the engine: the answer as an object.
+  function ask_engine(text) {
+    const size = engine.lengthBytesUTF8(text) + 1;
+    const at = engine._malloc(size);
+    engine.stringToUTF8(text, at, size);
+    const json = engine.UTF8ToString(engine._page_run(at));
+    engine._free(at);
+    return JSON.parse(json);
+  }
+
+  // Runs `text` as the new input; `fill` says whether the entry grid is to show what was read.
+  function run(text, fill) {
+    root.dataset.state = 'running';
+    runs += 1;
+    root.dataset.run = String(runs);
+    answer = ask_engine(text);
+    if (answer.error !== undefined) {
+      errorLine.textContent = answer.error;
+      errorLine.hidden = false;
+      results.hidden = true;
+      document.getElementById('steps').hidden = true;
+      for (const grid of document.querySelectorAll('[data-result]')) grid.removeAttribute('data-grid');
+      root.dataset.state = 'error';
+      return;
+    }
+    errorLine.hidden = true;
+    errorLine.textContent = '';
+    if (fill) fill_board(answer.puzzle);
+    draw_results();
+    window.SudokuSteps && window.SudokuSteps.draw(answer, lang);
+    root.dataset.state = 'done';
+  }
+
+  // The entry grid's digits as one 81-character line, '.' for an empty cell.
+  function board_line() {
+    return cells.map((input) => input.value || '.').join('');
+  }
+
+  function fill_board(digits) {
+    for (let i = 0; i < kCells; ++i) cells[i].value = digits[i] === '0' ? '' : digits[i];
+  }
+
+  // The address shows the puzzle that was run, without running it again.
+  function show_in_address(line) {
+    history.replaceState(null, '', '#' + line);
+  }
+
+  function run_board() {
+    const line = board_line();
+    show_in_address(line);
+    run(line, false);
+  }
+
+  // The last sweep of a pass that placed each cell's digit, from the trace, when there is one.
+  function placed_in(pass) {
+    const sweeps = new Map();
+    if (!pass) return sweeps;
+    for (const sweep of pass.sweeps) {
+      for (const p of sweep.placed) sweeps.set((p.row - 1) * 9 + (p.column - 1), sweep.sweep);
+    }
+    return sweeps;
+  }
+
+  function pass_named(name) {
+    return answer.passes ? answer.passes.find((p) => p.pass === name) : undefined;
+  }
+
+  function draw_grid(element, digits, origins, sweeps) {
+    const t = kTexts[lang];
+    element.textContent = '';
+    for (let i = 0; i < kCells; ++i) {
+      const cell = document.createElement('span');
+      const digit = digits[i];
+      const r = Math.floor(i / 9) + 1;
+      const c = (i % 9) + 1;
+      let label = t.cell(r, c) + '：';
+      if (digit !== '0') {
+        cell.textContent = digit;
+        label += digit;
+      } else {
+        label += t.empty;
+      }
+      const origin = origins[i];
+      if (origin) {
+        cell.classList.add(origin);
+        label += '，' + t.origin[origin];
+        if (sweeps && sweeps.has(i) && origin !== 'given') {
+          const sub = document.createElement('sub');
+          sub.textContent = String(sweeps.get(i));
+          sub.setAttribute('aria-hidden', 'true');
+          cell.appendChild(sub);
+          label += '，' + t.sweepNumber(sweeps.get(i));
+        }
+      }
+      cell.setAttribute('aria-label', lang === 'en' ? label.replace('：', ': ').replace(/，/g, ', ') : label);
+      cell.setAttribute('role', 'img');
+      element.appendChild(cell);
+    }
+  }
+
+  function draw_results() {
+    const puzzle = answer.puzzle;
+    const deterministic = answer.deterministic;
+    const origins = [];
+    for (let i = 0; i < kCells; ++i) {
+      origins.push(puzzle[i] !== '0' ? 'given' : deterministic[i] !== '0' ? 'deterministic' : '');
+    }
+    const determinsticGrid = document.querySelector('[data-result="deterministic"]');
+    determinsticGrid.dataset.grid = deterministic;
+    draw_grid(determinsticGrid, deterministic, origins, placed_in(pass_named('deterministic')));
+
+    const randomGrid = document.querySelector('[data-result="random"]');
+    const random = answer.random;
+    if (random === null) {
+      randomGrid.removeAttribute('data-grid');
+      randomGrid.textContent = '';
+      randomGrid.hidden = true;
+      noRandom.hidden = false;
+      noRandom.textContent = answer.why_no_random ? answer.why_no_random[lang] : kTexts[lang].noRandom;
+    } else {
+      const trialPass = answer.random_pass ? pass_named(answer.random_pass) : undefined;
+      const guess = answer.trial ? (answer.trial.row - 1) * 9 + (answer.trial.column - 1) : -1;
+      const randomOrigins = origins.map((origin, i) => {
+        if (i === guess) return 'guess';
+        if (origin === 'given') return origin;
+        if (random[i] !== '0' && random[i] !== deterministic[i]) return 'after-guess';
+        return random[i] !== '0' ? origin : '';
+      });
+      const sweeps = placed_in(pass_named('deterministic'));
+      for (const [cell, sweep] of placed_in(trialPass)) {
+        if (randomOrigins[cell] === 'after-guess') sweeps.set(cell, sweep);
+      }
+      randomGrid.dataset.grid = random;
+      randomGrid.hidden = false;
+      noRandom.hidden = true;
+      draw_grid(randomGrid, random, randomOrigins, sweeps);
+    }
+    results.hidden = false;
+  }
+
+  function set_language(next) {
+    lang = next;
+    root.lang = lang === 'zh' ? 'zh-CN' : 'en';
+    const t = kTexts[lang];
+    for (const element of document.querySelectorAll('[data-text]')) {
+      element.textContent = t[element.dataset.text];
+    }
+    for (const element of document.querySelectorAll('[data-label]')) {
+      element.setAttribute('aria-label', t[element.dataset.label]);
+    }
+    document.title = t.title;
+    languageButton.textContent = t.language;
+    languageButton.lang = lang === 'zh' ? 'en' : 'zh-CN';
+    languageButton.setAttribute('aria-pressed', String(lang === 'en'));
+    label_board();
+    if (answer && answer.error === undefined) {
+      draw_results();
+      window.SudokuSteps && window.SudokuSteps.draw(answer, lang);
+    }
+  }
+
+  function label_board() {
+    for (let i = 0; i < kCells; ++i) {
+      cells[i].setAttribute('aria-label', kTexts[lang].cell(Math.floor(i / 9) + 1, (i % 9) + 1));
+    }
+  }
+
+  // Only one cell of the grid is in the tab order; the arrow keys move within it.
+  function focus_cell(i) {
+    for (const input of cells) input.tabIndex = -1;
+    cells[i].tabIndex = 0;
+    cells[i].focus();
+  }
+
+  function build_board() {
+    for (let i = 0; i < kCells; ++i) {
+      const input = document.createElement('input');
+      input.type = 'text';
+      input.inputMode = 'numeric';
+      input.autocomplete = 'off';
+      input.maxLength = 1;
+      input.tabIndex = i === 0 ? 0 : -1;
+      input.addEventListener('keydown', (event) => on_cell_key(event, i));
+      input.addEventListener('input', () => on_cell_input(i));
+      input.addEventListener('focus', () => focus_cell_quietly(i));
+      cells.push(input);
+      board.appendChild(input);
+    }
+    label_board();
+  }
+
+  function focus_cell_quietly(i) {
+    for (const input of cells) input.tabIndex = -1;
+    cells[i].tabIndex = 0;
+  }
+
+  const kMoves = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -9, ArrowDown: 9 };
+
+  function on_cell_key(event, i) {
+    if (event.ctrlKey || event.metaKey || event.altKey) return;
+    const key = event.key;
+    if (key in kMoves) {
+      event.preventDefault();
+      const r = Math.floor(i / 9);
+      const c = i % 9;
+      const next = i + kMoves[key];
+      const stays = key === 'ArrowLeft' ? c > 0 : key === 'ArrowRight' ? c < 8 : next >= 0 && next < kCells;
+      if (stays) focus_cell(next);
+      void r;
+      return;
+    }
+    if (/^[1-9]$/.test(key)) {
+      event.preventDefault();
+      cells[i].value = key;
+      if (i + 1 < kCells) focus_cell(i + 1);
+      run_board();
+      return;
+    }
+    if (key === '0' || key === '.' || key === ' ' || key === 'Backspace' || key === 'Delete') {
+      event.preventDefault();
+      cells[i].value = '';
+      run_board();
+      return;
+    }
+    if (key.length === 1) event.preventDefault();  // nothing else is typed into a cell
+  }
+
+  // Typing that comes without a key event (an on-screen keyboard): the cell keeps a digit 1 to 9
+  // or nothing.
+  function on_cell_input(i) {
+    const typed = cells[i].value.slice(-1);
+    cells[i].value = /^[1-9]$/.test(typed) ? typed : '';
+    run_board();
+  }
+
+  function run_fragment() {
+    let text = location.hash.slice(1);
+    try {
+      text = decodeURIComponent(text);
+    } catch (e) {
+      // A fragment that is not valid percent-encoding is read as it stands.
+    }
+    run(text, true);
+  }
+
+  function start() {
+    build_board();
+    set_language('zh');
+    languageButton.addEventListener('click', () => set_language(lang === 'zh' ? 'en' : 'zh'));
+    document.getElementById('clear').addEventListener('click', () => {
+      fill_board('0'.repeat(kCells));
+      run_board();
+      focus_cell(0);
+    });
+    document.addEventListener('paste', (event) => {
+      const text = event.clipboardData ? event.clipboardData.getData('text') : '';
+      event.preventDefault();
+      run(text, true);
+      if (root.dataset.state === 'done') show_in_address(board_line());
+    });
+    window.addEventListener('hashchange', run_fragment);
+    createSudokuEngine().then((module) => {
+      engine = module;
+      if (location.hash.length > 1) {
+        run_fragment();
+      } else {
+        run_board();
+      }
+    });
+  }
+
+  start();
+})();

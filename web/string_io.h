@@ -1,0 +1,39 @@
+// A string as the byte source that the matrix reading takes, and a string as a byte sink: the
+// page hands the reading what was typed or pasted, and shows the message it writes.
+#ifndef SUDOKU_WEB_STRING_IO_H_
+#define SUDOKU_WEB_STRING_IO_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "console/byte_io.h"
+
+class StringSource : public ByteSource {
+ public:
+  explicit StringSource(std::string_view bytes) : bytes_(bytes) {}
+  int peek() override;
+  int advance() override;
+  int error() const override { return 0; }
+  void give_back(std::size_t held) override { at_ -= held < at_ ? held : at_; }
+
+ private:
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+};
+
+class StringSink : public ByteSink {
+ public:
+  bool write(std::string_view bytes) override {
+    text_ += bytes;
+    return true;
+  }
+  bool good() const override { return true; }
+  int error() const override { return 0; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+#endif  // SUDOKU_WEB_STRING_IO_H_
