@@ -3,6 +3,7 @@
 
 #include <cerrno>
 
+#include "console/fd_io.h"
 #include "console/texts.h"
 
 std::string reason_text(int error_number) {
@@ -11,9 +12,15 @@ std::string reason_text(int error_number) {
     const char* text;
   };
   static constexpr Reason kReasons[] = {
-      {EISDIR, kIsDirectoryText},     {EBADF, kNotOpenText}, {ENOSPC, kDiskFullText},
-      {EPIPE, kReaderGoneText},       {EIO, kIoErrorText},   {EACCES, kNoPermissionText},
+      {EISDIR, kIsDirectoryText},
+      {EBADF, kNotOpenText},
+      {ENOSPC, kDiskFullText},
+      {EPIPE, kReaderGoneText},
+      {EIO, kIoErrorText},
+      {EACCES, kNoPermissionText},
       {EINVAL, kInvalidArgumentText},
+      {kNotOpenForReading, kNotOpenForReadingText},
+      {kNotOpenForWriting, kNotOpenForWritingText},
   };
   for (const Reason& reason : kReasons) {
     if (reason.error_number == error_number) return reason.text;

@@ -1,8 +1,13 @@
 // Standard input and output on plain system calls.
 #include "console/fd_io.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if !defined(_WIN32)
+#include <poll.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -13,34 +18,88 @@ namespace {
 constexpr unsigned char kCtrlZ = 0x1A;
 #endif
 
+// After a call failed with `error`: true when it is worth trying again, once the descriptor is
+// ready where it is a non-blocking one.
+bool try_again(int fd, int error, bool writing) {
+  if (error == EINTR) return true;
+#if defined(_WIN32)
+  (void)fd;
+  (void)writing;
+  return false;
+#else
+  if (error != EAGAIN && error != EWOULDBLOCK) return false;
+  pollfd ready{fd, static_cast<short>(writing ? POLLOUT : POLLIN), 0};
+  while (::poll(&ready, 1, -1) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+#endif
+}
+
+// A descriptor that is open, but not for this direction, fails as one that is not open at all:
+// tell the two apart.
+int named_error(int fd, int error, int wrong_direction) {
+#if defined(_WIN32)
+  (void)fd;
+  (void)wrong_direction;
+#else
+  if (error == EBADF && ::fcntl(fd, F_GETFL) >= 0) return wrong_direction;
+#endif
+  return error;
+}
+
 }  // namespace
+
+long read_fd(int fd, void* buffer, std::size_t size, int& error) {
+  for (;;) {
+    const auto count = ::read(fd, buffer, static_cast<unsigned>(size));
+    if (count >= 0) return static_cast<long>(count);
+    const int failure = errno;
+    if (!try_again(fd, failure, false)) {
+      error = named_error(fd, failure, kNotOpenForReading);
+      return -1;
+    }
+  }
+}
+
+bool write_fd(int fd, std::string_view bytes, int& error) {
+  while (!bytes.empty()) {
+    const auto count = ::write(fd, bytes.data(), static_cast<unsigned>(bytes.size()));
+    if (count >= 0) {
+      bytes.remove_prefix(std::min(static_cast<std::size_t>(count), bytes.size()));
+      continue;
+    }
+    const int failure = errno;
+    if (!try_again(fd, failure, true)) {
+      error = named_error(fd, failure, kNotOpenForWriting);
+      return false;
+    }
+  }
+  return true;
+}
 
 int FdSource::refill() {
   if (ended_) return kEndOfInput;
-  for (;;) {
-    const ssize_t count = ::read(fd_, buffer_, sizeof buffer_);
-    if (count > 0) {
-      next_ = 0;
-      end_ = filled_ = static_cast<std::size_t>(count);
-#if defined(_WIN32)
-      for (std::size_t i = 0; i < filled_; ++i) {
-        if (buffer_[i] == kCtrlZ && line_start_) {
-          end_ = i;
-          ended_ = true;
-          break;
-        }
-        line_start_ = buffer_[i] == '\n';
-      }
-      if (end_ == 0) return kEndOfInput;
-#endif
-      return buffer_[0];
-    }
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) error_ = errno;
+  const long count = read_fd(fd_, buffer_, sizeof buffer_, error_);
+  if (count <= 0) {
     ended_ = true;  // once ended, a terminal is not asked again
     next_ = end_ = filled_ = 0;
     return kEndOfInput;
   }
+  next_ = 0;
+  end_ = filled_ = static_cast<std::size_t>(count);
+#if defined(_WIN32)
+  for (std::size_t i = 0; i < filled_; ++i) {
+    if (buffer_[i] == kCtrlZ && line_start_) {
+      end_ = i;
+      ended_ = true;
+      break;
+    }
+    line_start_ = buffer_[i] == '\n';
+  }
+  if (end_ == 0) return kEndOfInput;
+#endif
+  return buffer_[0];
 }
 
 void FdSource::give_back(std::size_t held) {
@@ -51,13 +110,6 @@ void FdSource::give_back(std::size_t held) {
 }
 
 bool FdSink::write(std::string_view bytes) {
-  while (error_ == 0 && !bytes.empty()) {
-    const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
-    if (count >= 0) {
-      bytes.remove_prefix(std::min(static_cast<std::size_t>(count), bytes.size()));
-    } else if (errno != EINTR) {
-      error_ = errno;
-    }
-  }
-  return error_ == 0;
+  if (error_ != 0) return false;
+  return write_fd(fd_, bytes, error_);
 }

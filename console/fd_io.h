@@ -1,5 +1,5 @@
-// The program's standard input, output and error as byte source and sinks, on plain read(2) and
-// write(2).
+// The one reading and writing layer of every program: file descriptors as byte sources and
+// sinks, on plain read(2) and write(2).
 #ifndef SUDOKU_CONSOLE_FD_IO_H_
 #define SUDOKU_CONSOLE_FD_IO_H_
 
@@ -7,6 +7,19 @@
 #include <string_view>
 
 #include "console/byte_io.h"
+
+// Error numbers of this layer's own, beside the system's (which are all positive): a descriptor
+// that is open, but in the other direction (`0>>file`, `1<file`).
+constexpr int kNotOpenForReading = -2;
+constexpr int kNotOpenForWriting = -3;
+
+// Up to `size` bytes from `fd`: their count, 0 at the end of the input, or -1 with the error
+// number in `error`. A signal does not end it, and a non-blocking descriptor is waited for.
+long read_fd(int fd, void* buffer, std::size_t size, int& error);
+
+// All of `bytes` to `fd`, resumed after a signal or a partial write and waited for on a
+// non-blocking descriptor: true, or false with the error number in `error`.
+bool write_fd(int fd, std::string_view bytes, int& error);
 
 // Reads a block at a time. A failed read ends the input and keeps its error number. On Windows,
 // a Ctrl+Z at the start of a line ends the input too, as it does for any program there.
@@ -38,7 +51,7 @@ class FdSource final : public ByteSource {
   unsigned char buffer_[4096] = {};
 };
 
-// Unbuffered: each write is one write(2), resumed after a signal or a partial write.
+// Unbuffered: each write goes out at once, through write_fd.
 class FdSink final : public ByteSink {
  public:
   explicit FdSink(int fd) : fd_(fd) {}

@@ -95,6 +95,8 @@ is_directory='\312\307\322\273\270\366\304\277\302\274'
 not_open='\316\304\274\376\303\350\312\366\267\373\316\264\264\362\277\252'
 disk_full='\264\305\305\314\322\321\302\372'
 reader_gone='\266\301\310\241\266\313\322\321\271\330\261\325'
+not_for_reading='\316\304\274\376\303\350\312\366\267\373\316\264\322\324\266\301\310\241\267\275\312\275\264\362\277\252'
+not_for_writing='\316\304\274\376\303\350\312\366\267\373\316\264\322\324\320\264\310\353\267\275\312\275\264\362\277\252'
 
 "$sudoku" </ >"$work/dir.out" 2>"$work/dir.err"
 check_message "directory as input" $? 1 "$work/dir.err" "$cannot_read" "$is_directory"
@@ -106,9 +108,36 @@ if [ -w /dev/full ]; then
 fi
 "$sudoku" <"$work/zeros.in" >&- 2>"$work/closed.err"
 check_message "closed stdout" $? 2 "$work/closed.err" "$cannot_write" "$not_open"
+# A descriptor open in the other direction is named so; Windows tells it from a closed one by
+# no error number, so there only the message is checked.
+: >"$work/other"
+"$sudoku" 0>>"$work/other" >/dev/null 2>"$work/wrong_in.err"
+check_message "stdin open for writing" $? 1 "$work/wrong_in.err" "$cannot_read" "$not_for_reading"
+"$sudoku" <"$work/zeros.in" 1<"$work/other" 2>"$work/wrong_out.err"
+check_message "stdout open for reading" $? 2 "$work/wrong_out.err" "$cannot_write" "$not_for_writing"
 # With SIGPIPE ignored, a reader that is gone is an output error; otherwise the signal ends it.
-status=$( (trap '' PIPE; "$sudoku" <"$work/zeros.in" 2>"$work/pipe.err"; echo $? >"$work/pipe.status") | true; cat "$work/pipe.status")
-check_message "reader gone, SIGPIPE ignored" "$status" 2 "$work/pipe.err" "$cannot_write" "$reader_gone"
+# The reader is gone before the program starts: a pipe whose only reader is closed first, so that
+# nothing depends on when another process exits.
+mkfifo "$work/gone"
+exec 3<>"$work/gone" 4>"$work/gone" 3<&-
+(trap '' PIPE && exec "$sudoku" <"$work/zeros.in" >&4 2>"$work/pipe.err")
+check_message "reader gone, SIGPIPE ignored" $? 2 "$work/pipe.err" "$cannot_write" "$reader_gone"
+if [ "$line_end" = LF ]; then
+  "$sudoku" <"$work/zeros.in" >&4 2>/dev/null
+  status=$?
+  [ $status -eq 141 ] || fail "reader gone: exit status $status, not 141 (SIGPIPE)"
+fi
+exec 4>&-
+# A non-blocking standard input whose writer is late is waited for. Perl (in every Debian) sets
+# the flag, which the open pipe keeps across the exec.
+if [ "$line_end" = LF ] && command -v perl >/dev/null 2>&1; then
+  { sleep 1; cat "$work/zeros.in"; } | perl -MFcntl -e '
+    fcntl(STDIN, F_SETFL, fcntl(STDIN, F_GETFL, 0) | O_NONBLOCK) or die "O_NONBLOCK: $!";
+    exec @ARGV or die "exec: $!"' "$sudoku" >"$work/nonblocking.out" 2>"$work/nonblocking.err"
+  status=$?
+  [ $status -eq 0 ] || fail "non-blocking input, writer late: exit status $status: $(cat "$work/nonblocking.err")"
+  cmp -s "$work/nonblocking.out" "$work/zeros.expected" || fail "non-blocking input, writer late: stdout differs"
+fi
 
 # On a regular file the rest after the 81st value is left for the next reader, from just past
 # that value's last byte; on a pipe nothing can be given back and nothing breaks.
