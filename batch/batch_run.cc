@@ -9,10 +9,13 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "batch/batch_lines.h"
+#include "console/fd_io.h"
 
 namespace {
 
@@ -21,8 +24,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kReadBlock = std::size_t{1} << 16;
 constexpr auto kProgressEvery = std::chrono::milliseconds(250);
 
-std::string reason(int error) { return error != 0 ? std::strerror(error) : "unknown error"; }
-
 // Some whole lines of one input, solved by a worker.
 struct Chunk {
   std::string bytes;
@@ -30,13 +31,22 @@ struct Chunk {
   std::uint64_t first_line = 0;
   LinesResult result;
   bool done = false;
+  bool out_of_memory = false;  // the worker could not solve it
 };
 
 // Threads that solve the chunks handed to them, in any order.
 class Workers {
  public:
+  // Starts up to `count` threads: as many as the system gives, which may be none.
   explicit Workers(unsigned count) {
-    for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+    threads_.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+      try {
+        threads_.emplace_back([this] { work(); });
+      } catch (const std::system_error&) {
+        break;  // a process limit, or no memory for another stack
+      }
+    }
   }
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
@@ -61,6 +71,7 @@ class Workers {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [&chunk] { return chunk.done; });
   }
+  std::size_t count() const { return threads_.size(); }
   bool is_done(const Chunk& chunk) {
     const std::lock_guard<std::mutex> lock(mutex_);
     return chunk.done;
@@ -77,9 +88,15 @@ class Workers {
         chunk = queue_.front();
         queue_.pop_front();
       }
-      process_lines(chunk->bytes, chunk->name, chunk->first_line, chunk->result);
+      bool out_of_memory = false;
+      try {
+        process_lines(chunk->bytes, chunk->name, chunk->first_line, chunk->result);
+      } catch (const std::bad_alloc&) {
+        out_of_memory = true;  // said by the thread that writes, in input order
+      }
       {
         const std::lock_guard<std::mutex> lock(mutex_);
+        chunk->out_of_memory = out_of_memory;
         chunk->done = true;
       }
       done_.notify_all();
@@ -138,7 +155,11 @@ int Run::run() {
     total_bytes_ = size < 0 || total_bytes_ < 0 ? -1 : total_bytes_ + size;
   }
   const unsigned jobs = std::max(options_.jobs, 1U);
-  if (jobs > 1) workers_ = std::make_unique<Workers>(jobs);
+  if (jobs > 1) {
+    // Threads that cannot be started leave fewer workers, or this thread alone.
+    workers_ = std::make_unique<Workers>(jobs);
+    if (workers_->count() == 0) workers_.reset();
+  }
   for (const std::string& name : inputs) {
     if (output_failed_) break;
     read_input(name);
@@ -171,7 +192,7 @@ void Run::read_input(const std::string& name) {
   const std::unique_ptr<BatchInput> input = opener_.open(name, error);
   if (input == nullptr) {
     write_finished(true);
-    write_messages("sudoku-batch: " + shown + ": " + reason(error) + "\n");
+    write_messages("sudoku-batch: " + shown + ": " + io_reason(error) + "\n");
     input_failed_ = true;
     return;
   }
@@ -182,7 +203,7 @@ void Run::read_input(const std::string& name) {
     if (count < 0) {
       if (!pending.empty()) submit(std::move(pending), shown, line);
       write_finished(true);
-      write_messages("sudoku-batch: " + shown + ": " + reason(input->error()) + "\n");
+      write_messages("sudoku-batch: " + shown + ": " + io_reason(input->error()) + "\n");
       input_failed_ = true;
       return;
     }
@@ -251,7 +272,7 @@ bool Run::read_long_line(BatchInput& input, std::string& pending, const std::str
   write_messages(result.messages);
   stats_.add(result.stats);
   if (error != 0) {
-    write_messages("sudoku-batch: " + name + ": " + reason(error) + "\n");
+    write_messages("sudoku-batch: " + name + ": " + io_reason(error) + "\n");
     input_failed_ = true;
     return false;
   }
@@ -274,7 +295,7 @@ void Run::submit(std::string bytes, const std::string& name, std::uint64_t first
   in_flight_.push_back(std::move(chunk));
   write_finished(false);
   // Enough chunks ahead to keep every worker busy, and no more, so that memory stays bounded.
-  const std::size_t most = 2 * std::size_t{options_.jobs} + 1;
+  const std::size_t most = 2 * workers_->count() + 1;
   while (in_flight_.size() > most && !output_failed_) {
     workers_->wait(*in_flight_.front());
     write_finished(false);
@@ -291,6 +312,7 @@ void Run::write_finished(bool wait_for_all) {
         return;
       }
     }
+    if (front.out_of_memory) throw std::bad_alloc();
     write_out(front.result.out);
     write_messages(front.result.messages);
     stats_.add(front.result.stats);
@@ -305,7 +327,7 @@ void Run::write_out(std::string_view bytes) {
   output_failed_ = true;
   const int error = out_.error();
   write_messages(std::string("sudoku-batch: cannot write the output") +
-                 (error != 0 ? ": " + reason(error) : std::string()) + "\n");
+                 (error != 0 ? ": " + io_reason(error) : std::string()) + "\n");
 }
 
 void Run::write_messages(std::string_view messages) {
@@ -346,6 +368,21 @@ void Run::clear_progress() {
 }
 
 }  // namespace
+
+std::string io_reason(int error) {
+  switch (error) {
+    case 0:
+      return "unknown error";
+    case kNotOpenForReading:
+      return "not open for reading";
+    case kNotOpenForWriting:
+      return "not open for writing";
+    case kInputIsOutput:
+      return "input file is output file";
+    default:
+      return std::strerror(error);
+  }
+}
 
 int run_batch(const BatchOptions& options, BatchOpener& opener, ByteSink& out, ByteSink& err) {
   Run run(options, opener, out, err);

@@ -1,25 +1,33 @@
 // sudoku-batch: the console program's schedule over whole collections of puzzles, one line per
 // puzzle, on every core.
 #include <fcntl.h>
+#include <getopt.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
+#include <cstdint>
+#include <exception>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #if defined(_WIN32)
 #include <io.h>
+#include <windows.h>
 #endif
 
 #include "batch/batch_run.h"
 #include "console/fd_io.h"
+#include "sudoku_version.h"
 
 namespace {
+
+// More threads than this would only hold more chunks in memory: no machine solves faster with
+// them, and each holds its share of the chunks in flight.
+constexpr unsigned kMostJobs = 256;
 
 constexpr char kUsage[] =
     "Usage: sudoku-batch [OPTIONS] [FILE...]\n"
@@ -33,15 +41,16 @@ constexpr char kUsage[] =
     "through; a line without a puzzle gives '?' and a message on standard error.\n"
     "\n"
     "Options:\n"
-    "  -j, --jobs N   solve on N threads (default: one per core)\n"
+    "  -j, --jobs N   solve on N threads, 1 to 256 (default: one per core)\n"
     "      --stats    write a summary to standard error at the end\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
     "\n"
     "Exit status: 0 when every line held a puzzle or was copied, 1 when some line held no\n"
-    "puzzle, 2 when an input could not be read or the output could not be written.\n";
+    "puzzle, 2 when an input could not be read, the output could not be written, or memory\n"
+    "ran out.\n";
 
-constexpr char kVersion[] = "sudoku-batch 1.0\n";
+constexpr char kVersion[] = "sudoku-batch " SUDOKU_VERSION "\n";
 
 // Inputs on file descriptors, read as bytes.
 class FdInput final : public BatchInput {
@@ -52,16 +61,7 @@ class FdInput final : public BatchInput {
   ~FdInput() override {
     if (owned_) ::close(fd_);
   }
-  long read(char* buffer, std::size_t size) override {
-    for (;;) {
-      const auto count = ::read(fd_, buffer, static_cast<unsigned>(size));
-      if (count >= 0) return static_cast<long>(count);
-      if (errno != EINTR) {
-        error_ = errno;
-        return -1;
-      }
-    }
-  }
+  long read(char* buffer, std::size_t size) override { return read_fd(fd_, buffer, size, error_); }
   int error() const override { return error_; }
 
  private:
@@ -76,16 +76,49 @@ constexpr int kBinary = O_BINARY;
 constexpr int kBinary = 0;
 #endif
 
+// Which regular file a descriptor is open on; not `regular` for anything else.
+struct FileIdentity {
+  bool regular = false;
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+};
+
+FileIdentity identify(int fd) {
+#if defined(_WIN32)
+  // The C library's inode numbers are all 0 here: the volume and the file index tell instead.
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK ||
+      GetFileInformationByHandle(handle, &info) == 0) {
+    return {};
+  }
+  return {true, info.dwVolumeSerialNumber,
+          (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+#else
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  return {true, static_cast<std::uint64_t>(status.st_dev),
+          static_cast<std::uint64_t>(status.st_ino)};
+#endif
+}
+
+// Opens the inputs, and refuses one that is the very file standard output writes to: reading it
+// would read the results as more puzzles, without end.
 class FileOpener final : public BatchOpener {
  public:
   std::unique_ptr<BatchInput> open(const std::string& name, int& error) override {
-    if (name == "-") return std::make_unique<FdInput>(STDIN_FILENO, false);
-    const int fd = ::open(name.c_str(), O_RDONLY | kBinary);
+    const bool standard = name == "-";
+    const int fd = standard ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | kBinary);
     if (fd < 0) {
       error = errno;
       return nullptr;
     }
-    return std::make_unique<FdInput>(fd, true);
+    if (is_output(fd)) {
+      if (!standard) ::close(fd);
+      error = kInputIsOutput;
+      return nullptr;
+    }
+    return std::make_unique<FdInput>(fd, !standard);
   }
   std::int64_t size(const std::string& name) override {
     struct stat status {};
@@ -93,6 +126,15 @@ class FileOpener final : public BatchOpener {
     if (result != 0 || !S_ISREG(status.st_mode)) return -1;
     return static_cast<std::int64_t>(status.st_size);
   }
+
+ private:
+  bool is_output(int fd) const {
+    if (!output_.regular) return false;
+    const FileIdentity input = identify(fd);
+    return input.regular && input.device == output_.device && input.file == output_.file;
+  }
+
+  FileIdentity output_ = identify(STDOUT_FILENO);
 };
 
 // A usage error: the message, a hint, and status 2.
@@ -101,16 +143,77 @@ int usage_error(ByteSink& err, const std::string& message) {
   return kBatchFailed;
 }
 
-bool parse_jobs(std::string_view text, unsigned& jobs) {
-  if (text.empty() || text.size() > 6) return false;
-  unsigned value = 0;
-  for (const char ch : text) {
-    if (ch < '0' || ch > '9') return false;
-    value = value * 10 + static_cast<unsigned>(ch - '0');
+// The help or the version; a failed write is said, as for the results.
+int show(ByteSink& out, ByteSink& err, std::string_view text) {
+  if (out.write(text)) return kBatchSuccess;
+  err.write("sudoku-batch: cannot write the output: " + io_reason(out.error()) + "\n");
+  return kBatchFailed;
+}
+
+// The number of jobs, or false with a usage error's message in `message`.
+bool parse_jobs(std::string_view text, unsigned& jobs, std::string& message) {
+  const bool digits = !text.empty() && std::all_of(text.begin(), text.end(),
+                                                   [](char ch) { return ch >= '0' && ch <= '9'; });
+  if (!digits) {
+    message = "not a number of jobs: '" + std::string(text) + "'";
+    return false;
   }
-  if (value == 0) return false;
+  unsigned value = 0;
+  for (const char ch : text)
+    value = std::min(value * 10 + static_cast<unsigned>(ch - '0'), kMostJobs + 1);
+  if (value < 1 || value > kMostJobs) {
+    message = value < 1 ? "the number of jobs must be at least 1"
+                        : "the number of jobs must be at most " + std::to_string(kMostJobs);
+    return false;
+  }
   jobs = value;
   return true;
+}
+
+enum LongOnly { kStats = 256, kVersionOption };
+
+constexpr option kOptions[] = {
+    {"jobs", required_argument, nullptr, 'j'},
+    {"stats", no_argument, nullptr, kStats},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersionOption},
+    {nullptr, 0, nullptr, 0},
+};
+
+int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
+  BatchOptions options;
+  options.jobs = std::clamp(std::thread::hardware_concurrency(), 1U, kMostJobs);
+  opterr = 0;  // the messages below say what is wrong in this program's words
+  for (;;) {
+    const int choice = getopt_long(argc, argv, ":hj:", kOptions, nullptr);
+    if (choice == -1) break;
+    switch (choice) {
+      case 'h':
+        return show(out, err, kUsage);
+      case kVersionOption:
+        return show(out, err, kVersion);
+      case kStats:
+        options.stats = true;
+        break;
+      case 'j': {
+        std::string message;
+        if (!parse_jobs(optarg, options.jobs, message)) return usage_error(err, message);
+        break;
+      }
+      case ':':
+        return usage_error(err, "option '" + std::string(argv[optind - 1]) + "' needs a number");
+      default:
+        return usage_error(err, "unknown option '" +
+                                    (optopt != 0 ? std::string{'-', static_cast<char>(optopt)}
+                                                 : std::string(argv[optind - 1])) +
+                                    "'");
+    }
+  }
+  for (int i = optind; i < argc; ++i) options.inputs.emplace_back(argv[i]);
+  // The progress line only where nobody reads the results on the same screen.
+  options.progress = ::isatty(STDERR_FILENO) != 0 && ::isatty(STDOUT_FILENO) == 0;
+  FileOpener opener;
+  return run_batch(options, opener, out, err);
 }
 
 }  // namespace
@@ -121,38 +224,15 @@ int main(int argc, char** argv) {
 #endif
   FdSink out(STDOUT_FILENO);
   FdSink err(STDERR_FILENO);
-  BatchOptions options;
-  options.jobs = std::max(std::thread::hardware_concurrency(), 1U);
-  bool options_done = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (options_done || arg == "-" || arg.empty() || arg[0] != '-') {
-      options.inputs.emplace_back(arg);
-    } else if (arg == "--") {
-      options_done = true;
-    } else if (arg == "-h" || arg == "--help") {
-      return out.write(kUsage) ? kBatchSuccess : kBatchFailed;
-    } else if (arg == "--version") {
-      return out.write(kVersion) ? kBatchSuccess : kBatchFailed;
-    } else if (arg == "--stats") {
-      options.stats = true;
-    } else if (arg == "-j" || arg == "--jobs" || arg.rfind("--jobs=", 0) == 0) {
-      std::string_view value;
-      if (arg.size() > 7 && arg[6] == '=') {
-        value = arg.substr(7);
-      } else if (i + 1 < argc) {
-        value = argv[++i];
-      } else {
-        return usage_error(err, "option '" + std::string(arg) + "' needs a number");
-      }
-      if (!parse_jobs(value, options.jobs)) {
-        return usage_error(err, "not a number of jobs: '" + std::string(value) + "'");
-      }
-    } else {
-      return usage_error(err, "unknown option '" + std::string(arg) + "'");
-    }
+  // Nothing leaves main by an exception: memory that runs out ends the run with a word.
+  try {
+    return run(argc, argv, out, err);
+  } catch (const std::bad_alloc&) {
+    err.write(std::string_view("sudoku-batch: out of memory\n"));
+  } catch (const std::exception& failure) {
+    err.write(std::string_view("sudoku-batch: "));
+    err.write(std::string_view(failure.what()));
+    err.write(std::string_view("\n"));
   }
-  options.progress = ::isatty(STDERR_FILENO) != 0;
-  FileOpener opener;
-  return run_batch(options, opener, out, err);
+  return kBatchFailed;
 }

@@ -108,7 +108,28 @@ grep -q "^sudoku-batch [0-9]" "$work/out" || fail "--version: no version"
 run "unknown option" 2 --frobnicate
 has_message "unknown option" "sudoku-batch: unknown option '--frobnicate'"
 run "no jobs" 2 --jobs 0 "$work/eased.txt"
-has_message "no jobs" "not a number of jobs: '0'"
+has_message "no jobs" "the number of jobs must be at least 1"
+# The number of jobs as getopt_long reads it, and a bound on it.
+run "default jobs" 0 "$work/eased.txt"
+cp "$work/out" "$work/eased.expected"
+for form in -j3 "-j 3" --jobs=3 "--jobs 3"; do
+  # shellcheck disable=SC2086
+  run "$form" 0 $form "$work/eased.txt"
+  cmp -s "$work/out" "$work/eased.expected" || fail "$form: output differs"
+done
+run "jobs after the file" 0 "$work/eased.txt" --jobs 2
+cmp -s "$work/out" "$work/eased.expected" || fail "jobs after the file: output differs"
+for jobs in 257 40000 99999999999999999999; do
+  run "--jobs $jobs" 2 --jobs "$jobs" "$work/eased.txt"
+  has_message "--jobs $jobs" "the number of jobs must be at most 256"
+  [ -s "$work/out" ] && fail "--jobs $jobs: output written"
+done
+run "jobs not a number" 2 --jobs 3x "$work/eased.txt"
+has_message "jobs not a number" "not a number of jobs: '3x'"
+run "jobs missing" 2 "$work/eased.txt" --jobs
+has_message "jobs missing" "option '--jobs' needs a number"
+run "unknown short option" 2 -q
+has_message "unknown short option" "sudoku-batch: unknown option '-q'"
 run "--stats" 0 --stats "$work/eased.txt"
 has_message "--stats" "puzzles read: 25"
 
@@ -118,6 +139,128 @@ if command -v parallel >/dev/null 2>&1 && [ "$line_end" = LF ]; then
   "$batch" "$work/large.txt" >"$work/one_run"
   parallel --will-cite --pipe --keep-order --block 1M "$batch" <"$work/large.txt" >"$work/parallel"
   cmp -s "$work/one_run" "$work/parallel" || fail "GNU parallel: not the bytes of one run"
+fi
+
+# Faults of the machine and of the caller: each ends with a documented status and a message that
+# names the cause, and no output is lost without a word.
+head -n 1000 "$puzzles/diabolical.txt" >"$work/thousand.txt"
+"$batch" --jobs 1 "$work/thousand.txt" >"$work/thousand.expected"
+# same_as_one_job NAME STATUS: a whole run, with exactly the bytes of a run on one thread.
+same_as_one_job() {
+  [ "$2" -eq 0 ] || fail "$1: exit status $2: $(head -c 300 "$work/err")"
+  cmp -s "$work/out" "$work/thousand.expected" || fail "$1: output differs from one thread's"
+}
+# memory_fault NAME STATUS: either the whole output, or status 2 saying that memory ran out after
+# a part of the output that is exactly what a whole run writes first; never an abort.
+memory_fault() {
+  if [ "$2" -eq 2 ]; then
+    grep -q "out of memory" "$work/err" || fail "$1: status 2 without saying why: $(head -c 300 "$work/err")"
+    head -c "$(wc -c <"$work/out")" "$work/thousand.expected" | cmp -s - "$work/out" ||
+      fail "$1: the output written is not the start of a whole run's"
+  else
+    same_as_one_job "$1" "$2"
+  fi
+}
+
+if [ "$line_end" = CRLF ]; then
+  echo "skipped: process and memory limits, non-blocking and closed descriptors (not under wine)"
+else
+  # Threads that cannot be started leave fewer workers, down to this thread alone. Root is
+  # exempt from the process limit, so the run is an unprivileged user's.
+  if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null 2>&1 || ! command -v prlimit >/dev/null 2>&1; then
+    echo "skipped: the process limit needs root, setpriv and prlimit, to run as another user"
+  elif ! setpriv --reuid=65534 --regid=65534 --clear-groups "$batch" --version >/dev/null 2>&1; then
+    echo "skipped: the process limit: user 65534 cannot run $batch"
+  else
+    for limit in 1 4; do
+      setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=$limit "$batch" --jobs 12 \
+        <"$work/thousand.txt" >"$work/out" 2>"$work/err"
+      same_as_one_job "process limit $limit" $?
+    done
+  fi
+  if [ -n "${SUDOKU_NO_MEMORY_LIMIT:-}" ]; then
+    echo "skipped: address-space limits, under $SUDOKU_NO_MEMORY_LIMIT, which reserves its shadow memory first"
+  else
+    # Thread stacks that do not fit: fewer threads.
+    (ulimit -s 8192 && ulimit -v 200000 && exec "$batch" --jobs 256 "$work/thousand.txt" \
+      >"$work/out" 2>"$work/err")
+    same_as_one_job "256 jobs in 200 MB" $?
+    # Less memory still: a whole run, or status 2 and a message.
+    for limit in 20000 60000 100000 150000; do
+      (ulimit -s 8192 && ulimit -v $limit && exec "$batch" --jobs 12 "$work/thousand.txt" \
+        >"$work/out" 2>"$work/err")
+      memory_fault "12 jobs in $limit kB" $?
+    done
+  fi
+
+  # Non-blocking descriptors, their other end late: waited for. Perl (in every Debian) sets the
+  # flag, which the open pipe keeps across the exec.
+  if command -v perl >/dev/null 2>&1; then
+    nonblocking() {
+      fd=$1
+      shift
+      perl -MFcntl -e '$fd = shift; open(my $h, "+<&=", $fd) or die "fd $fd: $!";
+        fcntl($h, F_SETFL, fcntl($h, F_GETFL, 0) | O_NONBLOCK) or die "O_NONBLOCK: $!";
+        exec @ARGV or die "exec: $!"' "$fd" "$@"
+    }
+    { nonblocking 1 "$batch" "$work/thousand.txt" 2>"$work/err"; echo $? >"$work/status"; } |
+      { sleep 1; cat; } >"$work/out"
+    same_as_one_job "non-blocking output, reader late" "$(cat "$work/status")"
+    { sleep 1; cat "$work/thousand.txt"; } | nonblocking 0 "$batch" >"$work/out" 2>"$work/err"
+    same_as_one_job "non-blocking input, writer late" $?
+  else
+    echo "skipped: non-blocking descriptors (no perl to set the flag)"
+  fi
+
+  # A descriptor open in the wrong direction.
+  : >"$work/other"
+  "$batch" 0>>"$work/other" >"$work/out" 2>"$work/err"
+  status=$?
+  [ $status -eq 2 ] || fail "input open for writing: exit status $status"
+  has_message "input open for writing" "sudoku-batch: (standard input): not open for reading"
+  "$batch" "$work/eased.txt" 1<"$work/other" 2>"$work/err"
+  status=$?
+  [ $status -eq 2 ] || fail "output open for reading: exit status $status"
+  has_message "output open for reading" "sudoku-batch: cannot write the output: not open for writing"
+
+  # A reader gone before the program starts: a pipe whose only reader is closed first, so that
+  # nothing depends on when another process exits.
+  mkfifo "$work/gone"
+  exec 3<>"$work/gone" 4>"$work/gone" 3<&-
+  "$batch" "$work/thousand.txt" >&4 2>"$work/err"
+  status=$?
+  [ $status -eq 141 ] || fail "reader gone: exit status $status, not 141 (SIGPIPE)"
+  (trap '' PIPE && exec "$batch" "$work/thousand.txt" >&4 2>"$work/err")
+  status=$?
+  [ $status -eq 2 ] || fail "reader gone, SIGPIPE ignored: exit status $status"
+  has_message "reader gone, SIGPIPE ignored" "sudoku-batch: cannot write the output: Broken pipe"
+  exec 4>&-
+fi
+
+# The input that is the output file: refused, as cat does, the other inputs done.
+cp "$work/eased.txt" "$work/same.txt"
+"$batch" "$work/same.txt" >>"$work/same.txt" 2>"$work/err"
+status=$?
+[ $status -eq 2 ] || fail "input is output: exit status $status"
+lf <"$work/err" >"$work/err.lf" && mv "$work/err.lf" "$work/err"
+has_message "input is output" "sudoku-batch: $work/same.txt: input file is output file"
+cmp -s "$work/same.txt" "$work/eased.txt" || fail "input is output: the file changed"
+"$batch" "$work/diabolical.txt" - <"$work/same.txt" >>"$work/same.txt" 2>"$work/err"
+status=$?
+[ $status -eq 2 ] || fail "standard input is output: exit status $status"
+lf <"$work/err" >"$work/err.lf" && mv "$work/err.lf" "$work/err"
+has_message "standard input is output" "sudoku-batch: (standard input): input file is output file"
+{ cat "$work/eased.txt"; "$batch" "$work/diabolical.txt"; } | lf >"$work/same.expected"
+lf <"$work/same.txt" | cmp -s - "$work/same.expected" || fail "input is output: the other input not done"
+
+# The help and the version to a full disk say why they failed.
+if [ -w /dev/full ]; then
+  for option in --help --version; do
+    "$batch" $option >/dev/full 2>"$work/err"
+    status=$?
+    [ $status -eq 2 ] || fail "$option to a full disk: exit status $status"
+    grep -q "cannot write the output" "$work/err" || fail "$option to a full disk: no message"
+  done
 fi
 
 [ $failures -eq 0 ] && echo "batch program test passed"
