@@ -172,8 +172,10 @@ else
   elif ! setpriv --reuid=65534 --regid=65534 --clear-groups "$batch" --version >/dev/null 2>&1; then
     echo "skipped: the process limit: user 65534 cannot run $batch"
   else
+    # LeakSanitizer's check at exit needs a thread of its own, which the limit refuses.
     for limit in 1 4; do
-      setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=$limit "$batch" --jobs 12 \
+      ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" setpriv --reuid=65534 --regid=65534 \
+        --clear-groups prlimit --nproc=$limit "$batch" --jobs 12 \
         <"$work/thousand.txt" >"$work/out" 2>"$work/err"
       same_as_one_job "process limit $limit" $?
     done
