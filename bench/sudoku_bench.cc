@@ -9,6 +9,7 @@
 
 #include "console/schedule.h"
 #include "engine/board.h"
+#include "engine/mask_board.h"
 #include "reference/reference_schedule.h"
 
 namespace {
@@ -20,11 +21,11 @@ bool load_puzzles(const char* path) {
   std::ifstream file(path);
   std::string line;
   while (std::getline(file, line)) {
-    if (line.size() < 81) continue;
+    if (line.size() < kCellCount) continue;
     Grid grid{};
-    for (int i = 0; i < 81; ++i) {
+    for (int i = 0; i < kCellCount; ++i) {
       const char ch = line[i];
-      grid[i / 9][i % 9] = ch >= '1' && ch <= '9' ? ch - '0' : 0;
+      grid[i / kUnitSize][i % kUnitSize] = ch >= '1' && ch <= '9' ? ch - '0' : 0;
     }
     g_puzzles.push_back(grid);
   }
@@ -69,6 +70,22 @@ void BM_Schedule(benchmark::State& state) {
 }
 BENCHMARK(BM_Schedule)->Unit(benchmark::kMillisecond);
 
+// The same schedule on boards of masks, as the batch program runs it.
+void BM_BatchSchedule(benchmark::State& state) {
+  MaskBoard main_board, trial_board;
+  Grid deterministic;
+  RandomBoard random = RandomBoard::kNone;
+  for (auto _ : state) {
+    for (const Grid& puzzle : g_puzzles) {
+      run_schedule(puzzle, main_board, trial_board, deterministic, random);
+      benchmark::DoNotOptimize(random);
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_puzzles.size()));
+}
+BENCHMARK(BM_BatchSchedule)->Unit(benchmark::kMillisecond);
+
 // The same schedule with the engine's operations transcribed plainly from their definitions:
 // the yardstick for BM_Schedule, measured in the same run.
 void BM_ReferenceSchedule(benchmark::State& state) {
@@ -99,7 +116,9 @@ void on_each_puzzle(benchmark::State& state, Work work) {
 }
 
 // The deterministic pass on each puzzle as given.
-void BM_Pass(benchmark::State& state) { on_each_puzzle(state, run_pass); }
+void BM_Pass(benchmark::State& state) {
+  on_each_puzzle(state, [](CandidateCube& cube, Grid& grid) { run_pass(cube, grid); });
+}
 BENCHMARK(BM_Pass)->Unit(benchmark::kMillisecond);
 
 // The same pass as ten sweeps, none of them skipped.

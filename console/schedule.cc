@@ -30,8 +30,23 @@ void run_traced_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube&
 
 }  // namespace
 
+void run_deterministic_pass(MaskBoard& main_board) { run_pass(main_board); }
+
 void run_deterministic_pass(CandidateCube& main_cube, Grid& main_grid) {
   run_pass(main_cube, main_grid);
+}
+
+// Each pass is checked on the tallies it ends with, as is_consistent would check its grid.
+void run_trials(MaskBoard& main_board, MaskBoard& trial_board, RandomBoard& random) {
+  copy_board(main_board, trial_board);
+  place_trial_value(trial_board, TrialPick::Larger);
+  if (run_pass_and_check(trial_board)) {
+    random = RandomBoard::kTrial;
+    return;
+  }
+  // The trial board is not used again: the smaller candidate goes onto the main board itself.
+  place_trial_value(main_board, TrialPick::Smaller);
+  random = run_pass_and_check(main_board) ? RandomBoard::kMain : RandomBoard::kNone;
 }
 
 void run_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
@@ -40,28 +55,33 @@ void run_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_
     run_traced_trials(main_cube, main_grid, trial_cube, trial_grid, random, *trace);
     return;
   }
-  copy_board(main_cube, main_grid, trial_cube, trial_grid);
-  place_trial_value(trial_cube, trial_grid, TrialPick::Larger);
-  run_pass(trial_cube, trial_grid);
-  if (is_consistent(trial_grid)) {
-    random = RandomBoard::kTrial;
-    return;
-  }
-  // The trial board is not used again: the smaller candidate goes onto the main board itself.
-  place_trial_value(main_cube, main_grid, TrialPick::Smaller);
-  run_pass(main_cube, main_grid);
-  random = is_consistent(main_grid) ? RandomBoard::kMain : RandomBoard::kNone;
+  MaskBoard main_board, trial_board;
+  read_board(main_cube, main_grid, main_board);
+  run_trials(main_board, trial_board, random);
+  write_board(main_board, main_cube, main_grid);
+  write_board(trial_board, trial_cube, trial_grid);
+}
+
+void run_schedule(const Grid& puzzle, MaskBoard& main_board, MaskBoard& trial_board,
+                  Grid& deterministic, RandomBoard& random) {
+  init_board(puzzle, main_board);
+  run_deterministic_pass(main_board);
+  deterministic = main_board.grid;
+  run_trials(main_board, trial_board, random);
 }
 
 void run_schedule(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
                   Grid& trial_grid, Grid& deterministic, RandomBoard& random,
                   ScheduleTrace* trace) {
-  init_cube(main_cube);
   if (trace != nullptr) {
+    init_cube(main_cube);
     run_traced_pass(main_cube, main_grid, trace->deterministic);
-  } else {
-    run_deterministic_pass(main_cube, main_grid);
+    deterministic = main_grid;
+    run_trials(main_cube, main_grid, trial_cube, trial_grid, random, trace);
+    return;
   }
-  deterministic = main_grid;
-  run_trials(main_cube, main_grid, trial_cube, trial_grid, random, trace);
+  MaskBoard main_board, trial_board;
+  run_schedule(main_grid, main_board, trial_board, deterministic, random);
+  write_board(main_board, main_cube, main_grid);
+  write_board(trial_board, trial_cube, trial_grid);
 }

@@ -35,8 +35,6 @@ struct CellPosition {
   std::int8_t column;
 };
 
-// Every cell of the board.
-constexpr std::size_t kCellCount = 81;
 
 // Bit d - 1 set while digit d is a candidate of the cell.
 using CandidateMasks = std::array<std::array<std::uint16_t, kUnitSize>, kUnitSize>;

@@ -1,5 +1,8 @@
-// Filling a cube with all candidates, and copying a whole board.
+// Filling a cube with all candidates, and copying a whole board, on the integer cube and on
+// masks.
 #include "engine/board.h"
+
+#include "engine/mask_board.h"
 
 void init_cube(CandidateCube& cube) {
   for (auto& row : cube) {
@@ -16,3 +19,13 @@ void copy_board(const CandidateCube& from_cube, const Grid& from_grid, Candidate
   to_grid = from_grid;
   to_cube = from_cube;
 }
+
+void init_board(const Grid& puzzle, MaskBoard& board) {
+  constexpr std::uint16_t kAllDigits = 0x1FF;
+  for (auto& line : board.cube.lines) {
+    for (int k = 0; k < kLanes; ++k) line[k] = k < kUnitSize ? kAllDigits : 0;
+  }
+  board.grid = puzzle;
+}
+
+void copy_board(const MaskBoard& from, MaskBoard& to) { to = from; }

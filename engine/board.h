@@ -8,6 +8,9 @@
 // Rows, columns, digits, boxes and cells of a box all number 0 to 8.
 constexpr int kUnitSize = 9;
 
+// The cells of a board; also the length of a puzzle written as one line.
+constexpr int kCellCount = kUnitSize * kUnitSize;
+
 // grid[r][c]: 0 for an empty cell, 1 to 9 for the digit placed there.
 using Grid = std::array<std::array<std::int32_t, kUnitSize>, kUnitSize>;
 
@@ -33,8 +36,8 @@ void copy_board(const CandidateCube& from_cube, const Grid& from_grid, Candidate
 void propagate(CandidateCube& cube, Grid& grid);
 
 // A pass: kSweepsPerPass sweeps in a row. The board ends exactly as that many propagate calls
-// leave it; the pass only stops computing once a sweep has changed nothing, since every later
-// sweep would then leave the board as it is.
+// leave it; the pass only stops computing after a sweep that leaves the grid unchanged, since
+// every later sweep would then leave the board as it is.
 void run_pass(CandidateCube& cube, Grid& grid);
 
 // True unless a row, a column or a box holds the same non-zero value twice.

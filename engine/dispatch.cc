@@ -1,8 +1,10 @@
-// Picks the build of the sweep and the pass that this processor runs.
+// Picks the build of the engine's mask operations that this processor runs, and the operations
+// of board.h and mask_board.h that call into it.
 #include "engine/board.h"
+#include "engine/mask_board.h"
 #include "engine/sweep.h"
 
-#if defined(SUDOKU_AVX2_SWEEP) && __has_include(<sys/platform/x86.h>)
+#if defined(SUDOKU_AVX2_BUILD_LINKED) && __has_include(<sys/platform/x86.h>)
 #include <sys/platform/x86.h>
 #define SUDOKU_ASK_GLIBC
 #endif
@@ -15,7 +17,7 @@ namespace {
 bool processor_has_avx2() {
 #if defined(SUDOKU_ASK_GLIBC)
   return CPU_FEATURE_ACTIVE(AVX2);
-#elif defined(SUDOKU_AVX2_SWEEP)
+#elif defined(SUDOKU_AVX2_BUILD_LINKED)
   return __builtin_cpu_supports("avx2") != 0;
 #else
   return false;
@@ -25,7 +27,7 @@ bool processor_has_avx2() {
 }  // namespace
 
 bool avx2_sweep_built() {
-#if defined(SUDOKU_AVX2_SWEEP)
+#if defined(SUDOKU_AVX2_BUILD_LINKED)
   return true;
 #else
   return false;
@@ -37,24 +39,36 @@ bool avx2_sweep_runs() {
   return runs;
 }
 
-#if !defined(SUDOKU_AVX2_SWEEP)
-// Not built: avx2_sweep_runs() is false, and whoever calls these anyway gets the base build.
-void avx2_sweep(CandidateCube& cube, Grid& grid) { base_sweep(cube, grid); }
-void avx2_pass(CandidateCube& cube, Grid& grid) { base_pass(cube, grid); }
+#if !defined(SUDOKU_AVX2_BUILD_LINKED)
+// Not built: avx2_sweep_runs() is false, and whoever calls it anyway gets the base build.
+const EngineBuild& avx2_build() { return base_build(); }
 #endif
 
-void propagate(CandidateCube& cube, Grid& grid) {
-  if (avx2_sweep_runs()) {
-    avx2_sweep(cube, grid);
-  } else {
-    base_sweep(cube, grid);
-  }
+const EngineBuild& engine_build() {
+  static const EngineBuild& build = avx2_sweep_runs() ? avx2_build() : base_build();
+  return build;
 }
 
-void run_pass(CandidateCube& cube, Grid& grid) {
-  if (avx2_sweep_runs()) {
-    avx2_pass(cube, grid);
-  } else {
-    base_pass(cube, grid);
-  }
+void propagate(CandidateCube& cube, Grid& grid) { engine_build().sweep(cube, grid); }
+
+void run_pass(CandidateCube& cube, Grid& grid) { engine_build().pass(cube, grid); }
+
+void place_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick) {
+  engine_build().place_trial_value(cube, grid, pick);
+}
+
+void read_board(const CandidateCube& cube, const Grid& grid, MaskBoard& board) {
+  engine_build().read_board(cube, grid, board);
+}
+
+void write_board(const MaskBoard& board, CandidateCube& cube, Grid& grid) {
+  engine_build().write_board(board, cube, grid);
+}
+
+void run_pass(MaskBoard& board) { engine_build().mask_pass(board, false); }
+
+bool run_pass_and_check(MaskBoard& board) { return engine_build().mask_pass(board, true); }
+
+void place_trial_value(MaskBoard& board, TrialPick pick) {
+  engine_build().place_mask_trial_value(board, pick);
 }

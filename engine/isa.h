@@ -1,11 +1,52 @@
-// The instruction set a translation unit of the sweep is built for. The sweep is built once for
-// the base set and, on x86-64, once more for AVX2 (see CMakeLists.txt). Each build's helpers sit
-// in an inline namespace named after its set, so the linker can never mix up the two builds.
+// Every instruction-set setting of the engine in one place: which build a translation unit
+// belongs to, what it may compute with, and the intrinsic headers that go with that.
+//
+//   macro                      meaning                                       set by
+//   -------------------------  --------------------------------------------  -------------------
+//   SUDOKU_ISA                 the build's name (base, avx2, and the test     sudoku_sweep_build
+//                              builds generic and portable): its inline       (CMake); base when
+//                              namespace and the prefix of its entry points   unset
+//   SUDOKU_SIMD                1: vector extensions and intrinsics where the  CMake option
+//                              compiler has them; 0: standard C++ only        SUDOKU_SIMD, on every
+//                                                                             engine target
+//   SUDOKU_VECTOR_EXTENSIONS   the lanes are GCC/Clang vector types           here, from the two
+//                                                                             above
+//   SUDOKU_SSE2_INSTRUCTIONS   SSE2 intrinsics may be called                  here, from __SSE2__
+//   SUDOKU_AVX2_INSTRUCTIONS   AVX2 intrinsics may be called                  here, from __AVX2__
+//                                                                             (the avx2 build's
+//                                                                             -mavx2)
+//   SUDOKU_AVX2_BUILD_LINKED   the avx2 build is linked in, for dispatch.cc   CMake, when the
+//                              to pick where the processor has AVX2           option
+//                                                                             SUDOKU_AVX2_SWEEP
+//                                                                             builds it
+//
+// Each build's helpers sit in the inline namespace SUDOKU_ISA, so that the linker never takes
+// one build's copy of an inline function for another's.
 #ifndef SUDOKU_ENGINE_ISA_H_
 #define SUDOKU_ENGINE_ISA_H_
 
 #ifndef SUDOKU_ISA
 #define SUDOKU_ISA base
+#endif
+
+#if !defined(SUDOKU_SIMD)
+#define SUDOKU_SIMD 1
+#endif
+
+#if SUDOKU_SIMD && (defined(__GNUC__) || defined(__clang__))
+#define SUDOKU_VECTOR_EXTENSIONS 1
+#if defined(__SSE2__)
+#define SUDOKU_SSE2_INSTRUCTIONS 1
+#endif
+#if defined(__AVX2__)
+#define SUDOKU_AVX2_INSTRUCTIONS 1
+#endif
+#endif
+
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
+#include <immintrin.h>
+#elif defined(SUDOKU_SSE2_INSTRUCTIONS)
+#include <emmintrin.h>
 #endif
 
 #endif  // SUDOKU_ENGINE_ISA_H_

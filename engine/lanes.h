@@ -9,19 +9,7 @@
 #include <type_traits>
 
 #include "engine/isa.h"
-
-#if !defined(SUDOKU_SIMD)
-#define SUDOKU_SIMD 1
-#endif
-#if SUDOKU_SIMD && (defined(__GNUC__) || defined(__clang__))
-#define SUDOKU_VECTOR_EXTENSIONS 1
-#if defined(__SSE2__)
-#define SUDOKU_SSE2 1
-#endif
-#if defined(__AVX2__)
-#define SUDOKU_AVX2 1
-#endif
-#endif
+#include "engine/mask_board.h"
 
 inline namespace SUDOKU_ISA {
 
@@ -144,8 +132,6 @@ inline HalfLanes low_half_down(const HalfLanes& low, const HalfLanes& high) {
 }
 
 #endif
-
-constexpr int kLanes = 16;
 
 }  // namespace SUDOKU_ISA
 

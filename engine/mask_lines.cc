@@ -54,15 +54,16 @@ Mask line_union(const Lanes& line) {
   return all[0];
 }
 
-// Turns each third of a line, lanes 3t to 3t + 2, one place: lane 3t takes lane 3t + 1, and so
-// on round. Turned once and twice, a third's lanes have each visited the other two places.
-void turn_thirds(Lanes& lanes) {
-#if defined(SUDOKU_AVX2)
+// Rotates the lanes within each triple, lanes 3t to 3t + 2, by one place: lane 3t takes lane
+// 3t + 1, lane 3t + 1 takes 3t + 2, and lane 3t + 2 takes 3t. Rotated once and twice, a triple's
+// lanes have each visited the other two places.
+void rotate_within_triples(Lanes& lanes) {
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   lanes =
       __builtin_shufflevector(lanes, lanes, 1, 2, 0, 4, 5, 3, 7, 8, 6, 9, 10, 11, 12, 13, 14, 15);
 #else
   // Without a lane shuffle, by shifting the whole line: one lane down, or two lanes up where a
-  // third wraps round.
+  // triple wraps round.
   HalfLanes low, high;
   split(lanes, low, high);
   const HalfLanes wrap = {0, 0, 0xFFFF, 0, 0, 0xFFFF, 0, 0};
@@ -74,23 +75,23 @@ void turn_thirds(Lanes& lanes) {
 #endif
 }
 
-// Every lane of a third gets the union of the third.
-void unite_thirds(Lanes& lanes) {
+// Every lane of a triple gets the union of the triple.
+void unite_triples(Lanes& lanes) {
   Lanes next = lanes;
-  turn_thirds(next);
+  rotate_within_triples(next);
   Lanes after = next;
-  turn_thirds(after);
+  rotate_within_triples(after);
   lanes |= next | after;
 }
 
-// Every lane of a third gets the tally of the third.
-void tally_thirds(TallyLanes& tally) {
+// Every lane of a triple gets the tally of the triple.
+void tally_triples(TallyLanes& tally) {
   TallyLanes next = tally;
-  turn_thirds(next.once);
-  turn_thirds(next.twice);
+  rotate_within_triples(next.once);
+  rotate_within_triples(next.twice);
   TallyLanes after = next;
-  turn_thirds(after.once);
-  turn_thirds(after.twice);
+  rotate_within_triples(after.once);
+  rotate_within_triples(after.twice);
   tally.twice |=
       next.twice | after.twice | (tally.once & (next.once | after.once)) | (next.once & after.once);
   tally.once |= next.once | after.once;
@@ -98,34 +99,35 @@ void tally_thirds(TallyLanes& tally) {
 
 }  // namespace
 
-PlacedDigits placed_digits(const MaskLines& placed) {
-  PlacedDigits digits;
-  digits.columns = Lanes{};
+PlacedInUnits placed_in_units_of(const MaskLines& placed) {
+  PlacedInUnits in_units;
+  in_units.columns = Lanes{};
   for (int band = 0; band < 3; ++band) {
     Lanes band_union{};
     for (int r = band * 3; r < band * 3 + 3; ++r) {
       Lanes line;
-      load(line, placed.line(r));
+      load(line, placed.lines[r]);
       band_union |= line;
-      digits.rows[r] = line_union(line);
+      in_units.rows[r] = line_union(line);
     }
-    digits.columns |= band_union;
+    in_units.columns |= band_union;
     Lanes boxes = band_union;
-    unite_thirds(boxes);
-    digits.band_boxes[band] = boxes;
-    for (int stack = 0; stack < 3; ++stack) digits.boxes[band * 3 + stack] = boxes[stack * 3];
+    unite_triples(boxes);
+    in_units.band_boxes[band] = boxes;
+    for (int stack = 0; stack < 3; ++stack) in_units.boxes[band * 3 + stack] = boxes[stack * 3];
   }
-  return digits;
+  return in_units;
 }
 
-void remove_placed_digits(const PlacedDigits& placed, MaskLines& candidates) {
+void remove_placed_digits(const PlacedInUnits& placed_in_units, MaskLines& candidates) {
   for (int band = 0; band < 3; ++band) {
     // Lane c of a row in this band lies in column c and box (band, c / 3).
-    const Lanes peers = placed.band_boxes[band] | placed.columns;
+    const Lanes peers = placed_in_units.band_boxes[band] | placed_in_units.columns;
     for (int r = band * 3; r < band * 3 + 3; ++r) {
       Lanes m;
-      load(m, candidates.line(r));
-      store(candidates.lanes[r], m & ~(peers | static_cast<std::uint16_t>(placed.rows[r])));
+      load(m, candidates.lines[r]);
+      store(candidates.lines[r],
+            m & ~(peers | static_cast<std::uint16_t>(placed_in_units.rows[r])));
     }
   }
 }
@@ -133,7 +135,7 @@ void remove_placed_digits(const PlacedDigits& placed, MaskLines& candidates) {
 // Placed digits are tallied with the candidates. An empty cell no longer lists a digit placed in
 // its unit, so such a digit counts once per placed cell that holds it: twice means a repeat.
 UniqueDigits unique_digits(const MaskLines& candidates, const MaskLines& placed,
-                           const PlacedDigits& digits) {
+                           const PlacedInUnits& placed_in_units) {
   UniqueDigits unique;
   TallyLanes columns;  // lane c: column c
   Mask repeated = 0;
@@ -142,36 +144,39 @@ UniqueDigits unique_digits(const MaskLines& candidates, const MaskLines& placed,
     TallyLanes boxes;  // lane c: first the three cells of column c in this band, then its box
     for (int r = band * 3; r < band * 3 + 3; ++r) {
       Lanes line, placed_line;
-      load(line, candidates.line(r));
-      load(placed_line, placed.line(r));
+      load(line, candidates.lines[r]);
+      load(placed_line, placed.lines[r]);
       line |= placed_line;
       columns.add(line);
       boxes.add(line);
       const Tally row = line_tally(line);
-      unique.rows[r] = static_cast<std::uint16_t>(row.once & ~row.twice & ~digits.rows[r]);
-      repeated |= row.twice & digits.rows[r];
+      unique.rows[r] = static_cast<std::uint16_t>(row.once & ~row.twice & ~placed_in_units.rows[r]);
+      repeated |= row.twice & placed_in_units.rows[r];
     }
-    tally_thirds(boxes);
-    store(unique.band_boxes[band], boxes.once & ~boxes.twice & ~digits.band_boxes[band]);
-    repeated_lanes |= boxes.twice & digits.band_boxes[band];
+    tally_triples(boxes);
+    store(unique.band_boxes[band], boxes.once & ~boxes.twice & ~placed_in_units.band_boxes[band]);
+    repeated_lanes |= boxes.twice & placed_in_units.band_boxes[band];
   }
-  store(unique.columns, columns.once & ~columns.twice & ~digits.columns);
-  repeated_lanes |= columns.twice & digits.columns;
+  store(unique.columns, columns.once & ~columns.twice & ~placed_in_units.columns);
+  repeated_lanes |= columns.twice & placed_in_units.columns;
   unique.repeated = repeated != 0 || any_lane(repeated_lanes);
   return unique;
 }
 
 // Bottom-up, so that what lies below the current row is known: per column, and per column of the
-// band, which the box spreads over its third.
+// band, which the box spreads over its triple. Written on lanes, though it runs only on boards
+// that repeat a digit: the trial boards whose guess was wrong are such boards in every sweep after
+// the repeat appears, which on diabolical puzzles is a good share of all sweeps, and a plain loop
+// over the 81 cells and their later peers measured slower in BM_Schedule.
 std::array<unsigned, kUnitSize> overruled_cells(const MaskLines& placed) {
   std::array<unsigned, kUnitSize> overruled{};
   Lanes column_below{}, band_below{};
   for (int r = kUnitSize - 1; r >= 0; --r) {
     if (r % 3 == 2) band_below = Lanes{};
     Lanes line;
-    load(line, placed.line(r));
+    load(line, placed.lines[r]);
     Lanes box_below = band_below;
-    unite_thirds(box_below);
+    unite_triples(box_below);
     HalfLanes low, high, later_low, later_high;
     split(line, low, high);
     split(column_below | box_below, later_low, later_high);
@@ -186,6 +191,26 @@ std::array<unsigned, kUnitSize> overruled_cells(const MaskLines& placed) {
     band_below |= line;
   }
   return overruled;
+}
+
+bool repeats_a_digit(const MaskLines& placed) {
+  TallyLanes columns;
+  Lanes twice{};
+  Mask rows_twice = 0;
+  for (int band = 0; band < 3; ++band) {
+    TallyLanes boxes;
+    for (int r = band * 3; r < band * 3 + 3; ++r) {
+      Lanes line;
+      load(line, placed.lines[r]);
+      columns.add(line);
+      boxes.add(line);
+      rows_twice |= line_tally(line).twice;
+    }
+    tally_triples(boxes);
+    twice |= boxes.twice;
+  }
+  twice |= columns.twice;
+  return rows_twice != 0 || any_lane(twice);
 }
 
 }  // namespace SUDOKU_ISA

@@ -1,5 +1,18 @@
 // A board of 9-bit masks kept by rows in 16-lane lines, with the tallies of its units, computed
 // for nine units at a time on the lanes of lanes.h, and SSE2 instructions where they help.
+//
+// The words used for the engine's data, here and in propagate.cc:
+//   mask        a set of digits, bit d for digit d + 1 (Mask, 9 bits)
+//   line        the sixteen lanes of one row in memory (MaskLines::lines[r]); `Lanes` is a line
+//               in registers, `HalfLanes` eight of its lanes
+//   lane        one cell's place in a line: lane c is column c; lanes 9 to 15 are always 0
+//   candidates  the digits still possible in each empty cell (0 for a placed cell)
+//   placed      the digit bit of each placed cell (0 for an empty cell)
+//   placed in units  the union of the placed digits of each row, column and box (PlacedInUnits)
+//   tally       which cells of a unit list a digit once or more, and twice or more
+//   unique      the digits a unit has not placed and only one of its cells lists
+//   band        rows 3b to 3b + 2; stack: columns 3s to 3s + 2
+//   triple      lanes 3s to 3s + 2 of a line: the row's cells in stack s, within box (band, s)
 #ifndef SUDOKU_ENGINE_MASK_LINES_H_
 #define SUDOKU_ENGINE_MASK_LINES_H_
 
@@ -9,13 +22,8 @@
 
 #include "engine/isa.h"
 #include "engine/lanes.h"
+#include "engine/mask_board.h"
 #include "engine/masks.h"
-
-#if defined(SUDOKU_AVX2)
-#include <immintrin.h>
-#elif defined(SUDOKU_SSE2)
-#include <emmintrin.h>
-#endif
 
 inline namespace SUDOKU_ISA {
 
@@ -59,23 +67,16 @@ inline HalfLanes row_digit_bits(const std::array<std::int32_t, kUnitSize>& row) 
 }
 #endif
 
-// Nine lines of 16 lanes; lanes 9 to 15 are always 0. Left uninitialized unless asked for with
-// {}, since some are written whole before they are read. Line r holds row r, one cell a lane:
+// The lines of MaskLines (mask_board.h): line r holds row r, one cell a lane:
 //
 //   lane:   0  1  2 | 3  4  5 | 6  7  8 | 9 ... 15
 //   cell:  (r,0) .. | (r,3).. | (r,6).. | always 0
-//           stack 0   stack 1   stack 2
+//           triple 0  triple 1  triple 2
 //
 // Lane c of every line is column c, so a column's tally is lane c of the nine lines added up.
 // The three lines of a band, added up, give lane c the tally of column c within the band; each
-// third of lanes (3s to 3s + 2, one stack) turned round onto itself, so that every lane of the
-// third has visited the other two, then gives all three lanes the tally of box (band, s).
-struct MaskLines {
-  alignas(32) std::uint16_t lanes[kUnitSize][kLanes];
-
-  const std::uint16_t* line(int i) const { return lanes[i]; }
-  Mask at(int i, int k) const { return lanes[i][k]; }
-};
+// triple rotated within itself, once and twice, so that every lane of the triple has visited the
+// other two, then gives all three lanes the tally of box (band, s).
 
 inline void load(Lanes& lanes, const std::uint16_t* line) {
   std::memcpy(&lanes, line, sizeof lanes);
@@ -88,7 +89,7 @@ inline void store(std::uint16_t* line, const Lanes& lanes) {
 // registers, the compilers lower a shuffle between a line and its halves lane by lane, while
 // copies become register moves.
 inline void split(const Lanes& lanes, HalfLanes& low, HalfLanes& high) {
-#if defined(SUDOKU_AVX2)
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   low = __builtin_shufflevector(lanes, lanes, 0, 1, 2, 3, 4, 5, 6, 7);
   high = __builtin_shufflevector(lanes, lanes, 8, 9, 10, 11, 12, 13, 14, 15);
 #else
@@ -97,7 +98,7 @@ inline void split(const Lanes& lanes, HalfLanes& low, HalfLanes& high) {
 #endif
 }
 inline void join(Lanes& lanes, const HalfLanes& low, const HalfLanes& high) {
-#if defined(SUDOKU_AVX2)
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   lanes = __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
 #else
   std::memcpy(&lanes, &low, sizeof low);
@@ -117,7 +118,7 @@ inline void store(std::uint16_t* line, const HalfLanes& first, Mask ninth) {
 // whether m is non-zero. Plain lane arithmetic, since the compilers split a comparison of a
 // 16-lane line into single lanes where a line takes two registers.
 inline Lanes zero_lanes(const Lanes& m) {
-#if defined(SUDOKU_AVX2)
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   const Lanes zero = m == 0;  // one instruction where a line fits one register
   return zero;
 #else
@@ -128,14 +129,14 @@ inline Lanes zero_lanes(const Lanes& m) {
 
 // Bit k set: lane k, k up to 8, is not 0.
 inline unsigned nonzero_lanes(const Lanes& lanes) {
-#if defined(SUDOKU_AVX2)
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   __m256i values;
   std::memcpy(&values, &lanes, sizeof values);
   const __m256i empty = _mm256_cmpeq_epi16(values, _mm256_setzero_si256());
   // Packed within each half: bytes 0 to 7 are lanes 0 to 7, bytes 16 to 23 lanes 8 to 15.
   const auto bits = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_packs_epi16(empty, empty)));
   return ~((bits & 0xFF) | (bits >> 8 & 0x100)) & 0x1FF;
-#elif defined(SUDOKU_SSE2)
+#elif defined(SUDOKU_SSE2_INSTRUCTIONS)
   __m128i halves[2];
   std::memcpy(halves, &lanes, sizeof halves);
   const __m128i zero = _mm_setzero_si128();
@@ -152,7 +153,7 @@ inline unsigned nonzero_lanes(const Lanes& lanes) {
 
 // Bit k set: lane k of the eight is not 0.
 inline unsigned nonzero_half_lanes(const HalfLanes& lanes) {
-#if defined(SUDOKU_SSE2)
+#if defined(SUDOKU_SSE2_INSTRUCTIONS)
   __m128i values;
   std::memcpy(&values, &lanes, sizeof values);
   const __m128i zero = _mm_setzero_si128();
@@ -175,11 +176,11 @@ inline unsigned differing_lanes(const std::uint16_t* line, const std::uint16_t* 
 
 // Whether any lane is non-zero.
 inline bool any_lane(const Lanes& lanes) {
-#if defined(SUDOKU_AVX2)
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   __m256i values;
   std::memcpy(&values, &lanes, sizeof values);
   return _mm256_testz_si256(values, values) == 0;
-#elif defined(SUDOKU_SSE2)
+#elif defined(SUDOKU_SSE2_INSTRUCTIONS)
   __m128i halves[2];
   std::memcpy(halves, &lanes, sizeof halves);
   const __m128i both = _mm_or_si128(halves[0], halves[1]);
@@ -195,10 +196,10 @@ inline bool any_lane(const Lanes& lanes) {
 // two registers lane by lane through memory.
 inline Lanes broadcast_lanes(std::uint16_t value) {
   Lanes lanes;
-#if defined(SUDOKU_AVX2)
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   const __m256i all = _mm256_set1_epi16(static_cast<short>(value));
   std::memcpy(&lanes, &all, sizeof lanes);
-#elif defined(SUDOKU_SSE2)
+#elif defined(SUDOKU_SSE2_INSTRUCTIONS)
   const __m128i half = _mm_set1_epi16(static_cast<short>(value));
   const __m128i both[2] = {half, half};
   std::memcpy(&lanes, both, sizeof lanes);
@@ -209,14 +210,14 @@ inline Lanes broadcast_lanes(std::uint16_t value) {
 }
 
 // The digits placed in each unit, as lanes and as numbers.
-struct PlacedDigits {
+struct PlacedInUnits {
   Lanes columns;                    // lane c: column c
   std::array<Lanes, 3> band_boxes;  // lane c of band b: box (b, c / 3)
   std::array<Mask, kUnitSize> rows, boxes;
 };
 
 // From the digit bits of the placed cells, by rows.
-PlacedDigits placed_digits(const MaskLines& placed);
+PlacedInUnits placed_in_units_of(const MaskLines& placed);
 
 // For every unit, the digits unique in it: the digits that it has not placed and that exactly
 // one of its cells lists; and whether some unit holds a digit twice.
@@ -230,15 +231,36 @@ struct UniqueDigits {
 // `candidates` are the empty cells' candidates and `placed` the placed cells' digit bits, both
 // by rows, after the placed digits have been removed.
 UniqueDigits unique_digits(const MaskLines& candidates, const MaskLines& placed,
-                           const PlacedDigits& digits);
+                           const PlacedInUnits& placed_in_units);
 
 // From the placed cells' digit bits by rows: bit c of entry r is set when the placed cell (r, c)
 // holds the same digit as a later cell, in row-major order, of its row, column or box.
 std::array<unsigned, kUnitSize> overruled_cells(const MaskLines& placed);
 
+// Whether a row, a column or a box holds the same digit in two placed cells.
+bool repeats_a_digit(const MaskLines& placed);
+
 // Removes from every cell of `candidates` (lines by row) the digits placed in its row, column
 // and box.
-void remove_placed_digits(const PlacedDigits& placed, MaskLines& candidates);
+void remove_placed_digits(const PlacedInUnits& placed_in_units, MaskLines& candidates);
+
+// The operations of one build, on masks (propagate.cc, trial_placement.cc, cube_masks.cc).
+
+// Up to `count` sweeps on the board, stopping after one that leaves the grid unchanged. With
+// `check`, returns whether the grid then holds no repeated digit; else true.
+bool run_sweeps(MaskBoard& board, int count, bool check);
+
+// A row's candidate masks, one per lane, from its nine cells' slots; and the whole cube so.
+void read_mask_line(const std::array<std::array<std::int32_t, kUnitSize>, kUnitSize>& row,
+                    std::uint16_t* line);
+void read_masks(const CandidateCube& cube, MaskLines& masks);
+
+// The column of the first cell of a line with exactly two candidates, or -1.
+int first_two_candidate_cell(const std::uint16_t* line);
+
+// place_trial_value on masks, and on the integer cube.
+void place_mask_trial_value(MaskBoard& board, TrialPick pick);
+void place_cube_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick);
 
 }  // namespace SUDOKU_ISA
 

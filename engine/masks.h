@@ -10,18 +10,10 @@
 #include "engine/isa.h"
 #include "engine/lanes.h"
 
-#if defined(SUDOKU_AVX2)
-#include <immintrin.h>
-#elif defined(SUDOKU_SSE2)
-#include <emmintrin.h>
-#endif
-
 inline namespace SUDOKU_ISA {
 
 // Bit d set: digit d + 1.
 using Mask = std::uint32_t;
-
-constexpr int kCellCount = kUnitSize * kUnitSize;
 
 // The digit bit of each grid value, and no digit for an empty cell.
 constexpr std::array<Mask, kUnitSize + 1> kDigitBits = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256};
@@ -32,12 +24,12 @@ constexpr bool is_single_digit(Mask mask) { return (mask & (mask - 1)) == 0 && m
 // first eight slots are compared to zero at once.
 inline Mask candidate_mask(const std::int32_t* slots) {
   const Mask last = Mask{slots[8] != 0} << 8;
-#if defined(SUDOKU_AVX2)
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(slots));
   const int empty =
       _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(first, _mm256_setzero_si256())));
   return (~static_cast<Mask>(empty) & 0xFF) | last;
-#elif defined(SUDOKU_SSE2)
+#elif defined(SUDOKU_SSE2_INSTRUCTIONS)
   const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[0]));
   const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[4]));
   // Saturating packs keep zero and non-zero apart: eight bytes, one per slot.
@@ -59,13 +51,13 @@ inline Mask candidate_mask(const std::array<std::int32_t, kUnitSize>& slots) {
 // whose slots each hold 0 or their own digit, this is clearing the slots that `mask` lacks.
 inline void write_slots(std::int32_t* slots, Mask mask) {
   slots[8] = (mask & 0x100) != 0 ? 9 : 0;
-#if defined(SUDOKU_AVX2)
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   const __m256i bits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
   const __m256i digits = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8);
   const __m256i listed = _mm256_and_si256(_mm256_set1_epi32(static_cast<int>(mask)), bits);
   const __m256i kept = _mm256_and_si256(_mm256_cmpeq_epi32(listed, bits), digits);
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(slots), kept);
-#elif defined(SUDOKU_SSE2)
+#elif defined(SUDOKU_SSE2_INSTRUCTIONS)
   const __m128i all = _mm_set1_epi32(static_cast<int>(mask));
   const __m128i low_bits = _mm_setr_epi32(1, 2, 4, 8), high_bits = _mm_setr_epi32(16, 32, 64, 128);
   const __m128i low = _mm_cmpeq_epi32(_mm_and_si128(all, low_bits), low_bits);

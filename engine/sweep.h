@@ -1,20 +1,33 @@
-// One propagation sweep, and a pass of kSweepsPerPass sweeps, as built for each instruction set;
-// `propagate` and `run_pass` run the fastest build that the processor supports.
+// The engine's operations on masks as built for each instruction set, and the build that this
+// processor runs: the operations of board.h and mask_board.h call into it.
 #ifndef SUDOKU_ENGINE_SWEEP_H_
 #define SUDOKU_ENGINE_SWEEP_H_
 
 #include "engine/board.h"
+#include "engine/mask_board.h"
+
+struct EngineBuild {
+  void (*sweep)(CandidateCube& cube, Grid& grid);
+  void (*pass)(CandidateCube& cube, Grid& grid);
+  // The pass on masks; returns whether its grid ends consistent when `check` is set.
+  bool (*mask_pass)(MaskBoard& board, bool check);
+  void (*place_trial_value)(const CandidateCube& cube, Grid& grid, TrialPick pick);
+  void (*place_mask_trial_value)(MaskBoard& board, TrialPick pick);
+  void (*read_board)(const CandidateCube& cube, const Grid& grid, MaskBoard& board);
+  void (*write_board)(const MaskBoard& board, CandidateCube& cube, Grid& grid);
+};
 
 // For any processor.
-void base_sweep(CandidateCube& cube, Grid& grid);
-void base_pass(CandidateCube& cube, Grid& grid);
+const EngineBuild& base_build();
 
-// Need AVX2; only there when avx2_sweep_built() says so.
-void avx2_sweep(CandidateCube& cube, Grid& grid);
-void avx2_pass(CandidateCube& cube, Grid& grid);
+// Needs AVX2; when avx2_sweep_built() is false, it is the base build again.
+const EngineBuild& avx2_build();
 
 // Whether the AVX2 build was made, and whether this processor can run it.
 bool avx2_sweep_built();
 bool avx2_sweep_runs();
+
+// The build that the operations run: AVX2 where it runs, else base.
+const EngineBuild& engine_build();
 
 #endif  // SUDOKU_ENGINE_SWEEP_H_

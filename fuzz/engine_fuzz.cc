@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "engine/mask_board.h"
 #include "engine/sweep.h"
 #include "fuzz/fuzz_check.h"
 #include "reference/reference_engine.h"
@@ -90,12 +91,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CandidateCube pass_cube = cube, base_pass_cube = cube, reference_pass_cube = cube;
   Grid pass_grid = grid, base_pass_grid = grid, reference_pass_grid = grid;
   run_pass(pass_cube, pass_grid);
-  base_pass(base_pass_cube, base_pass_grid);
+  base_build().pass(base_pass_cube, base_pass_grid);
   for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) {
     reference::propagate(reference_pass_cube, reference_pass_grid);
   }
   FUZZ_CHECK(pass_cube == reference_pass_cube && pass_grid == reference_pass_grid);
   FUZZ_CHECK(base_pass_cube == reference_pass_cube && base_pass_grid == reference_pass_grid);
+  // So must the pass on masks, and the check it ends with must be the pairwise one.
+  MaskBoard masks;
+  read_board(cube, grid, masks);
+  const bool consistent = run_pass_and_check(masks);
+  CandidateCube mask_cube;
+  Grid mask_grid;
+  write_board(masks, mask_cube, mask_grid);
+  FUZZ_CHECK(mask_cube == reference_pass_cube && mask_grid == reference_pass_grid);
+  FUZZ_CHECK(consistent == !reference::has_repeated_digit(reference_pass_grid));
   for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) {
     const CandidateCube cube_before = cube;
     const Grid grid_before = grid;
@@ -110,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // So must the base build of the sweep, which `propagate` passes over on an AVX2 processor.
     CandidateCube base_cube = cube_before;
     Grid base_grid = grid_before;
-    base_sweep(base_cube, base_grid);
+    base_build().sweep(base_cube, base_grid);
     FUZZ_CHECK(base_cube == reference_cube);
     FUZZ_CHECK(base_grid == reference_grid);
     FUZZ_CHECK(is_consistent(grid) == !reference::has_repeated_digit(grid));

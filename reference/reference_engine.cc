@@ -2,7 +2,7 @@
 // reference that the fast engine is checked and measured against.
 #include "reference/reference_engine.h"
 
-#include "engine/units.h"
+#include "reference/units.h"
 
 namespace reference {
 namespace {
@@ -173,8 +173,8 @@ void place_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick) {
 }
 
 bool has_repeated_digit(const Grid& grid) {
-  for (int i = 0; i < kUnitSize * kUnitSize; ++i) {
-    for (int j = i + 1; j < kUnitSize * kUnitSize; ++j) {
+  for (int i = 0; i < kCellCount; ++i) {
+    for (int j = i + 1; j < kCellCount; ++j) {
       const int r1 = i / kUnitSize, c1 = i % kUnitSize, r2 = j / kUnitSize, c2 = j % kUnitSize;
       const bool peers = r1 == r2 || c1 == c2 || (r1 / 3 == r2 / 3 && c1 / 3 == c2 / 3);
       if (peers && grid[r1][c1] != 0 && grid[r1][c1] == grid[r2][c2]) return true;

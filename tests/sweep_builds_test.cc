@@ -1,5 +1,6 @@
-// Every build of the sweep and the pass against the plain transcription of the loops: base, AVX2,
-// the generic one that processors other than x86-64 run, and the portable one in standard C++ only.
+// Every build of the engine's operations against the plain transcription of the loops: base,
+// AVX2, the generic one that processors other than x86-64 run, and the portable one in standard
+// C++ only; on the integer cube and on masks.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -13,21 +14,16 @@
 #include "tests/corpus.h"
 
 // Built for this test only.
-void portable_sweep(CandidateCube& cube, Grid& grid);
-void portable_pass(CandidateCube& cube, Grid& grid);
+const EngineBuild& portable_build();
 #if defined(SUDOKU_GENERIC_SWEEP)
-void generic_sweep(CandidateCube& cube, Grid& grid);
-void generic_pass(CandidateCube& cube, Grid& grid);
+const EngineBuild& generic_build();
 #endif
 
 namespace {
 
-using Sweep = void (*)(CandidateCube&, Grid&);
-
 struct SweepBuild {
   const char* name;
-  Sweep sweep;
-  Sweep pass;
+  const EngineBuild& (*build)();
   bool (*runs)();
 };
 
@@ -42,9 +38,9 @@ class SweepBuildTest : public ::testing::TestWithParam<SweepBuild> {
   }
 };
 
-// Three passes, each after one more trial value, with `sweep` and with the reference side by
-// side; every sweep must leave both boards, cube and grid, exactly alike.
-void expect_same_schedule(Sweep sweep, const Grid& puzzle, const std::string& label) {
+// Three passes, each after one more trial value, with the build's sweep and with the reference
+// side by side; every sweep must leave both boards, cube and grid, exactly alike.
+void expect_same_schedule(const EngineBuild& build, const Grid& puzzle, const std::string& label) {
   CandidateCube cube, expected_cube;
   init_cube(cube);
   Grid grid = puzzle;
@@ -52,28 +48,45 @@ void expect_same_schedule(Sweep sweep, const Grid& puzzle, const std::string& la
     expected_cube = cube;
     Grid expected_grid = grid;
     for (int s = 1; s <= kSweepsPerPass; ++s) {
-      sweep(cube, grid);
+      build.sweep(cube, grid);
       reference::propagate(expected_cube, expected_grid);
       ASSERT_EQ(rows_of(grid), rows_of(expected_grid)) << label << " sweep " << s;
       ASSERT_TRUE(cube == expected_cube) << label << " sweep " << s;
     }
-    place_trial_value(cube, grid, pick);
+    build.place_trial_value(cube, grid, pick);
+    reference::place_trial_value(expected_cube, expected_grid, pick);
+    ASSERT_EQ(rows_of(grid), rows_of(expected_grid)) << label << " trial value";
   }
 }
 
-// The same three passes, each run whole by `pass`, against ten sweeps of the reference.
-void expect_same_passes(Sweep pass, const Grid& puzzle, const std::string& label) {
+// The same three passes, each run whole by the build's pass, on the integer board and on a board
+// of masks, against ten sweeps of the reference: a pass that stops early must end where the ten
+// sweeps end, and the check it ends with must agree with the plain pairwise one.
+void expect_same_passes(const EngineBuild& build, const Grid& puzzle, const std::string& label) {
   CandidateCube cube, expected_cube;
   init_cube(cube);
   Grid grid = puzzle;
+  MaskBoard masks;
+  build.read_board(cube, grid, masks);
   for (const TrialPick pick : {TrialPick::Larger, TrialPick::Smaller, TrialPick::Larger}) {
     expected_cube = cube;
     Grid expected_grid = grid;
-    pass(cube, grid);
+    build.pass(cube, grid);
+    const bool consistent = build.mask_pass(masks, true);
     for (int s = 0; s < kSweepsPerPass; ++s) reference::propagate(expected_cube, expected_grid);
     ASSERT_EQ(rows_of(grid), rows_of(expected_grid)) << label;
     ASSERT_TRUE(cube == expected_cube) << label;
-    place_trial_value(cube, grid, pick);
+    CandidateCube mask_cube;
+    Grid mask_grid;
+    build.write_board(masks, mask_cube, mask_grid);
+    ASSERT_EQ(rows_of(mask_grid), rows_of(expected_grid)) << label << " on masks";
+    ASSERT_TRUE(mask_cube == expected_cube) << label << " on masks";
+    EXPECT_EQ(consistent, !reference::has_repeated_digit(expected_grid)) << label;
+    build.place_trial_value(cube, grid, pick);
+    build.place_mask_trial_value(masks, pick);
+    reference::place_trial_value(expected_cube, expected_grid, pick);
+    ASSERT_EQ(rows_of(grid), rows_of(expected_grid)) << label << " trial value";
+    ASSERT_EQ(rows_of(masks.grid), rows_of(expected_grid)) << label << " trial value on masks";
   }
 }
 
@@ -84,16 +97,25 @@ TEST_P(SweepBuildTest, MatchesTheLoopsOverBothCorpora) {
     std::string error;
     ASSERT_TRUE(load_corpus(file, puzzles, error)) << error;
     for (std::size_t i = 0; i < puzzles.size(); i += 10) {
-      expect_same_schedule(GetParam().sweep, puzzles[i].puzzle, puzzles[i].line);
-      expect_same_passes(GetParam().pass, puzzles[i].puzzle, puzzles[i].line);
+      expect_same_schedule(GetParam().build(), puzzles[i].puzzle, puzzles[i].line);
+      expect_same_passes(GetParam().build(), puzzles[i].puzzle, puzzles[i].line);
     }
   }
 }
 
 // Boards outside any real puzzle: repeated givens (whose earlier cell loses its digit), a grid
-// full of them, and an empty one.
+// full of them, and an empty one; and real puzzles with a given repeated, on which the pass goes
+// on placing digits around the repeat, so that a pass may stop before its tenth sweep while the
+// overruled cell is cleared in every sweep.
 TEST_P(SweepBuildTest, MatchesTheLoopsOnBoardsWithRepeatedDigits) {
   const std::vector<BoardRows> boards = {
+      // The first puzzle of eased.txt with its 8 at (0, 1) given again at (0, 8).
+      {".8.47...8", "4.....7.5", "..7.....1", "5..21....", "8.37.64.2", "....391.6", "6.....5..",
+       "2.1.....8", "....98.2."},
+      // The first puzzle of diabolical.txt with its 3 at (6, 0) given again at (7, 1), in the same
+      // box only.
+      {".83.2..9.", "...8..1..", ".293....8", "....987..", ".7.....6.", "..674....", "3....698.",
+       ".32..5...", ".1..3.54."},
       {"5.......5", ".........", ".........", ".........", ".........", ".........", ".........",
        ".........", "........."},
       {"11.......", "1........", "..1......", "...2..2..", "....3....", "3...3....", ".........",
@@ -104,18 +126,18 @@ TEST_P(SweepBuildTest, MatchesTheLoopsOnBoardsWithRepeatedDigits) {
        ".........", "........."},
   };
   for (const BoardRows& rows : boards) {
-    expect_same_schedule(GetParam().sweep, grid_from_rows(rows), rows[0]);
-    expect_same_passes(GetParam().pass, grid_from_rows(rows), rows[0]);
+    expect_same_schedule(GetParam().build(), grid_from_rows(rows), rows[0]);
+    expect_same_passes(GetParam().build(), grid_from_rows(rows), rows[0]);
   }
 }
 
 const SweepBuild kBuilds[] = {
-    {"base", base_sweep, base_pass, always},
-    {"avx2", avx2_sweep, avx2_pass, avx2_sweep_runs},
+    {"base", base_build, always},
+    {"avx2", avx2_build, avx2_sweep_runs},
 #if defined(SUDOKU_GENERIC_SWEEP)
-    {"generic", generic_sweep, generic_pass, always},
+    {"generic", generic_build, always},
 #endif
-    {"portable", portable_sweep, portable_pass, always},
+    {"portable", portable_build, always},
 };
 
 INSTANTIATE_TEST_SUITE_P(Builds, SweepBuildTest, ::testing::ValuesIn(kBuilds),

@@ -1,11 +1,10 @@
-// Cells by row and column, and the cells of a box.
-#ifndef SUDOKU_ENGINE_UNITS_H_
-#define SUDOKU_ENGINE_UNITS_H_
+// Cells by row and column, and the cells of a box, for the transcription's loops.
+#ifndef SUDOKU_REFERENCE_UNITS_H_
+#define SUDOKU_REFERENCE_UNITS_H_
 
 #include "engine/board.h"
-#include "engine/isa.h"
 
-inline namespace SUDOKU_ISA {
+namespace reference {
 
 struct Cell {
   int row;
@@ -17,6 +16,6 @@ constexpr Cell box_cell(int box, int index) {
   return Cell{(box / 3) * 3 + index / 3, (box % 3) * 3 + index % 3};
 }
 
-}  // namespace SUDOKU_ISA
+}  // namespace reference
 
-#endif  // SUDOKU_ENGINE_UNITS_H_
+#endif  // SUDOKU_REFERENCE_UNITS_H_

@@ -1,0 +1,51 @@
+// The board with its cube held as candidate masks, the form in which the pass computes: for the
+// callers that never look at the integer cube, such as those that print only grids. Every
+// operation here is the same code that the cube's operations in board.h run, which read the cube
+// into masks first and write it back after.
+#ifndef SUDOKU_ENGINE_MASK_BOARD_H_
+#define SUDOKU_ENGINE_MASK_BOARD_H_
+
+#include <cstdint>
+
+#include "engine/board.h"
+
+// The lanes of one line: nine cells and seven that are always 0, so that a line fills whole
+// registers.
+constexpr int kLanes = 16;
+
+// Nine lines of kLanes lanes: lane c of line r belongs to cell (r, c). Left uninitialized unless
+// asked for with {}, since the engine writes lines whole before it reads them.
+struct MaskLines {
+  alignas(32) std::uint16_t lines[kUnitSize][kLanes];
+};
+
+// A board: the cube as one 9-bit mask per cell (bit d set while digit d + 1 is a candidate, as
+// slot d of the integer cube holds d + 1), and the grid.
+struct MaskBoard {
+  MaskLines cube;
+  Grid grid;
+};
+
+// The puzzle's grid with every digit a candidate of every cell, as init_cube leaves a cube.
+void init_board(const Grid& puzzle, MaskBoard& board);
+
+// Copies a board: afterwards the two are equal and share nothing.
+void copy_board(const MaskBoard& from, MaskBoard& to);
+
+// A board from an integer cube and grid, and back. The integer cube's slots each hold 0 or their
+// own digit.
+void read_board(const CandidateCube& cube, const Grid& grid, MaskBoard& board);
+void write_board(const MaskBoard& board, CandidateCube& cube, Grid& grid);
+
+// A pass, as run_pass on the integer board.
+void run_pass(MaskBoard& board);
+
+// A pass, then the consistency check of the grid it leaves: returns is_consistent(board.grid),
+// taken from the tallies of the pass.
+bool run_pass_and_check(MaskBoard& board);
+
+// Writes the smaller or larger candidate of the first cell with exactly two candidates, as
+// place_trial_value on the integer board.
+void place_trial_value(MaskBoard& board, TrialPick pick);
+
+#endif  // SUDOKU_ENGINE_MASK_BOARD_H_
