@@ -1,23 +1,27 @@
 // Solving the puzzles of some lines and writing their results.
 #include "batch/batch_lines.h"
 
+#include <cstring>
+
 #include "console/schedule.h"
+#include "engine/mask_board.h"
 
 namespace {
 
-bool is_complete(const Grid& grid) {
-  for (const auto& row : grid) {
-    for (const std::int32_t value : row) {
-      if (value == 0) return false;
-    }
-  }
-  return true;
-}
+// The length of a result line with both grids: 81 digits, a space, 81 digits and the line end.
+constexpr std::size_t kResultLength = 2 * kCellCount + 2;
 
-void append_grid(const Grid& grid, std::string& out) {
-  for (const auto& row : grid) {
-    for (const std::int32_t value : row) out += static_cast<char>('0' + value);
+// Writes the grid's 81 digits at `out`, '0' for an empty cell; returns whether it is complete.
+bool write_grid(const Grid& grid, char* out) {
+  std::int32_t cells[kCellCount];
+  static_assert(sizeof cells == sizeof(Grid));
+  std::memcpy(cells, &grid, sizeof cells);
+  bool complete = true;
+  for (int i = 0; i < kCellCount; ++i) {
+    out[i] = static_cast<char>('0' + cells[i]);
+    complete &= cells[i] != 0;
   }
+  return complete;
 }
 
 }  // namespace
@@ -32,26 +36,29 @@ void BatchStats::add(const BatchStats& other) {
   no_puzzle += other.no_puzzle;
 }
 
+// The schedule on boards of masks, as the console program's on its cubes; the digits go straight
+// into the output, whose room for a whole line is made first.
 void append_puzzle_result(const Grid& puzzle, LinesResult& result) {
-  CandidateCube a;  // the main board, as the console program has it
-  Grid b = puzzle;
-  CandidateCube c;  // the trial board
-  Grid d;
+  MaskBoard main_board, trial_board;
   Grid deterministic;
   RandomBoard random_board = RandomBoard::kNone;
-  run_schedule(a, b, c, d, deterministic, random_board);
-  append_grid(deterministic, result.out);
-  const bool deterministic_complete = is_complete(deterministic);
-  const Grid* random = random_grid(random_board, b, d);
-  result.out += ' ';
+  run_schedule(puzzle, main_board, trial_board, deterministic, random_board);
+  const Grid* random = random_grid(random_board, main_board.grid, trial_board.grid);
+  std::string& out = result.out;
+  const std::size_t start = out.size();
+  out.resize(start + kResultLength);
+  char* line = out.data() + start;
+  const bool deterministic_complete = write_grid(deterministic, line);
+  line[kCellCount] = ' ';
   bool random_complete = false;
   if (random != nullptr) {
-    append_grid(*random, result.out);
-    random_complete = is_complete(*random);
+    random_complete = write_grid(*random, line + kCellCount + 1);
+    line[kResultLength - 1] = '\n';
   } else {
-    result.out += '-';
+    line[kCellCount + 1] = '-';
+    line[kCellCount + 2] = '\n';
+    out.resize(start + kCellCount + 3);
   }
-  result.out += '\n';
   BatchStats& stats = result.stats;
   ++stats.puzzles;
   stats.deterministic_complete += deterministic_complete ? 1 : 0;
