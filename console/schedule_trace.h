@@ -35,7 +35,6 @@ struct CellPosition {
   std::int8_t column;
 };
 
-
 // Bit d - 1 set while digit d is a candidate of the cell.
 using CandidateMasks = std::array<std::array<std::uint16_t, kUnitSize>, kUnitSize>;
 
