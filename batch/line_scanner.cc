@@ -66,5 +66,6 @@ std::string LineScanner::problem() const {
     return "character " + std::to_string(bad_at_) + " of the puzzle, '" + shown(bad_character_) +
            "', is not a digit or '.'";
   }
-  return "the puzzle has " + std::to_string(token_length_) + " characters, not 81";
+  return "the puzzle has " + std::to_string(token_length_) +
+         (token_length_ == 1 ? " character, not 81" : " characters, not 81");
 }

@@ -67,6 +67,9 @@ printf '# collection\n\n?\n?\n' >"$work/bad.expected"
 cmp -s "$work/out" "$work/bad.expected" || fail "bad lines: output differs"
 has_message "bad lines" "$work/bad.txt:3: the puzzle has 7 characters, not 81"
 has_message "bad lines" "$work/bad.txt:4: character 1 of the puzzle, 'x', is not a digit or '.'"
+printf '5\n' >"$work/one_character.txt"
+run "one character" 1 "$work/one_character.txt"
+has_message "one character" "$work/one_character.txt:1: the puzzle has 1 character, not 81"
 
 # Inputs that cannot be read: named, the others still done, status 2.
 run "missing file" 2 "$work/missing.txt" "$work/eased.txt"
