@@ -9,7 +9,8 @@ clang_version=$(cat tools/clang-version)  # the one place that names it
 echo "== clang-format"
 git ls-files '*.cc' '*.h' '*.c' | xargs clang-format --dry-run --Werror
 echo "== clang-tidy"
-run-clang-tidy-"$clang_version" -p "$build" -quiet "$(pwd)/(engine|console|batch|explain|reference|tests|bench)/.*\.cc$" >"$build/clang-tidy.log" 2>&1 ||
+# Every C++ source of the tree that the build compiles, whatever its folder; none of the build's own.
+run-clang-tidy-"$clang_version" -p "$build" -quiet "^$(pwd)/(?!build/).*\.cc$" >"$build/clang-tidy.log" 2>&1 ||
   { cat "$build/clang-tidy.log"; exit 1; }
 if [ -n "$fuzz_build" ]; then
   run-clang-tidy-"$clang_version" -p "$fuzz_build" -quiet "$(pwd)/fuzz/" >"$fuzz_build/clang-tidy.log" 2>&1 ||
