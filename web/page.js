@@ -27,6 +27,8 @@
       empty: '空',
       origin: { given: '已知数', deterministic: '确定性推理所填', guess: '猜测的格', 'after-guess': '猜测之后所填' },
       sweepNumber: (s) => `第 ${s} 轮`,
+      candidates: (digits) => `候选数 ${digits.join('、')}`,
+      noCandidate: '没有候选数',
       noRandom: '没有随机性结果：较大的候选数和较小的候选数试下去都出现了重复的数字。',
     },
     en: {
@@ -49,6 +51,8 @@
       empty: 'empty',
       origin: { given: 'given', deterministic: 'placed by elimination', guess: 'the guessed cell', 'after-guess': 'placed after the guess' },
       sweepNumber: (s) => `sweep ${s}`,
+      candidates: (digits) => `candidates ${digits.join(', ')}`,
+      noCandidate: 'no candidate',
       noRandom: 'No random result: both the larger and the smaller candidate led to a repeated digit.',
     },
   };
@@ -94,7 +98,7 @@
     errorLine.textContent = '';
     if (fill) fill_board(answer.puzzle);
     draw_results();
-    window.SudokuSteps && window.SudokuSteps.draw(answer, lang);
+    build_steps();
     root.dataset.state = 'done';
   }
 
@@ -183,7 +187,10 @@
       randomGrid.textContent = '';
       randomGrid.hidden = true;
       noRandom.hidden = false;
-      noRandom.textContent = answer.why_no_random ? answer.why_no_random[lang] : kTexts[lang].noRandom;
+      const outcomes = answer.outcomes || {};
+      noRandom.textContent = [kTexts[lang].noRandom]
+        .concat(['larger', 'smaller'].filter((p) => outcomes[p]).map((p) => outcomes[p].words[lang]))
+        .join(' ');
     } else {
       const trialPass = answer.random_pass ? pass_named(answer.random_pass) : undefined;
       const guess = answer.trial ? (answer.trial.row - 1) * 9 + (answer.trial.column - 1) : -1;
@@ -205,6 +212,141 @@
     results.hidden = false;
   }
 
+  // The solve step by step: the puzzle, each sweep of each pass, the guess between the passes and
+  // the outcome of each trial, one view at a time.
+  const steps = document.getElementById('steps');
+  const stepSlider = document.getElementById('step-slider');
+  const stepTitle = document.getElementById('step-title');
+  const stepGrid = document.getElementById('step-grid');
+  const stepNotes = document.getElementById('step-notes');
+  let views = [];
+
+  function build_steps() {
+    views = [];
+    if (!answer.passes) {
+      steps.hidden = true;
+      return;
+    }
+    const deterministic = answer.passes[0];
+    views.push({ title: { zh: '初始矩阵', en: 'The initial matrix' }, grid: answer.puzzle, notes: [] });
+    let lastMarks = null;
+    for (const pass of answer.passes) {
+      if (pass.pass !== 'deterministic') continue;
+      lastMarks = add_pass(pass, answer.puzzle);
+    }
+    const trial = answer.trial;
+    const guessCell = trial ? (trial.row - 1) * 9 + trial.column - 1 : -1;
+    views.push({
+      title: { zh: '猜测', en: 'The guess' },
+      grid: answer.deterministic,
+      marks: lastMarks,
+      guess: guessCell,
+      notes: [answer.trial_words],
+    });
+    for (const pass of answer.passes) {
+      if (pass.pass === 'deterministic') continue;
+      const before = place_guess(answer.deterministic, trial, pass.pass);
+      add_pass(pass, before, guessCell);
+      const outcome = answer.outcomes[pass.pass];
+      const last = pass.sweeps.length ? pass.sweeps[pass.sweeps.length - 1].grid : before;
+      views.push({
+        title: pass.title, grid: last, guess: guessCell, notes: [pass.settled_words, outcome.words],
+      });
+    }
+    void deterministic;
+    stepSlider.max = String(views.length - 1);
+    stepSlider.value = '0';
+    steps.hidden = false;
+    draw_step();
+  }
+
+  // The grid a trial pass starts from: the deterministic result with the tried candidate in it.
+  function place_guess(grid, trial, pass) {
+    if (!trial) return grid;
+    const cell = (trial.row - 1) * 9 + trial.column - 1;
+    const digit = pass === 'larger' ? trial.candidates[1] : trial.candidates[0];
+    return grid.slice(0, cell) + String(digit) + grid.slice(cell + 1);
+  }
+
+  // A view for each sweep of the pass; returns the candidates after its last sweep.
+  function add_pass(pass, start, guess = -1) {
+    let marks = null;
+    for (const sweep of pass.sweeps) {
+      const fresh = new Set(sweep.placed.map((p) => (p.row - 1) * 9 + p.column - 1));
+      const notes = [sweep.removed_words].concat(sweep.placed.map((p) => p.words),
+        sweep.no_candidate.map((c) => c.words));
+      if (sweep.sweep === pass.sweeps.length) notes.push(pass.settled_words);
+      marks = sweep.candidates;
+      views.push({
+        title: { zh: pass.title.zh + '，' + sweep.title.zh, en: pass.title.en + ', ' + sweep.title.en },
+        grid: sweep.grid, marks, fresh, guess, notes,
+        none: new Set(sweep.no_candidate.map((c) => (c.row - 1) * 9 + c.column - 1)),
+      });
+    }
+    if (pass.sweeps.length === 0) {
+      views.push({ title: pass.title, grid: start, guess, notes: [pass.settled_words] });
+    }
+    return marks;
+  }
+
+  function draw_step() {
+    if (steps.hidden || views.length === 0) return;
+    const view = views[Number(stepSlider.value)];
+    const t = kTexts[lang];
+    stepTitle.textContent = view.title[lang];
+    stepSlider.setAttribute('aria-valuetext', view.title[lang]);
+    stepGrid.textContent = '';
+    for (let i = 0; i < kCells; ++i) {
+      const cell = document.createElement('span');
+      const digit = view.grid[i];
+      let label = t.cell(Math.floor(i / 9) + 1, (i % 9) + 1) + (lang === 'zh' ? '：' : ': ');
+      if (digit !== '0') {
+        cell.textContent = digit;
+        label += digit;
+      } else if (view.marks) {
+        const marks = document.createElement('span');
+        marks.className = 'marks';
+        const digits = [];
+        for (let d = 1; d <= 9; ++d) {
+          const mark = document.createElement('span');
+          if (view.marks[i] & (1 << (d - 1))) {
+            mark.textContent = String(d);
+            digits.push(d);
+          }
+          marks.appendChild(mark);
+        }
+        cell.appendChild(marks);
+        label += digits.length ? t.candidates(digits) : t.noCandidate;
+      } else {
+        label += t.empty;
+      }
+      if (answer.puzzle[i] !== '0') cell.classList.add('given');
+      if (i === view.guess) cell.classList.add('guess');
+      if (view.fresh && view.fresh.has(i)) {
+        cell.classList.add('new');
+        label += lang === 'zh' ? '，本轮新填' : ', new in this sweep';
+      }
+      if (view.none && view.none.has(i)) cell.classList.add('none');
+      cell.setAttribute('role', 'img');
+      cell.setAttribute('aria-label', label);
+      stepGrid.appendChild(cell);
+    }
+    stepNotes.textContent = '';
+    for (const note of view.notes) {
+      const item = document.createElement('li');
+      item.textContent = note[lang];
+      stepNotes.appendChild(item);
+    }
+    document.getElementById('step-back').disabled = stepSlider.value === '0';
+    document.getElementById('step-forward').disabled = stepSlider.value === stepSlider.max;
+  }
+
+  function step_by(delta) {
+    const next = Math.min(Math.max(Number(stepSlider.value) + delta, 0), views.length - 1);
+    stepSlider.value = String(next);
+    draw_step();
+  }
+
   function set_language(next) {
     lang = next;
     root.lang = lang === 'zh' ? 'zh-CN' : 'en';
@@ -222,7 +364,7 @@
     label_board();
     if (answer && answer.error === undefined) {
       draw_results();
-      window.SudokuSteps && window.SudokuSteps.draw(answer, lang);
+      draw_step();
     }
   }
 
@@ -326,6 +468,9 @@
       if (root.dataset.state === 'done') show_in_address(board_line());
     });
     window.addEventListener('hashchange', run_fragment);
+    stepSlider.addEventListener('input', draw_step);
+    document.getElementById('step-back').addEventListener('click', () => step_by(-1));
+    document.getElementById('step-forward').addEventListener('click', () => step_by(1));
     createSudokuEngine().then((module) => {
       engine = module;
       if (location.hash.length > 1) {

@@ -1,6 +1,7 @@
 // What the page asks of the engine: one call takes the text that was typed, pasted or put in the
-// address, reads it as `sudoku` reads its input, runs the schedule and answers in JSON for the
-// page's script, which draws it.
+// address, reads it as `sudoku` reads its input, runs the schedule with its trace and answers in
+// JSON for the page's script, which draws it. The words are the explain program's, in both
+// languages, so that the page can switch without asking again.
 #include <emscripten/emscripten.h>
 
 #include <nlohmann/json.hpp>
@@ -9,9 +10,13 @@
 
 #include "console/matrix_input.h"
 #include "console/schedule.h"
+#include "console/schedule_trace.h"
+#include "explain/explain_words.h"
 #include "web/string_io.h"
 
 namespace {
+
+using nlohmann::json;
 
 // A grid as 81 digits, row-major, '0' for an empty cell.
 std::string grid_digits(const Grid& grid) {
@@ -22,6 +27,120 @@ std::string grid_digits(const Grid& grid) {
   return digits;
 }
 
+// The same words in both languages.
+template <typename Words>
+json both(Words words) {
+  return {{"zh", words(Language::kChinese)}, {"en", words(Language::kEnglish)}};
+}
+
+const char* pass_name(PassKind pass) {
+  switch (pass) {
+    case PassKind::kDeterministic:
+      return "deterministic";
+    case PassKind::kLarger:
+      return "larger";
+    case PassKind::kSmaller:
+      break;
+  }
+  return "smaller";
+}
+
+// One sweep, with rows and columns counted from 1 as the explain program counts them.
+json sweep_json(int number, const SweepTrace& sweep) {
+  json placed = json::array();
+  for (int i = 0; i < sweep.placed_count; ++i) {
+    const Placement& p = sweep.placed[i];
+    placed.push_back({{"row", p.row + 1},
+                      {"column", p.column + 1},
+                      {"digit", p.digit},
+                      {"step", static_cast<int>(p.step)},
+                      {"words", both([&](Language l) { return placement_words(l, number, p); })}});
+  }
+  json no_candidate = json::array();
+  for (int i = 0; i < sweep.no_candidate_count; ++i) {
+    const CellPosition cell = sweep.no_candidate[i];
+    no_candidate.push_back(
+        {{"row", cell.row + 1},
+         {"column", cell.column + 1},
+         {"words", both([&](Language l) { return no_candidate_words(l, number, cell); })}});
+  }
+  json candidates = json::array();
+  for (const auto& row : sweep.candidates) {
+    for (const std::uint16_t mask : row) candidates.push_back(mask);
+  }
+  return {
+      {"sweep", number},
+      {"grid", grid_digits(sweep.grid)},
+      {"placed", placed},
+      {"removed", sweep.removed},
+      {"removed_words", both([&](Language l) { return removed_words(l, number, sweep.removed); })},
+      {"no_candidate", no_candidate},
+      {"candidates", candidates},
+      {"title", both([&](Language l) { return after_sweep_words(l, number); })}};
+}
+
+json pass_json(PassKind kind, const PassTrace& pass) {
+  json sweeps = json::array();
+  for (int s = 0; s < pass.settled_after; ++s) sweeps.push_back(sweep_json(s + 1, pass.sweeps[s]));
+  return {
+      {"pass", pass_name(kind)},
+      {"settled_after", pass.settled_after},
+      {"sweeps", sweeps},
+      {"title", both([&](Language l) { return pass_title(l, kind); })},
+      {"settled_words", both([&](Language l) { return settled_words(l, pass.settled_after); })}};
+}
+
+json outcome_json(PassKind kind, const ScheduleTrace& trace, const TrialOutcome& outcome) {
+  return {
+      {"consistent", outcome.consistent},
+      {"words", both([&](Language l) { return outcome_words(l, kind, trace.trial, outcome); })}};
+}
+
+json trace_json(const ScheduleTrace& trace) {
+  json out;
+  json passes = json::array();
+  passes.push_back(pass_json(PassKind::kDeterministic, trace.deterministic));
+  passes.push_back(pass_json(PassKind::kLarger, trace.larger));
+  out["outcomes"]["larger"] = outcome_json(PassKind::kLarger, trace, trace.larger_outcome);
+  if (trace.smaller.ran) {
+    passes.push_back(pass_json(PassKind::kSmaller, trace.smaller));
+    out["outcomes"]["smaller"] = outcome_json(PassKind::kSmaller, trace, trace.smaller_outcome);
+  }
+  out["passes"] = passes;
+  const TrialTrace& trial = trace.trial;
+  out["trial"] = nullptr;
+  if (trial.found) {
+    out["trial"] = {{"row", trial.row + 1},
+                    {"column", trial.column + 1},
+                    {"candidates", {trial.smaller, trial.larger}},
+                    {"held", trial.held}};
+  }
+  out["trial_words"] = both([&](Language l) { return trial_words(l, trial); });
+  switch (trace.random) {
+    case RandomBoard::kTrial:
+      out["random_pass"] = "larger";
+      break;
+    case RandomBoard::kMain:
+      out["random_pass"] = "smaller";
+      break;
+    case RandomBoard::kNone:
+      out["random_pass"] = nullptr;
+      break;
+  }
+  return out;
+}
+
+// The boards and the trace of one run; kept out of the stack, which the trace would crowd.
+struct Run {
+  CandidateCube main_cube;
+  Grid main_grid;
+  CandidateCube trial_cube;
+  Grid trial_grid;
+  Grid deterministic;
+  ScheduleTrace trace;
+};
+Run run;
+
 // The answer lives until the next call, so that the script can read it in place.
 std::string answer;
 
@@ -30,16 +149,13 @@ std::string answer;
 extern "C" {
 
 // Reads `text` (UTF-8) as the initial matrix and runs the schedule on it. The answer is
-// {"error": message} for a matrix that cannot be read, with the message `sudoku` gives, or
-// the puzzle and both results as 81 digits each, the random one null when there is none.
+// {"error": message} for a matrix that cannot be read, with the message `sudoku` gives; else the
+// puzzle and both results as 81 digits each (the random one null when there is none), and the
+// trace: every pass sweep by sweep, the guess and the outcome of each trial, with their words.
 EMSCRIPTEN_KEEPALIVE const char* page_run(const char* text) {
-  CandidateCube main_cube;
-  Grid main_grid;
-  CandidateCube trial_cube;
-  Grid trial_grid;
   StringSource source{std::string_view(text)};
-  const MatrixReading reading = read_matrix(source, main_grid);
-  nlohmann::json out;
+  const MatrixReading reading = read_matrix(source, run.main_grid);
+  json out;
   if (reading.fault != InputFault::kNone) {
     StringSink message;
     write_input_error(message, reading);
@@ -47,18 +163,20 @@ EMSCRIPTEN_KEEPALIVE const char* page_run(const char* text) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     out["error"] = line;
   } else {
-    out["puzzle"] = grid_digits(main_grid);
-    Grid deterministic;
+    const std::string puzzle = grid_digits(run.main_grid);
     RandomBoard random = RandomBoard::kNone;
-    run_schedule(main_cube, main_grid, trial_cube, trial_grid, deterministic, random);
-    out["deterministic"] = grid_digits(deterministic);
-    const Grid* random_result = random_grid(random, main_grid, trial_grid);
+    run_schedule(run.main_cube, run.main_grid, run.trial_cube, run.trial_grid, run.deterministic,
+                 random, &run.trace);
+    out = trace_json(run.trace);
+    out["puzzle"] = puzzle;
+    out["deterministic"] = grid_digits(run.deterministic);
+    const Grid* random_result = random_grid(random, run.main_grid, run.trial_grid);
     out["random"] = nullptr;
     if (random_result != nullptr) out["random"] = grid_digits(*random_result);
   }
   // Every text in the answer is valid UTF-8 (the reading quotes other bytes as \xNN); replacing
   // keeps a fault there from ever stopping the answer.
-  answer = out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  answer = out.dump(-1, ' ', false, json::error_handler_t::replace);
   return answer.c_str();
 }
 
