@@ -227,7 +227,6 @@
       steps.hidden = true;
       return;
     }
-    const deterministic = answer.passes[0];
     views.push({ title: { zh: '初始矩阵', en: 'The initial matrix' }, grid: answer.puzzle, notes: [] });
     let lastMarks = null;
     for (const pass of answer.passes) {
@@ -253,7 +252,6 @@
         title: pass.title, grid: last, guess: guessCell, notes: [pass.settled_words, outcome.words],
       });
     }
-    void deterministic;
     stepSlider.max = String(views.length - 1);
     stepSlider.value = '0';
     steps.hidden = false;
@@ -279,7 +277,8 @@
       marks = sweep.candidates;
       views.push({
         title: { zh: pass.title.zh + '，' + sweep.title.zh, en: pass.title.en + ', ' + sweep.title.en },
-        grid: sweep.grid, marks, fresh, guess, notes,
+        grid: sweep.grid, marks, fresh, guess, notes, pass: pass.pass, sweep: sweep.sweep,
+        steps: new Map(sweep.placed.map((p) => [(p.row - 1) * 9 + p.column - 1, p.step])),
         none: new Set(sweep.no_candidate.map((c) => (c.row - 1) * 9 + c.column - 1)),
       });
     }
@@ -296,6 +295,15 @@
     stepTitle.textContent = view.title[lang];
     stepSlider.setAttribute('aria-valuetext', view.title[lang]);
     stepGrid.textContent = '';
+    // For tests and scripts: which sweep is shown, and the grid after it.
+    stepGrid.dataset.grid = view.grid;
+    if (view.pass) {
+      stepGrid.dataset.pass = view.pass;
+      stepGrid.dataset.sweep = String(view.sweep);
+    } else {
+      delete stepGrid.dataset.pass;
+      delete stepGrid.dataset.sweep;
+    }
     for (let i = 0; i < kCells; ++i) {
       const cell = document.createElement('span');
       const digit = view.grid[i];
@@ -324,6 +332,7 @@
       if (i === view.guess) cell.classList.add('guess');
       if (view.fresh && view.fresh.has(i)) {
         cell.classList.add('new');
+        cell.dataset.step = String(view.steps.get(i));
         label += lang === 'zh' ? '，本轮新填' : ', new in this sweep';
       }
       if (view.none && view.none.has(i)) cell.classList.add('none');
@@ -410,12 +419,10 @@
     const key = event.key;
     if (key in kMoves) {
       event.preventDefault();
-      const r = Math.floor(i / 9);
       const c = i % 9;
       const next = i + kMoves[key];
-      const stays = key === 'ArrowLeft' ? c > 0 : key === 'ArrowRight' ? c < 8 : next >= 0 && next < kCells;
-      if (stays) focus_cell(next);
-      void r;
+      const inside = key === 'ArrowLeft' ? c > 0 : key === 'ArrowRight' ? c < 8 : next >= 0 && next < kCells;
+      if (inside) focus_cell(next);
       return;
     }
     if (/^[1-9]$/.test(key)) {
@@ -425,9 +432,16 @@
       run_board();
       return;
     }
+    // A cleared cell moves on like a digit, so that a line of digits and dots types as it reads;
+    // Backspace goes back as it clears, Delete stays.
     if (key === '0' || key === '.' || key === ' ' || key === 'Backspace' || key === 'Delete') {
       event.preventDefault();
       cells[i].value = '';
+      if (key === 'Backspace' && i > 0) {
+        focus_cell(i - 1);
+      } else if (key !== 'Delete' && key !== 'Backspace' && i + 1 < kCells) {
+        focus_cell(i + 1);
+      }
       run_board();
       return;
     }

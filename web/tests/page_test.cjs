@@ -1,0 +1,146 @@
+// The page as a person meets it: from disk with no network, the state it announces, the results
+// and their legend, the English switch, the phone's width, names for every cell; screenshots of
+// it are kept in the build folder.
+// Usage: node page_test.cjs PAGE SUDOKU_BATCH SCREENSHOT_DIR
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const path = require('node:path');
+const browser = require('./browser.cjs');
+const native = require('./native.cjs');
+
+const [pagePath, batchProgram, screenshotDir] = process.argv.slice(2);
+
+const kPuzzle = '53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79';
+// Two equal givens in the first row: both trials keep the repeated digit, so there is no random
+// result.
+const kRepeated = '55' + '.'.repeat(79);
+
+let chromium;
+test.before(async () => {
+  fs.mkdirSync(screenshotDir, { recursive: true });
+  chromium = await browser.launch();
+});
+test.after(async () => {
+  await chromium.close();
+});
+
+test('from disk the page asks for nothing but its own file, and loads nothing else', async () => {
+  const session = await browser.new_page(chromium, pagePath);
+  assert.strictEqual(await browser.open(session, kPuzzle), 'done');
+  assert.deepStrictEqual(session.requests, [session.pageUrl]);
+  assert.deepStrictEqual(session.refused, []);
+  assert.deepStrictEqual(session.errors, []);
+  const outside = await session.page.evaluate(() =>
+    [...document.querySelectorAll('[src], [href]')].map((e) => e.getAttribute('src') || e.getAttribute('href')));
+  assert.deepStrictEqual(outside, []);
+  await session.context.close();
+});
+
+test('the root says running when an input arrives, then done or error', async () => {
+  const session = await browser.new_page(chromium, pagePath);
+  await browser.open(session);
+  const { page } = session;
+  // Each change's value is the next change's old value, and the last one's is the current value.
+  await page.evaluate(() => {
+    window.changes = [];
+    new MutationObserver((records) => window.changes.push(...records.map((r) => r.oldValue)))
+      .observe(document.documentElement, { attributeFilter: ['data-state'], attributeOldValue: true });
+  });
+  await browser.run_fragment(page, kPuzzle);
+  await browser.run_fragment(page, 'x');
+  const states = await page.evaluate(() =>
+    window.changes.slice(1).concat([document.documentElement.dataset.state]));
+  assert.deepStrictEqual(states, ['running', 'done', 'running', 'error']);
+  await session.context.close();
+});
+
+test('the grids are the native ones, each cell named and coloured by origin', async () => {
+  const session = await browser.new_page(chromium, pagePath);
+  const { page } = session;
+  await browser.open(session, kPuzzle);
+  const expected = native.batch_run(batchProgram, [kPuzzle])[0];
+  assert.deepStrictEqual(await browser.result_grids(page), expected);
+  const cells = await page.evaluate(() =>
+    [...document.querySelectorAll('[data-result="deterministic"] > span')].map((cell) => ({
+      text: cell.firstChild ? cell.firstChild.textContent : '',
+      origin: cell.className,
+      label: cell.getAttribute('aria-label'),
+    })));
+  assert.strictEqual(cells.length, 81);
+  for (let i = 0; i < 81; ++i) {
+    const given = kPuzzle[i] !== '.';
+    assert.strictEqual(cells[i].text, expected.deterministic[i]);
+    assert.strictEqual(cells[i].origin, given ? 'given' : 'deterministic', `cell ${i}`);
+    assert.match(cells[i].label, new RegExp(`^第 ${Math.floor(i / 9) + 1} 行第 ${(i % 9) + 1} 列：${expected.deterministic[i]}`));
+  }
+  // Every cell of the entry grid has a name, and only one is in the tab order.
+  const entry = await page.evaluate(() =>
+    [...document.querySelectorAll('#board input')].map((cell) => [cell.getAttribute('aria-label'), cell.tabIndex]));
+  assert.strictEqual(entry.filter(([, tab]) => tab === 0).length, 1);
+  assert.deepStrictEqual(entry[80][0], '第 9 行第 9 列');
+  await session.context.close();
+});
+
+test('with no random result the grid has no data-grid and the page says why', async () => {
+  const session = await browser.new_page(chromium, pagePath);
+  const { page } = session;
+  await browser.open(session, kRepeated);
+  assert.strictEqual(native.batch_run(batchProgram, [kRepeated])[0].random, null);
+  const random = page.locator('[data-result="random"]');
+  assert.strictEqual(await random.getAttribute('data-grid'), null);
+  assert.ok(await page.isVisible('#no-random'));
+  assert.match(await page.textContent('#no-random'), /没有随机性结果/);
+  await session.context.close();
+});
+
+test('the English switch changes every text, and back', async () => {
+  const session = await browser.new_page(chromium, pagePath);
+  const { page } = session;
+  await browser.open(session, kPuzzle);
+  const chinese = await page.innerText('body');
+  await page.click('#language');
+  assert.strictEqual(await page.getAttribute('html', 'lang'), 'en');
+  assert.strictEqual(await page.textContent('#deterministic-heading'), 'The computer’s deterministic result');
+  await page.click('#step-forward');
+  const notes = await page.$$eval('#step-notes li', (items) => items.map((item) => item.textContent));
+  assert.ok(notes.length > 1);
+  assert.ok(notes.every((note) => /^[ -~’]*$/.test(note)), `English notes: ${notes}`);
+  assert.match(notes[1], /^sweep 1, step [3-6]: /);
+  assert.strictEqual(await page.getAttribute('#board input >> nth=0', 'aria-label'), 'row 1, column 1');
+  const english = await page.innerText('body');
+  const chineseLeft = english.replace(/中文/, '').match(/.{0,20}[\u4e00-\u9fff]+.{0,20}/g);
+  assert.strictEqual(chineseLeft, null, 'no Chinese left but the switch back');
+  await page.screenshot({ path: path.join(screenshotDir, 'page-english.png'), fullPage: true });
+  await page.click('#language');
+  await page.click('#step-back');
+  assert.strictEqual(await page.innerText('body'), chinese);
+  await session.context.close();
+});
+
+test('at a phone\'s width (360 px) everything fits, with nothing to scroll sideways', async () => {
+  const session = await browser.new_page(chromium, pagePath, { width: 360, height: 740 });
+  const { page } = session;
+  await browser.open(session, kPuzzle);
+  await page.click('#step-forward');
+  assert.strictEqual(await page.evaluate(() => document.scrollingElement.scrollWidth), 360);
+  for (const selector of ['#board', '[data-result="deterministic"]', '[data-result="random"]', '#step-grid', '.step-control']) {
+    const box = await page.locator(selector).boundingBox();
+    assert.ok(box.x >= 0 && box.x + box.width <= 360, `${selector} fits: ${JSON.stringify(box)}`);
+  }
+  const cell = await page.locator('#board input >> nth=0').boundingBox();
+  assert.ok(cell.width >= 32, 'a cell is large enough to tap');
+  await page.screenshot({ path: path.join(screenshotDir, 'page-phone.png'), fullPage: true });
+  await session.context.close();
+});
+
+test('a screenshot of a solved puzzle with the step view is kept in the build folder', async () => {
+  const session = await browser.new_page(chromium, pagePath);
+  await browser.open(session, kPuzzle);
+  await session.page.click('#step-forward');
+  const file = path.join(screenshotDir, 'page.png');
+  await session.page.screenshot({ path: file, fullPage: true });
+  assert.ok(fs.statSync(file).size > 10000);
+  await session.context.close();
+});
