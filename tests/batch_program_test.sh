@@ -242,21 +242,26 @@ else
   exec 4>&-
 fi
 
-# The input that is the output file: refused, as cat does, the other inputs done.
-cp "$work/eased.txt" "$work/same.txt"
-"$batch" "$work/same.txt" >>"$work/same.txt" 2>"$work/err"
-status=$?
-[ $status -eq 2 ] || fail "input is output: exit status $status"
-lf <"$work/err" >"$work/err.lf" && mv "$work/err.lf" "$work/err"
-has_message "input is output" "sudoku-batch: $work/same.txt: input file is output file"
-cmp -s "$work/same.txt" "$work/eased.txt" || fail "input is output: the file changed"
-"$batch" "$work/diabolical.txt" - <"$work/same.txt" >>"$work/same.txt" 2>"$work/err"
-status=$?
-[ $status -eq 2 ] || fail "standard input is output: exit status $status"
-lf <"$work/err" >"$work/err.lf" && mv "$work/err.lf" "$work/err"
-has_message "standard input is output" "sudoku-batch: (standard input): input file is output file"
-{ cat "$work/eased.txt"; "$batch" "$work/diabolical.txt"; } | lf >"$work/same.expected"
-lf <"$work/same.txt" | cmp -s - "$work/same.expected" || fail "input is output: the other input not done"
+# The input that is the output file: refused, as cat does, the other inputs done. Wine tells
+# no file's identity through the handles a Linux shell hands it, so it cannot be checked there.
+if [ "$line_end" = CRLF ]; then
+  echo "skipped: the input that is the output file (wine tells no identity of inherited files)"
+else
+  cp "$work/eased.txt" "$work/same.txt"
+  "$batch" "$work/same.txt" >>"$work/same.txt" 2>"$work/err"
+  status=$?
+  [ $status -eq 2 ] || fail "input is output: exit status $status"
+  lf <"$work/err" >"$work/err.lf" && mv "$work/err.lf" "$work/err"
+  has_message "input is output" "sudoku-batch: $work/same.txt: input file is output file"
+  cmp -s "$work/same.txt" "$work/eased.txt" || fail "input is output: the file changed"
+  "$batch" "$work/diabolical.txt" - <"$work/same.txt" >>"$work/same.txt" 2>"$work/err"
+  status=$?
+  [ $status -eq 2 ] || fail "standard input is output: exit status $status"
+  lf <"$work/err" >"$work/err.lf" && mv "$work/err.lf" "$work/err"
+  has_message "standard input is output" "sudoku-batch: (standard input): input file is output file"
+  { cat "$work/eased.txt"; "$batch" "$work/diabolical.txt"; } | lf >"$work/same.expected"
+  lf <"$work/same.txt" | cmp -s - "$work/same.expected" || fail "input is output: the other input not done"
+fi
 
 # The help and the version to a full disk say why they failed.
 if [ -w /dev/full ]; then
