@@ -251,16 +251,14 @@ else
   "$batch" "$work/same.txt" >>"$work/same.txt" 2>"$work/err"
   status=$?
   [ $status -eq 2 ] || fail "input is output: exit status $status"
-  lf <"$work/err" >"$work/err.lf" && mv "$work/err.lf" "$work/err"
   has_message "input is output" "sudoku-batch: $work/same.txt: input file is output file"
   cmp -s "$work/same.txt" "$work/eased.txt" || fail "input is output: the file changed"
   "$batch" "$work/diabolical.txt" - <"$work/same.txt" >>"$work/same.txt" 2>"$work/err"
   status=$?
   [ $status -eq 2 ] || fail "standard input is output: exit status $status"
-  lf <"$work/err" >"$work/err.lf" && mv "$work/err.lf" "$work/err"
   has_message "standard input is output" "sudoku-batch: (standard input): input file is output file"
-  { cat "$work/eased.txt"; "$batch" "$work/diabolical.txt"; } | lf >"$work/same.expected"
-  lf <"$work/same.txt" | cmp -s - "$work/same.expected" || fail "input is output: the other input not done"
+  { cat "$work/eased.txt"; "$batch" "$work/diabolical.txt"; } >"$work/same.expected"
+  cmp -s "$work/same.txt" "$work/same.expected" || fail "input is output: the other input not done"
 fi
 
 # The help and the version to a full disk say why they failed.
