@@ -6,6 +6,7 @@
 #include "console/error_reasons.h"
 #include "console/matrix_input.h"
 #include "console/print_grid.h"
+#include "console/repeated_given.h"
 #include "console/texts.h"
 #include "console/schedule.h"
 
@@ -21,6 +22,8 @@ int report_output_failure(ByteSink& err, const ByteSink& out) {
 
 }  // namespace
 
+void write_arguments_note(ByteSink& err) { write_line(err, kArgumentsNote); }
+
 int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& main_cube,
                  Grid& main_grid, CandidateCube& trial_cube, Grid& trial_grid) {
   if (!write_line(out, kPromptText)) return report_output_failure(err, out);
@@ -30,6 +33,10 @@ int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& ma
     write_input_error(err, reading);
     return kExitBadInput;
   }
+  // Givens that repeat a digit are still run as they are, as the schedule defines; the warning
+  // only says why no random result may follow.
+  const RepeatedGiven repeat = find_repeated_given(main_grid);
+  if (repeat.found) write_line(err, repeated_given_warning(repeat));
 
   Grid deterministic;
   RandomBoard random = RandomBoard::kNone;

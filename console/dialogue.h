@@ -16,4 +16,8 @@ constexpr int kExitOutputFailed = 2;
 int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& main_cube,
                  Grid& main_grid, CandidateCube& trial_cube, Grid& trial_grid);
 
+// The note for a user who gave arguments at a terminal: the program takes none and reads the
+// matrix from standard input.
+void write_arguments_note(ByteSink& err);
+
 #endif  // SUDOKU_CONSOLE_DIALOGUE_H_

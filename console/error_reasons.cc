@@ -27,3 +27,24 @@ std::string reason_text(int error_number) {
   }
   return kErrorNumberText + std::to_string(error_number);
 }
+
+std::string reason_text(int error_number, TextLanguage language) {
+  if (language == TextLanguage::kProgram) return reason_text(error_number);
+  struct Reason {
+    int error_number;
+    const char* text;
+  };
+  static constexpr Reason kEnglishReasons[] = {
+      {EISDIR, "is a directory"},
+      {EBADF, "the file descriptor is not open"},
+      {ENOSPC, "the disk is full"},
+      {EPIPE, "the reading end is closed"},
+      {EIO, "input/output error"},
+      {EACCES, "permission denied"},
+      {EINVAL, "invalid argument"},
+  };
+  for (const Reason& reason : kEnglishReasons) {
+    if (reason.error_number == error_number) return reason.text;
+  }
+  return "error number " + std::to_string(error_number);
+}

@@ -6,14 +6,15 @@ namespace {
 bool in_range(int byte, int low, int high) { return byte >= low && byte <= high; }
 
 #if defined(SUDOKU_TEXT_UTF8)
-// UTF-8: the full-width digits EF BC 90 to EF BC 99, the full-width stop EF BC 8E and the
-// ideographic space E3 80 80.
+// UTF-8: the full-width digits EF BC 90 to EF BC 99, the full-width stop EF BC 8E, the
+// ideographic full stop E3 80 82 and the ideographic space E3 80 80.
 void classify(InputChar& ch) {
   const unsigned char* b = ch.bytes;
   if (ch.size != 3) return;
   if (b[0] == 0xEF && b[1] == 0xBC && in_range(b[2], 0x90, 0x99)) {
     ch.code = '0' + (b[2] - 0x90);
-  } else if (b[0] == 0xEF && b[1] == 0xBC && b[2] == 0x8E) {
+  } else if ((b[0] == 0xEF && b[1] == 0xBC && b[2] == 0x8E) ||
+             (b[0] == 0xE3 && b[1] == 0x80 && b[2] == 0x82)) {
     ch.code = '.';
   } else if (b[0] == 0xE3 && b[1] == 0x80 && b[2] == 0x80) {
     ch.code = ' ';
@@ -38,14 +39,14 @@ int continuation_bytes(int lead, int& low, int& high) {
   return 0;
 }
 #else
-// GBK: the full-width digits A3 B0 to A3 B9, the full-width stop A3 AE and the ideographic
-// space A1 A1.
+// GBK: the full-width digits A3 B0 to A3 B9, the full-width stop A3 AE, the ideographic full
+// stop A1 A3 and the ideographic space A1 A1.
 void classify(InputChar& ch) {
   const unsigned char* b = ch.bytes;
   if (ch.size != 2) return;
   if (b[0] == 0xA3 && in_range(b[1], 0xB0, 0xB9)) {
     ch.code = '0' + (b[1] - 0xB0);
-  } else if (b[0] == 0xA3 && b[1] == 0xAE) {
+  } else if ((b[0] == 0xA3 && b[1] == 0xAE) || (b[0] == 0xA1 && b[1] == 0xA3)) {
     ch.code = '.';
   } else if (b[0] == 0xA1 && b[1] == 0xA1) {
     ch.code = ' ';
@@ -140,8 +141,7 @@ const InputChar& CharReader::peek(std::size_t ahead) {
 }
 
 void CharReader::next() {
-  const InputChar& ch = peek();
-  if (!is_digit(ch) && ch.code != '.') plain_since_mark_ = false;
+  peek();
   if (count_ == 1 && newest_untaken_) in_.advance();
   if (count_ == 1) newest_untaken_ = false;
   first_ = (first_ + 1) % kLookAhead;

@@ -1,6 +1,7 @@
 // The input as characters of the build's encoding (GBK or UTF-8), so that a full-width digit,
-// stop or space typed by a Chinese input method reads as its ASCII twin, and a quoted token is
-// never cut inside a character.
+// stop or space or an ideographic full stop typed by a Chinese input method reads as its ASCII
+// twin, and a quoted token is never cut inside a character. A decoder only: what the characters
+// mean to the matrix is matrix_input's.
 #ifndef SUDOKU_CONSOLE_INPUT_CHARS_H_
 #define SUDOKU_CONSOLE_INPUT_CHARS_H_
 
@@ -45,9 +46,6 @@ class CharReader {
   void next();
   // How many characters next() has moved past.
   std::size_t consumed() const { return consumed_; }
-  // From here on, notes whether next() moves past anything but digits and dots.
-  void mark_plain() { plain_since_mark_ = true; }
-  bool plain_since_mark() const { return plain_since_mark_; }
   // The error number of a failed read, or 0.
   int error() const { return in_.error(); }
   // Hands every byte not yet moved past back to the source.
@@ -67,7 +65,6 @@ class CharReader {
   bool newest_untaken_ = false;
   bool started_ = false;
   std::size_t consumed_ = 0;
-  bool plain_since_mark_ = false;
 };
 
 #endif  // SUDOKU_CONSOLE_INPUT_CHARS_H_

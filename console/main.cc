@@ -8,9 +8,10 @@
 
 #include "console/dialogue.h"
 #include "console/fd_io.h"
+#include "console/type_ahead.h"
 #include "engine/board.h"
 
-int main() {
+int main(int argc, char** /*argv*/) {
 #if defined(_WIN32)
   // The input is read as bytes, so that a regular file's offset can be set back exactly; the
   // output stays in text mode, which ends every line with CR LF.
@@ -19,9 +20,14 @@ int main() {
   FdSource in(STDIN_FILENO);
   FdSink out(STDOUT_FILENO);
   FdSink err(STDERR_FILENO);
+  // Arguments are ignored; someone who typed them at a terminal is told so, not left waiting.
+  if (argc > 1 && is_terminal(STDIN_FILENO)) write_arguments_note(err);
   CandidateCube a;  // the main board's cube
   Grid b;           // the main board's grid, filled from the input
   CandidateCube c;  // the trial board's cube
   Grid d;           // the trial board's grid
-  return run_dialogue(in, out, err, a, b, c, d);
+  const int status = run_dialogue(in, out, err, a, b, c, d);
+  // Lines pasted after a refused one would otherwise run as shell commands.
+  if (status == kExitBadInput) discard_type_ahead(STDIN_FILENO);
+  return status;
 }

@@ -1,14 +1,17 @@
 // Reading the initial matrix. The scan works character by character on the input so that it can
 // tell an ended input from a bad token and quote the token, in constant memory whatever comes.
-// The first token is looked at first (up to the reader's look-ahead), since it may be the whole
-// matrix in the one-line notation. Full-width digits read as digits, but a number never mixes
-// the two widths, so that every input formatted extraction reads keeps its meaning.
+// The first tokens are classified as they come, before they are read as values: a first token of
+// 81 digits and dots is the whole matrix in one line, and the values switch to nine rows at the
+// first token they refuse, when that token and every one before it look like rows. Full-width
+// digits read as digits, but a number never mixes the two widths, so that every input formatted
+// extraction reads keeps its meaning.
 #include "console/matrix_input.h"
 
 #include <cstdint>
 
 #include "console/error_reasons.h"
 #include "console/input_chars.h"
+#include "console/message_template.h"
 #include "console/texts.h"
 
 namespace {
@@ -19,15 +22,22 @@ constexpr std::size_t kFoundLimit = 32;
 // The length of a matrix written as one token.
 constexpr std::size_t kOneLineLength = 81;
 
-// A first token this long, of digits and dots, is taken for a one-line matrix gone wrong.
+// A first token this long, of digits and dots, is taken for a one-line matrix gone wrong; a
+// shorter one may be a row.
 constexpr std::size_t kOneLineLooking = 20;
+
+// The length of a row written as one token.
+constexpr std::size_t kRowLength = kUnitSize;
 
 // Magnitudes beyond this are out of range anyway; saturating keeps the sum from overflowing.
 constexpr std::int64_t kSaturated = 1000;
 
 constexpr std::size_t kCells = std::size_t{kUnitSize} * kUnitSize;
 
+// Digits and dots, of either width: what the one-line and nine-row forms are written in.
 bool is_plain(const InputChar& ch) { return is_digit(ch) || ch.code == '.'; }
+bool ends_token(const InputChar& ch) { return is_end(ch) || is_space(ch); }
+std::int32_t plain_value(const InputChar& ch) { return ch.code == '.' ? 0 : ch.code - '0'; }
 
 // Keeps the first kFoundLimit bytes of a token, whole characters only, in a form safe to print.
 class FoundText {
@@ -54,7 +64,11 @@ class FoundText {
     }
   }
   bool full() const { return cut_; }
-  std::string take() const { return cut_ ? text_ + kTruncatedText : text_; }
+  // Into the reading's `found` and `found_cut`.
+  void put(MatrixReading& reading) const {
+    reading.found = text_;
+    reading.found_cut = cut_;
+  }
 
  private:
 #if defined(SUDOKU_TEXT_UTF8)
@@ -67,108 +81,62 @@ class FoundText {
   std::string text_;
 };
 
+// The characters, and whether everything moved past since the first token began was digits and
+// dots: what the messages about a one-line matrix gone wrong need to know.
+struct Cursor {
+  explicit Cursor(ByteSource& in) : chars(in) {}
+  const InputChar& peek(std::size_t ahead = 0) { return chars.peek(ahead); }
+  void next() {
+    plain = plain && is_plain(chars.peek());
+    chars.next();
+  }
+
+  CharReader chars;
+  bool plain = true;
+};
+
 // Moves past whitespace and returns how much there was.
-std::size_t skip_space(CharReader& in) {
+std::size_t skip_space(Cursor& in) {
   std::size_t skipped = 0;
-  for (; is_space(in.peek()); in.next()) ++skipped;
+  for (; is_space(in.peek()); in.chars.next()) ++skipped;
   return skipped;
 }
 
-// The first token as far as the look-ahead shows it.
-struct FirstToken {
-  std::size_t seen = 0;  // its characters, up to the look-ahead
+// The token at the reader, as far as `limit` characters of look-ahead show it.
+struct TokenShape {
+  std::size_t seen = 0;  // its characters, up to the limit
   bool whole = false;    // whether `seen` is all of it
+  bool plain = true;     // whether those seen are all digits and dots
 };
 
-FirstToken look_at_first_token(CharReader& in) {
-  FirstToken token;
-  while (token.seen + 1 < CharReader::kLookAhead && !is_end(in.peek(token.seen)) &&
-         !is_space(in.peek(token.seen))) {
-    ++token.seen;
+TokenShape look_at_token(Cursor& in, std::size_t limit) {
+  TokenShape token;
+  for (; token.seen < limit && !ends_token(in.peek(token.seen)); ++token.seen) {
+    token.plain = token.plain && is_plain(in.peek(token.seen));
   }
-  token.whole = token.seen + 1 < CharReader::kLookAhead;
+  token.whole = token.seen < limit;
   return token;
 }
 
 // A token in the one-line notation: 81 digits and dots, row-major, '0' or '.' for an empty
 // cell, that the integer reading cannot take as one cell (it holds a dot, or its value is not
 // 0 to 9, which for 81 digits means one of the first 80 is not '0').
-bool is_one_line_matrix(CharReader& in, const FirstToken& token) {
-  if (!token.whole || token.seen != kOneLineLength) return false;
+bool is_one_line_matrix(Cursor& in, const TokenShape& token) {
+  if (!token.whole || token.seen != kOneLineLength || !token.plain) return false;
   bool has_dot = false;
   bool beyond_nine = false;
   for (std::size_t i = 0; i < kOneLineLength; ++i) {
     const InputChar& ch = in.peek(i);
-    if (!is_plain(ch)) return false;
-    has_dot |= ch.code == '.';
-    beyond_nine |= i + 1 < kOneLineLength && ch.code != '0';
+    has_dot = has_dot || ch.code == '.';
+    beyond_nine = beyond_nine || (i + 1 < kOneLineLength && ch.code != '0');
   }
   return has_dot || beyond_nine;
 }
 
-struct CellReading {
-  InputFault fault = InputFault::kNone;
-  std::int32_t value = 0;
-  std::string found;
-};
-
-CellReading ended(const CharReader& in) {
-  CellReading cell;
-  cell.fault = in.error() != 0 ? InputFault::kReadFailed : InputFault::kEnded;
-  return cell;
-}
-
-// One value at the current, non-space character: an optional sign, then decimal digits of one
-// width, stopping before the first character that is not such a digit, just as extracting an
-// int does.
-CellReading read_cell(CharReader& in) {
-  InputChar ch = in.peek();
-  if (is_end(ch)) return ended(in);
-  FoundText found;
-  bool negative = false;
-  if (ch.code == '+' || ch.code == '-') {
-    negative = ch.code == '-';
-    found.add(ch);
-    in.next();
-    ch = in.peek();
+void read_one_line(Cursor& in, Grid& grid) {
+  for (std::size_t i = 0; i < kCells; ++i, in.next()) {
+    grid[i / kUnitSize][i % kUnitSize] = plain_value(in.peek());
   }
-  CellReading cell;
-  if (!is_digit(ch)) {
-    // Quote the bad token up to the next whitespace, reading no further than the quote needs.
-    for (; !is_end(ch) && !is_space(ch) && !found.full(); ch = in.peek()) {
-      found.add(ch);
-      in.next();
-    }
-    if (is_end(ch) && in.error() != 0) return ended(in);
-    cell.fault = InputFault::kNotInteger;
-    cell.found = found.take();
-    return cell;
-  }
-  const bool wide = ch.wide;
-  std::int64_t magnitude = 0;
-  for (; is_digit(ch) && ch.wide == wide; ch = in.peek()) {
-    found.add(ch);
-    magnitude = magnitude * 10 + (ch.code - '0');
-    if (magnitude > kSaturated) magnitude = kSaturated;
-    in.next();
-  }
-  const std::int64_t value = negative ? -magnitude : magnitude;
-  if (value < 0 || value > 9) {
-    cell.fault = InputFault::kOutOfRange;
-    cell.found = found.take();
-    return cell;
-  }
-  cell.value = static_cast<std::int32_t>(value);
-  return cell;
-}
-
-// Moves to the end of a token that has been plain so far, and returns its length if it is plain
-// to its end, or 0.
-std::size_t plain_token_length(CharReader& in, std::size_t start) {
-  if (!in.plain_since_mark()) return 0;
-  while (is_plain(in.peek())) in.next();
-  const InputChar& end = in.peek();
-  return is_end(end) || is_space(end) ? in.consumed() - start : 0;
 }
 
 // A first token of 81 characters that would be a one-line matrix but for one other character
@@ -179,13 +147,13 @@ struct Placeholder {
   InputChar ch;
 };
 
-Placeholder find_placeholder(CharReader& in, const FirstToken& token) {
+Placeholder find_placeholder(Cursor& in, const TokenShape& token) {
   Placeholder placeholder;
   if (!token.whole || token.seen != kOneLineLength) return {};
   bool has_digit = false;
   for (std::size_t i = 0; i < kOneLineLength; ++i) {
     const InputChar& ch = in.peek(i);
-    has_digit |= is_digit(ch);
+    has_digit = has_digit || is_digit(ch);
     if (is_plain(ch)) continue;
     if (!placeholder.found) {
       if (ch.code <= 0x20 || ch.code >= 0x7F) return {};
@@ -197,36 +165,191 @@ Placeholder find_placeholder(CharReader& in, const FirstToken& token) {
   return has_digit ? placeholder : Placeholder{};
 }
 
-}  // namespace
+struct CellReading {
+  InputFault fault = InputFault::kNone;
+  std::int32_t value = 0;
+  bool has_sign = false;
+  FoundText found;
+};
 
-MatrixReading read_matrix(ByteSource& in, Grid& grid) {
-  MatrixReading reading;
-  CharReader chars(in);
-  skip_space(chars);
-  const std::size_t start = chars.consumed();
-  chars.mark_plain();
-  const FirstToken first = look_at_first_token(chars);
-  if (is_one_line_matrix(chars, first)) {
-    for (std::size_t i = 0; i < kCells; ++i, chars.next()) {
-      const int ch = chars.peek().code;
-      grid[i / kUnitSize][i % kUnitSize] = ch == '.' ? 0 : ch - '0';
+CellReading ended(const Cursor& in) {
+  CellReading cell;
+  cell.fault = in.chars.error() != 0 ? InputFault::kReadFailed : InputFault::kEnded;
+  return cell;
+}
+
+// One value at the current, non-space character: an optional sign, then decimal digits of one
+// width, stopping before the first character that is not such a digit, just as extracting an
+// int does; or, at the start of a token, a lone dot for an empty cell.
+CellReading read_cell(Cursor& in, bool token_start) {
+  InputChar ch = in.peek();
+  if (is_end(ch)) return ended(in);
+  CellReading cell;
+  if (token_start && ch.code == '.' && ends_token(in.peek(1))) {
+    in.next();
+    return cell;
+  }
+  bool negative = false;
+  if (ch.code == '+' || ch.code == '-') {
+    negative = ch.code == '-';
+    cell.has_sign = true;
+    cell.found.add(ch);
+    in.next();
+    ch = in.peek();
+  }
+  if (!is_digit(ch)) {
+    // Quote the bad token up to the next whitespace, reading no further than the quote needs.
+    for (; !ends_token(ch) && !cell.found.full(); ch = in.peek()) {
+      cell.found.add(ch);
+      in.next();
     }
-    chars.give_back();
+    if (is_end(ch) && in.chars.error() != 0) return ended(in);
+    cell.fault = InputFault::kNotInteger;
+    return cell;
+  }
+  const bool wide = ch.wide;
+  std::int64_t magnitude = 0;
+  for (; is_digit(ch) && ch.wide == wide; ch = in.peek()) {
+    cell.found.add(ch);
+    magnitude = magnitude * 10 + (ch.code - '0');
+    if (magnitude > kSaturated) magnitude = kSaturated;
+    in.next();
+  }
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value < 0 || value > 9) {
+    cell.fault = InputFault::kOutOfRange;
+    return cell;
+  }
+  cell.value = static_cast<std::int32_t>(value);
+  return cell;
+}
+
+// The first tokens, while they may still be the rows of the nine-row form: the values switch to
+// that form at the first token they refuse, when that token and every one before it hold only
+// digits and dots and are shorter than a one-line matrix gone wrong, and every one before it is
+// nine long.
+struct RowTokens {
+  bool possible = true;
+  int count = 0;                   // the tokens noted, the current one included
+  std::size_t current_length = 0;  // the characters of the current token
+  Grid rows{};                     // the tokens nine long, as rows
+};
+
+// At the start of a token: notes it, or rules the nine-row form out.
+void note_token(Cursor& in, RowTokens& tokens) {
+  if (!tokens.possible) return;
+  if ((tokens.count > 0 && tokens.current_length != kRowLength) || tokens.count == kUnitSize) {
+    tokens.possible = false;
+    return;
+  }
+  const TokenShape token = look_at_token(in, kOneLineLooking);
+  if (!token.whole || !token.plain) {
+    tokens.possible = false;
+    return;
+  }
+  tokens.current_length = token.seen;
+  if (token.seen == kRowLength) {
+    for (std::size_t c = 0; c < kRowLength; ++c) tokens.rows[tokens.count][c] = plain_value(in.peek(c));
+  }
+  ++tokens.count;
+}
+
+MatrixReading row_fault(InputFault fault, int row) {
+  MatrixReading reading;
+  reading.fault = fault;
+  reading.form = MatrixForm::kNineRows;
+  reading.row = row + 1;
+  return reading;
+}
+
+// One row of the nine-row form: the next token, nine digits and dots.
+MatrixReading read_row(Cursor& in, int row, std::array<std::int32_t, kUnitSize>& cells) {
+  skip_space(in);
+  std::size_t length = 0;
+  Placeholder other;
+  for (; !ends_token(in.peek()); in.next(), ++length) {
+    const InputChar& ch = in.peek();
+    if (length >= kRowLength) continue;
+    if (is_plain(ch)) {
+      cells[length] = plain_value(ch);
+    } else if (!other.found) {
+      other = {true, length, ch};
+    }
+  }
+  if (in.chars.error() != 0) {
+    MatrixReading reading = row_fault(InputFault::kReadFailed, row);
+    reading.error_number = in.chars.error();
     return reading;
   }
+  if (length == 0) {
+    MatrixReading reading = row_fault(InputFault::kRowsEnded, row);
+    reading.length = static_cast<std::size_t>(row);
+    return reading;
+  }
+  if (length != kRowLength) {
+    MatrixReading reading = row_fault(InputFault::kRowLength, row);
+    reading.length = length;
+    return reading;
+  }
+  if (other.found) {
+    MatrixReading reading = row_fault(InputFault::kNotDigitInRow, row);
+    reading.column = static_cast<int>(other.at) + 1;
+    FoundText found;
+    found.add(other.ch);
+    found.put(reading);
+    return reading;
+  }
+  return {};
+}
 
-  // Looked at now, while the whole token is still chars view.
-  const Placeholder placeholder = find_placeholder(chars, first);
+// The nine-row form, taken at a refused token: the tokens noted before it are rows, it is one
+// too, and the rest are read as rows.
+MatrixReading read_rows(Cursor& in, const RowTokens& tokens, Grid& grid) {
+  while (!ends_token(in.peek())) in.next();
+  const int refused = tokens.count - 1;
+  if (tokens.current_length != kRowLength) {
+    MatrixReading reading = row_fault(InputFault::kRowLength, refused);
+    reading.length = tokens.current_length;
+    return reading;
+  }
+  for (int r = 0; r <= refused; ++r) grid[r] = tokens.rows[r];
+  for (int r = refused + 1; r < kUnitSize; ++r) {
+    const MatrixReading reading = read_row(in, r, grid[r]);
+    if (reading.fault != InputFault::kNone) return reading;
+  }
+  MatrixReading reading;
+  reading.form = MatrixForm::kNineRows;
+  return reading;
+}
 
+// Moves to the end of a first token that has been plain so far, and returns its length if it is
+// plain to its end, or 0.
+std::size_t plain_token_length(Cursor& in, std::size_t start) {
+  if (!in.plain) return 0;
+  while (is_plain(in.peek())) in.next();
+  return ends_token(in.peek()) ? in.chars.consumed() - start : 0;
+}
+
+// The 81 values, or the nine rows the first of them turn out to be; `first` is the first token
+// as far as the look-ahead shows it.
+MatrixReading read_values(Cursor& in, const TokenShape& first, Grid& grid) {
+  // Looked at now, while the whole first token is still in view.
+  const Placeholder placeholder = find_placeholder(in, first);
+  const std::size_t start = in.chars.consumed();
+  in.plain = true;
+  RowTokens tokens;
+  MatrixReading reading;
   bool in_first_token = true;
   std::size_t first_cell_length = 0;
   bool first_cell_plain = false;
   for (std::size_t i = 0; i < kCells; ++i) {
-    if (skip_space(chars) > 0) in_first_token = false;
-    const CellReading cell = read_cell(chars);
+    const bool token_start = i == 0 || skip_space(in) > 0;
+    if (token_start) note_token(in, tokens);
+    in_first_token = in_first_token && (i == 0 || !token_start);
+    const CellReading cell = read_cell(in, token_start);
     if (i == 0) {
-      first_cell_length = chars.consumed() - start;
-      first_cell_plain = chars.plain_since_mark();
+      first_cell_length = in.chars.consumed() - start;
+      first_cell_plain = !cell.has_sign;
     }
     if (cell.fault == InputFault::kNone) {
       grid[i / kUnitSize][i % kUnitSize] = cell.value;
@@ -235,8 +358,8 @@ MatrixReading read_matrix(ByteSource& in, Grid& grid) {
     reading.fault = cell.fault;
     reading.row = static_cast<int>(i / kUnitSize) + 1;
     reading.column = static_cast<int>(i % kUnitSize) + 1;
-    reading.found = cell.found;
-    reading.error_number = chars.error();
+    cell.found.put(reading);
+    reading.error_number = in.chars.error();
     if (cell.fault == InputFault::kReadFailed) return reading;
     if (cell.fault == InputFault::kEnded) {
       // A long first token of digits was one number, and the input ran short after it.
@@ -245,57 +368,92 @@ MatrixReading read_matrix(ByteSource& in, Grid& grid) {
       }
       return reading;
     }
+    if (tokens.possible) return read_rows(in, tokens, grid);
     if (!in_first_token) return reading;
     if (placeholder.found) {
-      FoundText found;
-      found.add(placeholder.ch);
+      reading = MatrixReading{};
       reading.fault = InputFault::kNotDigitInOneLine;
+      reading.form = MatrixForm::kOneLine;
       reading.row = static_cast<int>(placeholder.at / kUnitSize) + 1;
       reading.column = static_cast<int>(placeholder.at % kUnitSize) + 1;
-      reading.found = found.take();
+      FoundText found;
+      found.add(placeholder.ch);
+      found.put(reading);
       return reading;
     }
-    const std::size_t length = plain_token_length(chars, start);
+    const std::size_t length = plain_token_length(in, start);
     if (length >= kOneLineLooking && length != kOneLineLength) {
       reading.fault = InputFault::kOneLineLength;
+      reading.form = MatrixForm::kOneLine;
       reading.length = length;
     }
     return reading;
   }
-  chars.give_back();
   return reading;
 }
 
-void write_input_error(ByteSink& err, const MatrixReading& reading) {
-  std::string message = kInputErrorText;
-  const std::string cell = kRowText + std::to_string(reading.row) + kColumnText +
-                           std::to_string(reading.column) + kCellEndText;
-  const std::string quoted = kFoundOpenQuote + reading.found;
+}  // namespace
+
+MatrixReading read_matrix(ByteSource& source, Grid& grid) {
+  Cursor in(source);
+  skip_space(in);
+  const TokenShape first = look_at_token(in, CharReader::kLookAhead - 1);
+  MatrixReading reading;
+  if (is_one_line_matrix(in, first)) {
+    read_one_line(in, grid);
+    reading.form = MatrixForm::kOneLine;
+  } else {
+    reading = read_values(in, first, grid);
+  }
+  if (reading.fault == InputFault::kNone) in.chars.give_back();
+  return reading;
+}
+
+std::string input_error_message(const MatrixReading& reading, TextLanguage language) {
+  const bool english = language == TextLanguage::kEnglish;
+  const auto pick = [english](const char* program, const char* in_english) {
+    return english ? in_english : program;
+  };
+  std::string text = reading.found;
+  if (reading.found_cut) text += pick(kTruncatedText, kEnglishTruncatedText);
+  const char* message = "";
   switch (reading.fault) {
     case InputFault::kEnded:
-      message += cell + kInputEndedText;
-      if (reading.length > 0) {
-        message += kReadAsOneNumberText + std::to_string(reading.length) + kReadAsOneNumberEndText;
-      }
+      message = reading.length > 0
+                    ? pick(kEndedAfterOneNumberMessage, kEnglishEndedAfterOneNumberMessage)
+                    : pick(kEndedMessage, kEnglishEndedMessage);
       break;
     case InputFault::kNotInteger:
-      message += cell + quoted + kNotIntegerText;
+      message = pick(kNotIntegerMessage, kEnglishNotIntegerMessage);
       break;
     case InputFault::kOutOfRange:
-      message += cell + quoted + kOutOfRangeText;
+      message = pick(kOutOfRangeMessage, kEnglishOutOfRangeMessage);
       break;
     case InputFault::kReadFailed:
-      message += kCannotReadText + reason_text(reading.error_number);
+      message = pick(kCannotReadMessage, kEnglishCannotReadMessage);
+      text = reason_text(reading.error_number, language);
       break;
     case InputFault::kOneLineLength:
-      message += kOneLineText;
-      message += kOneLineLengthText + std::to_string(reading.length) + kCharactersText;
+      message = pick(kOneLineLengthMessage, kEnglishOneLineLengthMessage);
       break;
     case InputFault::kNotDigitInOneLine:
-      message += kOneLineText + cell + quoted + kNotDigitText;
+      message = pick(kOneLineNotDigitMessage, kEnglishOneLineNotDigitMessage);
+      break;
+    case InputFault::kRowLength:
+      message = pick(kRowLengthMessage, kEnglishRowLengthMessage);
+      break;
+    case InputFault::kNotDigitInRow:
+      message = pick(kRowNotDigitMessage, kEnglishRowNotDigitMessage);
+      break;
+    case InputFault::kRowsEnded:
+      message = pick(kRowsEndedMessage, kEnglishRowsEndedMessage);
       break;
     case InputFault::kNone:
       break;
   }
-  write_line(err, message);
+  return fill_template(message, {reading.row, reading.column, reading.length, text});
+}
+
+void write_input_error(ByteSink& err, const MatrixReading& reading, TextLanguage language) {
+  write_line(err, input_error_message(reading, language));
 }

@@ -1,5 +1,6 @@
-// Reading the initial matrix: 81 integers taken as formatted extraction takes them, each checked
-// to lie in 0 to 9 before it reaches the grid, or one token of 81 digits and dots.
+// Reading the initial matrix in any of its three forms: 81 integers taken as formatted extraction
+// takes them, each checked to lie in 0 to 9 before it reaches the grid (a lone dot is an empty
+// cell too); one token of 81 digits and dots; or nine tokens of nine digits and dots, one a row.
 #ifndef SUDOKU_CONSOLE_MATRIX_INPUT_H_
 #define SUDOKU_CONSOLE_MATRIX_INPUT_H_
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "console/byte_io.h"
+#include "console/text_language.h"
 #include "engine/board.h"
 
 enum class InputFault {
@@ -17,28 +19,43 @@ enum class InputFault {
   kReadFailed,         // reading the input failed
   kOneLineLength,      // a one-line matrix of the wrong length
   kNotDigitInOneLine,  // a one-line matrix with another placeholder than 0 or a dot
+  kRowLength,          // a row of the nine-row form that is not nine long
+  kNotDigitInRow,      // a row of the nine-row form with another character than digits and dots
+  kRowsEnded,          // the input ended before the ninth row
 };
 
+// The form the matrix was read in, or was being read in when the fault came.
+enum class MatrixForm { kValues, kOneLine, kNineRows };
+
 // What reading the matrix came to. On a fault, `row` and `column` (counted from 1) name the cell
-// being read, or for kNotDigitInOneLine the cell of the one-line matrix, and `found` holds the
-// token met there, shortened and with control bytes and invalid sequences written as \xNN so
-// that it is safe to show on any terminal.
+// being read, or for kNotDigitInOneLine the cell of the one-line matrix, or for the nine-row
+// faults the row and its character; `found` holds the token met there, shortened to its first
+// 32 bytes (`found_cut` then set) and with control bytes and invalid sequences written as \xNN,
+// so that it is safe to show on any terminal.
 struct MatrixReading {
   InputFault fault = InputFault::kNone;
+  MatrixForm form = MatrixForm::kValues;
   int row = 0;
   int column = 0;
   std::string found;
-  // kOneLineLength: the token's characters. kEnded: the digits of a long first token that was
-  // read as one number, when that is why the input ran short; else 0.
+  bool found_cut = false;
+  // kOneLineLength and kRowLength: the token's characters. kRowsEnded: the rows read.
+  // kEnded: the digits of a long first token that was read as one number, when that is why the
+  // input ran short; else 0.
   std::size_t length = 0;
   int error_number = 0;  // kReadFailed
 };
 
-// Fills the grid row-major. Stops at the first fault; after the 81st value nothing more is read,
+// Fills the grid row-major. Stops at the first fault; after the matrix nothing more is read,
 // and what was read ahead is handed back to the input where that can be done.
 MatrixReading read_matrix(ByteSource& in, Grid& grid);
 
-// Writes the one-line message for a faulty reading.
-void write_input_error(ByteSink& err, const MatrixReading& reading);
+// The one-line message for a faulty reading, without its line end.
+std::string input_error_message(const MatrixReading& reading,
+                                TextLanguage language = TextLanguage::kProgram);
+
+// Writes that message as a line.
+void write_input_error(ByteSink& err, const MatrixReading& reading,
+                       TextLanguage language = TextLanguage::kProgram);
 
 #endif  // SUDOKU_CONSOLE_MATRIX_INPUT_H_

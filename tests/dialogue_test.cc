@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "console/matrix_input.h"
+#include "console/repeated_given.h"
 #include "tests/board_text.h"
 #include "tests/dialogue_run.h"
 #include "tests/support/stream_io.h"
@@ -232,10 +234,44 @@ std::string placeholder(int row, int column, const std::string& ch) {
                            "\xEB\xD3\xC3 0 \xBB\xF2\xB5\xE3\xA3\xA8.\xA3\xA9\xB1\xED\xCA\xBE");
 }
 
+// "九行形式的矩阵"
+const std::string kNineRows = "\xBE\xC5\xD0\xD0\xD0\xCE\xCA\xBD\xB5\xC4\xBE\xD8\xD5\xF3";
+// "九行形式的矩阵第 R 行要有 9 个字符，这里有 N 个"
+std::string row_length(int row, std::size_t length) {
+  return kNineRows + "\xB5\xDA " + std::to_string(row) +
+         " \xD0\xD0\xD2\xAA\xD3\xD0 9 \xB8\xF6\xD7\xD6\xB7\xFB\xA3\xAC\xD5\xE2\xC0\xEF\xD3\xD0 " +
+         std::to_string(length) + " \xB8\xF6";
+}
+// "九行形式的矩阵第 R 行第 C 列：“X”不是数字，空位请用 0 或点（.）表示"
+std::string row_not_digit(int row, int column, const std::string& ch) {
+  return kNineRows + at(row, column,
+                        "\xA1\xB0" + ch +
+                            "\xA1\xB1\xB2\xBB\xCA\xC7\xCA\xFD\xD7\xD6\xA3\xAC\xBF\xD5\xCE\xBB\xC7"
+                            "\xEB\xD3\xC3 0 \xBB\xF2\xB5\xE3\xA3\xA8.\xA3\xA9\xB1\xED\xCA\xBE");
+}
+// "九行形式的矩阵在读满 9 行之前结束，这里有 N 行"
+std::string rows_ended(int rows) {
+  return kNineRows +
+         "\xD4\xDA\xB6\xC1\xC2\xFA 9 "
+         "\xD0\xD0\xD6\xAE\xC7\xB0\xBD\xE1\xCA\xF8\xA3\xAC\xD5\xE2\xC0\xEF\xD3\xD0 " +
+         std::to_string(rows) + " \xD0\xD0";
+}
+
+// The puzzle as nine tokens, one a row, `empty` for its empty cells, parted by `between`.
+std::string as_rows(const BoardRows& rows, const std::string& empty, const std::string& between) {
+  std::string text;
+  for (const char* row : rows) {
+    if (!text.empty()) text += between;
+    for (const char* ch = row; *ch != '\0'; ++ch) text += *ch == '.' ? empty : std::string(1, *ch);
+  }
+  return text;
+}
+
 // The full-width forms in GBK.
-const std::string kWideFive = "\xA3\xB5";   // "５"
-const std::string kWideSpace = "\xA1\xA1";  // "　"
-const std::string kWideDot = "\xA3\xAE";    // "．"
+const std::string kWideFive = "\xA3\xB5";         // "５"
+const std::string kWideSpace = "\xA1\xA1";        // "　"
+const std::string kWideDot = "\xA3\xAE";          // "．"
+const std::string kIdeographicStop = "\xA1\xA3";  // "。"
 
 std::string zeros(int count) {
   std::string text;
@@ -301,12 +337,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"SignThenLetter", "+x", at(1, 1, not_integer("+x"))},
         BadInput{"LetterAfterDigit", "5x", at(1, 2, not_integer("x"))},
         BadInput{"Comma", "0,0", at(1, 2, not_integer(",0"))},
-        BadInput{"Decimal", "1.5", at(1, 2, not_integer(".5"))},
+        BadInput{"Decimal", "0 1.5", at(1, 3, not_integer(".5"))},
         BadInput{"Hex", "0x1", at(1, 2, not_integer("x1"))},
         BadInput{"Ten", zeros(80) + "10", at(9, 9, out_of_range("10"))},
         BadInput{"TwelveThenLetters", "12abc", at(1, 1, out_of_range("12"))},
         BadInput{"Negative", "0 -1", at(1, 2, out_of_range("-1"))},
-        BadInput{"BeyondInt32", "2147483648", at(1, 1, out_of_range("2147483648"))},
+        BadInput{"BeyondInt32", "0 2147483648", at(1, 2, out_of_range("2147483648"))},
         BadInput{"BeyondInt64", "0 -99999999999999999999999",
                  at(1, 2, out_of_range("-99999999999999999999999"))},
         BadInput{"WrapsToFiveIn64Bits", "0 18446744073709551621",
@@ -325,7 +361,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"WideDigitAsText", "0 x" + kWideFive, at(1, 2, not_integer("x" + kWideFive))},
         BadInput{"InvalidBytesAreEscaped", "\x80\xFF\xCE",
                  at(1, 1, not_integer("\\x80\\xFF\\xCE"))},
-        BadInput{"WideDotIsNoInteger", kWideDot, at(1, 1, not_integer(kWideDot))},
+        BadInput{"WideDotBeforeADigitIsNoInteger", "0 " + kWideDot + "5",
+                 at(1, 2, not_integer(kWideDot + "5"))},
+        BadInput{"LoneDotsAreCells", repeated(". ", 80), at(9, 9, kEnded)},
+        BadInput{"DotAfterADigitIsNoCell", "0 5. 0", at(1, 3, not_integer("."))},
         BadInput{"NulByte", std::string("0 \0", 3), at(1, 2, not_integer("\\x00"))},
         // A first token of digits and dots that is plainly a one-line matrix of the wrong length.
         BadInput{"OneLineTooShort", one_line(kPuzzle, '.').substr(1), one_line_length(80)},
@@ -334,8 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"OneLineFarTooLong", std::string(100000, '1'), one_line_length(100000)},
         BadInput{"TwentyDigits", "18446744073709551621", one_line_length(20)},
         BadInput{"WideOneLineTooShort", repeated(kWideDot, 60), one_line_length(60)},
-        BadInput{"NineteenIsNoOneLine", std::string(19, '.'),
-                 at(1, 1, not_integer(std::string(19, '.')))},
+        BadInput{"NineteenIsNoOneLine", std::string(19, '.'), row_length(1, 19)},
         BadInput{"LetterAfterEightyDigits", std::string(80, '1') + "x", placeholder(9, 9, "x")},
         // Another placeholder for empty cells.
         BadInput{"PlaceholderX", with_empty_cells("x"), placeholder(1, 3, "x")},
@@ -348,7 +386,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"EightyOneZeros", std::string(81, '0'), at(1, 2, kEnded + read_as_one_number(81))},
         BadInput{"EightyZerosAndADigit", std::string(80, '0') + "7\n",
                  at(1, 2, kEnded + read_as_one_number(81))},
-        BadInput{"ShortZerosEndPlainly", std::string(19, '0'), at(1, 2, kEnded)}),
+        BadInput{"ShortZerosEndPlainly", std::string(19, '0'), at(1, 2, kEnded)},
+        // Nine rows: a refused token switches to them when it and those before look like rows.
+        BadInput{"RefusedFirstRowTooShort", "53..7... 6..195...", row_length(1, 8)},
+        BadInput{"DecimalFirst", "1.5", row_length(1, 3)},
+        BadInput{"OutOfRangeFirst", "2147483648", row_length(1, 10)},
+        BadInput{"LaterRowTooShort", "53..7.... 6..195... .98....6 8...6...3", row_length(3, 8)},
+        BadInput{"LaterRowTooLong", as_rows(kPuzzle, ".", "\n") + ".", row_length(9, 10)},
+        BadInput{"LongRowIsCounted", "53..7.... " + std::string(100000, '1'),
+                 row_length(2, 100000)},
+        BadInput{"RowWithALetter", "53..7.... 6..1x5...", row_not_digit(2, 5, "x")},
+        BadInput{"RowWithAWord", "53..7.... 6..195... abc", row_length(3, 3)},
+        BadInput{"RowsEnd", "53..7.... 6..195...\n.98....6.\n", rows_ended(3)},
+        BadInput{"RowsAfterCellsEnd", "000000005 000000000 53..7....", rows_ended(3)},
+        // No switch: a token before the refused one is not nine long or not plain, or nine
+        // tokens came before it, or it is long enough for a one-line matrix.
+        BadInput{"ShortTokenBeforeTheRow", "0 53..7....", at(1, 2, out_of_range("53"))},
+        BadInput{"SignedTokenBeforeTheRow", "+00000005 530070000",
+                 at(1, 2, out_of_range("530070000"))},
+        BadInput{"RowAfterNineTokens", repeated("000000000 ", 9) + "53..7....",
+                 at(2, 1, out_of_range("53"))},
+        BadInput{"RowWithALetterIsNoRow", "53..7x...", at(1, 1, out_of_range("53"))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A source that gives some bytes and then fails to read, as a directory or a closed descriptor
@@ -509,6 +567,210 @@ TEST(Dialogue, FailedOutputNamesTheReason) {
     EXPECT_EQ(run_dialogue_with(source, out, err_sink), 2) << c.error;
     EXPECT_EQ(err.str(), cannot_write + c.reason + "\n") << c.error;
   }
+}
+
+// The puzzle as 81 spaced values, `empty` for its empty cells.
+std::string spaced_with(const std::string& empty) {
+  std::string text;
+  for (const char ch : one_line(kPuzzle, '.')) {
+    if (!text.empty()) text += " ";
+    text += ch == '.' ? empty : std::string(1, ch);
+  }
+  return text;
+}
+
+// Each form of the input against the same puzzle as 81 spaced integers: the same run, byte for
+// byte, and the same input left unread after the matrix.
+TEST(Dialogue, EveryFormReadsAsThePlainTwin) {
+  // A puzzle whose first rows each read as one cell too (000000000 and 00000000d are integers).
+  const BoardRows kCellRows = {".........", "........7", ".98....6.", "8...6...3", "4..8.3..1",
+                               "7...2...6", ".6....28.", "...419..5", "....8..79"};
+  const struct {
+    const char* name;
+    const BoardRows& rows;
+    std::string input;
+  } forms[] = {
+      {"nine rows of digits", kPuzzle, as_rows(kPuzzle, "0", "\n")},
+      {"nine rows with dots", kPuzzle, as_rows(kPuzzle, ".", "\n")},
+      {"nine rows on one line", kPuzzle, as_rows(kPuzzle, ".", " ")},
+      {"nine rows with CR LF and blank lines", kPuzzle, as_rows(kPuzzle, ".", "\r\n\r\n")},
+      {"nine rows after blank lines", kPuzzle, "\n\n  " + as_rows(kPuzzle, "0", "\n")},
+      {"nine rows with ideographic stops", kPuzzle, as_rows(kPuzzle, kIdeographicStop, "\n")},
+      {"nine rows with full-width stops", kPuzzle, as_rows(kPuzzle, kWideDot, "\n")},
+      {"nine rows in full width", kPuzzle, wide(as_rows(kPuzzle, ".", " "))},
+      {"first rows that are cells too", kCellRows, as_rows(kCellRows, "0", "\n")},
+      {"first rows that are cells too, with dots", kCellRows, as_rows(kCellRows, ".", "\n")},
+      {"byte-order mark before nine rows", kPuzzle, "\xEF\xBB\xBF" + as_rows(kPuzzle, ".", "\n")},
+      {"lone dots among values", kPuzzle, spaced_with(".")},
+      {"lone ideographic stops among values", kPuzzle, spaced_with(kIdeographicStop)},
+      {"lone full-width stops among values", kPuzzle, spaced_with(kWideDot)},
+      {"one line with ideographic stops", kPuzzle, with_empty_cells(kIdeographicStop)},
+  };
+  for (const auto& form : forms) {
+    const std::string plain = run_dialogue_on(matrix_input(grid_from_rows(form.rows))).out;
+    const DialogueRun run = run_dialogue_on(form.input + kWideSpace + "rest");
+    EXPECT_EQ(run.status, 0) << form.name;
+    EXPECT_EQ(run.out, plain) << form.name;
+    EXPECT_EQ(run.err, "") << form.name;
+    EXPECT_EQ(run.unread, kWideSpace + "rest") << form.name;
+  }
+}
+
+// Whether the nine rows come at once or a row at a time, as typed at a terminal, the reading
+// asks for no byte beyond the ninth row's end.
+TEST(Dialogue, NineRowsReadNoFurtherThanTheLastRow) {
+  const std::string rows = as_rows(kPuzzle, ".", "\n") + "\n";
+  std::istringstream in(rows);
+  StreamSource source(in);
+  Grid grid;
+  const MatrixReading reading = read_matrix(source, grid);
+  EXPECT_EQ(reading.fault, InputFault::kNone);
+  EXPECT_EQ(reading.form, MatrixForm::kNineRows);
+  EXPECT_EQ(rows_of(grid), rows_of(kPuzzle));
+  EXPECT_EQ(in.rdbuf()->in_avail(), 1);  // the last line end, peeked and handed back
+}
+
+// "警告：第 N 行有两个 D", and 列 (column) and 宫 (box) in place of 行 (row).
+std::string repeat_warning(const std::string& unit, int number, int digit) {
+  return "\xBE\xAF\xB8\xE6\xA3\xBA\xB5\xDA " + std::to_string(number) + " " + unit +
+         "\xD3\xD0\xC1\xBD\xB8\xF6 " + std::to_string(digit) + "\n";
+}
+const std::string kRowUnit = "\xD0\xD0";
+const std::string kColumnUnit = "\xC1\xD0";
+const std::string kBoxUnit = "\xB9\xAC";
+
+// Givens that repeat a digit: one warning on standard error, naming the first repeat in the
+// order the consistency check scans; standard output and the status stay as without it.
+TEST(Dialogue, RepeatedGivenIsNamedOnStandardError) {
+  const struct {
+    const char* name;
+    BoardRows rows;
+    std::string warning;
+  } cases[] = {
+      {"row",
+       {"5.5......", ".........", ".........", ".........", ".........", ".........", ".........",
+        ".........", "........."},
+       repeat_warning(kRowUnit, 1, 5)},
+      {"last row",
+       {".........", ".........", ".........", ".........", ".........", ".........", ".........",
+        ".........", "9.......9"},
+       repeat_warning(kRowUnit, 9, 9)},
+      {"column",
+       {".........", "......3..", ".........", ".........", ".........", ".........", ".........",
+        "......3..", "........."},
+       repeat_warning(kColumnUnit, 7, 3)},
+      {"box, across rows and columns",
+       {".........", ".........", ".........", "....2....", ".........", "...2.....", ".........",
+        ".........", "........."},
+       repeat_warning(kBoxUnit, 5, 2)},
+      // A later row's repeat comes before an earlier column's, and a column's before a box's.
+      {"rows before columns",
+       {"4........", "4........", ".........", ".........", ".........", ".........", ".........",
+        ".........", ".......88"},
+       repeat_warning(kRowUnit, 9, 8)},
+      {"columns before boxes",
+       {".1.......", "1........", ".........", ".........", ".........", ".........", ".........",
+        "........6", "........6"},
+       repeat_warning(kColumnUnit, 9, 6)},
+      {"a box alone",
+       {".1.......", "1........", ".........", ".........", ".........", ".........", ".........",
+        ".........", "........."},
+       repeat_warning(kBoxUnit, 1, 1)},
+      // Boxes by their later cell, row-major over the grid: box 2's pair ends in row 2, box 1's
+      // in row 3.
+      {"boxes by their later cell",
+       {"7..6.....", "....6....", ".7.......", ".........", ".........", ".........", ".........",
+        ".........", "........."},
+       repeat_warning(kBoxUnit, 2, 6)},
+  };
+  for (const auto& c : cases) {
+    const Grid grid = grid_from_rows(c.rows);
+    const DialogueRun run = run_dialogue_on(matrix_input(grid));
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_EQ(run.out, expected_output(grid, nullptr)) << c.name;
+    EXPECT_EQ(run.err, c.warning) << c.name;
+  }
+}
+
+// The English messages, for programs that offer them: the same faults, in ASCII.
+TEST(InputMessages, EnglishVersionOfEveryFault) {
+  const struct {
+    std::string input;
+    std::string message;
+  } cases[] = {
+      {"0 0", "input error: row 1, column 3: the input ended before 81 integers were read"},
+      {std::string(81, '0'),
+       "input error: row 1, column 2: the input ended before 81 integers were read; the first 81 "
+       "digits were read as one integer: in the one-line form write empty cells as dots (.)"},
+      {"0 x", "input error: row 1, column 2: \"x\" is not an integer"},
+      {"0 " + std::string(40, 'y'),
+       "input error: row 1, column 2: \"" + std::string(32, 'y') + "... (cut)\" is not an integer"},
+      {"0 0 12", "input error: row 1, column 3: \"12\" is not between 0 and 9"},
+      {std::string(80, '1'),
+       "input error: a matrix in one line needs 81 characters; this one has 80"},
+      {with_empty_cells("x"),
+       "input error: the matrix in one line, row 1, column 3: \"x\" is not a digit; write empty "
+       "cells as 0 or a dot (.)"},
+      {"53..7.... 6..19",
+       "input error: the matrix in nine rows, row 2: a row needs 9 characters; "
+       "this one has 5"},
+      {"53..7.... 6..1*5...",
+       "input error: the matrix in nine rows, row 2, column 5: \"*\" is not a digit; write empty "
+       "cells as 0 or a dot (.)"},
+      {"53..7.... 6..195...",
+       "input error: the matrix in nine rows ended before 9 rows were read; it has 2"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.input);
+    StreamSource source(in);
+    Grid grid;
+    const MatrixReading reading = read_matrix(source, grid);
+    EXPECT_EQ(input_error_message(reading, TextLanguage::kEnglish), c.message) << c.input;
+  }
+}
+
+TEST(InputMessages, EnglishReasonOfAFailedRead) {
+  const struct {
+    int error;
+    std::string reason;
+  } cases[] = {
+      {EISDIR, "is a directory"},
+      {EBADF, "the file descriptor is not open"},
+      {EIO, "input/output error"},
+      {ENOTCONN, "error number " + std::to_string(ENOTCONN)},
+  };
+  for (const auto& c : cases) {
+    FailingSource in("", c.error);
+    Grid grid;
+    const MatrixReading reading = read_matrix(in, grid);
+    EXPECT_EQ(input_error_message(reading, TextLanguage::kEnglish),
+              "input error: cannot read standard input: " + c.reason);
+  }
+}
+
+TEST(InputMessages, EnglishWarningOfARepeatedGiven) {
+  Grid grid{};
+  grid[4][0] = 3;
+  grid[4][8] = 3;
+  EXPECT_EQ(repeated_given_warning(find_repeated_given(grid), TextLanguage::kEnglish),
+            "warning: row 5 has two 3s");
+  grid[4][8] = 0;
+  grid[8][0] = 3;
+  EXPECT_EQ(repeated_given_warning(find_repeated_given(grid), TextLanguage::kEnglish),
+            "warning: column 1 has two 3s");
+}
+
+TEST(Dialogue, ArgumentsNoteNamesWhereToLook) {
+  std::ostringstream err;
+  StreamSink sink(err);
+  write_arguments_note(sink);
+  // "注意：本程序不接受命令行参数，它从标准输入读取初始矩阵；说明见 sudoku-explain --help 和 man
+  // sudoku"
+  EXPECT_EQ(err.str(),
+            "\xD7\xA2\xD2\xE2\xA3\xBA\xB1\xBE\xB3\xCC\xD0\xF2\xB2\xBB\xBD\xD3\xCA\xDC\xC3\xFC\xC1"
+            "\xEE\xD0\xD0\xB2\xCE\xCA\xFD\xA3\xAC\xCB\xFC\xB4\xD3\xB1\xEA\xD7\xBC\xCA\xE4\xC8\xEB"
+            "\xB6\xC1\xC8\xA1\xB3\xF5\xCA\xBC\xBE\xD8\xD5\xF3\xA3\xBB\xCB\xB5\xC3\xF7\xBC\xFB "
+            "sudoku-explain --help \xBA\xCD man sudoku\n");
 }
 
 }  // namespace
