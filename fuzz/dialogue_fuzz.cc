@@ -1,12 +1,16 @@
 // Fuzzes the whole dialogue: the fuzzer's bytes are standard input, and every run must end in a
 // well-formed success or a well-formed refusal. A success must write, byte for byte, what the
 // plain transcription of the engine gives for the same matrix through the same printing.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/dialogue.h"
+#include "console/message_template.h"
 #include "console/texts.h"
 #include "fuzz/fuzz_check.h"
 #include "reference/reference_engine.h"
@@ -15,71 +19,153 @@
 
 namespace {
 
-// The input as the GBK build reads it, in ASCII: a leading byte-order mark dropped, and the
-// full-width digits, stop and space as their ASCII twins. In `spaced`, a space also parts two
-// digits of different widths, since a number never mixes them.
-struct AsciiTwin {
-  std::string one_line;
-  std::string spaced;
+// A character of the input as the GBK build reads it, in ASCII: the full-width digits and stops,
+// the ideographic full stop and the space as their twins, a sign as itself, anything else '?';
+// `width` tells an ASCII digit (1) from a full-width one (2), since a number never mixes them.
+struct TwinChar {
+  char code;
+  int width;
 };
+using Token = std::vector<TwinChar>;
 
-AsciiTwin ascii_twin(const std::string& input) {
-  AsciiTwin twin;
+bool is_digit(const TwinChar& ch) { return ch.code >= '0' && ch.code <= '9'; }
+bool is_plain(const TwinChar& ch) { return is_digit(ch) || ch.code == '.'; }
+
+// The input's tokens: a leading byte-order mark dropped, parted by ASCII whitespace and the
+// ideographic space.
+std::vector<Token> tokens_of(const std::string& input) {
+  std::vector<Token> tokens(1);
   std::size_t i = input.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  int last_digit_width = 0;  // 1 ASCII, 2 full-width, 0 not after a digit
   for (; i < input.size(); ++i) {
     const auto lead = static_cast<unsigned char>(input[i]);
     const auto trail = i + 1 < input.size() ? static_cast<unsigned char>(input[i + 1]) : 0;
-    std::string bytes(1, static_cast<char>(lead));
-    int width = lead >= '0' && lead <= '9' ? 1 : 0;
-    if (lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F) {
+    TwinChar ch{'?', 0};
+    bool space =
+        std::string_view(" \t\n\v\f\r").find(static_cast<char>(lead)) != std::string_view::npos &&
+        lead != 0;
+    if (lead >= '0' && lead <= '9') {
+      ch = {static_cast<char>(lead), 1};
+    } else if (lead == '.' || lead == '+' || lead == '-') {
+      ch = {static_cast<char>(lead), 0};
+    } else if (lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F) {
       ++i;
-      bytes += static_cast<char>(trail);
       if (lead == 0xA3 && trail >= 0xB0 && trail <= 0xB9) {
-        bytes = std::string(1, static_cast<char>('0' + trail - 0xB0));
-        width = 2;
-      } else if (lead == 0xA3 && trail == 0xAE) {
-        bytes = ".";
+        ch = {static_cast<char>('0' + trail - 0xB0), 2};
+      } else if ((lead == 0xA3 && trail == 0xAE) || (lead == 0xA1 && trail == 0xA3)) {
+        ch = {'.', 0};
       } else if (lead == 0xA1 && trail == 0xA1) {
-        bytes = " ";
+        space = true;
       }
     }
-    twin.one_line += bytes;
-    if (width != 0 && last_digit_width != 0 && width != last_digit_width) twin.spaced += ' ';
-    twin.spaced += bytes;
-    last_digit_width = width;
+    if (space) {
+      if (!tokens.back().empty()) tokens.emplace_back();
+    } else {
+      tokens.back().push_back(ch);
+    }
   }
-  return twin;
+  if (tokens.back().empty()) tokens.pop_back();
+  return tokens;
 }
 
-// The first cells as formatted extraction of an int reads them, or as the one-line notation
-// gives them when the first token is 81 digits and dots that are not a number from 0 to 9: the
-// reference the dialogue's own reader must agree with. Returns how many cells were read before
-// the first fault (81 when there was none) and stores them in `cells`.
-int extract_cells(const AsciiTwin& input, std::int32_t (&cells)[81], bool& out_of_range) {
-  out_of_range = false;
-  std::string first;
-  std::istringstream(input.one_line) >> first;
-  if (first.size() == 81 && first.find_first_not_of("0123456789.") == std::string::npos &&
-      (first.find('.') != std::string::npos || first.find_first_not_of('0') < 80)) {
-    for (int i = 0; i < 81; ++i) cells[i] = first[i] == '.' ? 0 : first[i] - '0';
-    return 81;
+// The cells of one token as formatted extraction of an int reads them, a lone dot being an
+// empty cell, appended until there are 81. False when the token is refused.
+bool extract_cells(const Token& token, std::vector<std::int32_t>& cells, bool& out_of_range) {
+  if (token.size() == 1 && token[0].code == '.') {
+    cells.push_back(0);
+    return true;
   }
-  std::istringstream in(input.spaced);
-  for (int i = 0; i < 81; ++i) {
-    std::int32_t value = 0;
-    if (!(in >> value)) {
-      // Overflow leaves the largest or smallest value; that is a number out of range too.
-      out_of_range = value != 0;
-      return i;
+  std::size_t i = 0;
+  while (i < token.size() && cells.size() < 81) {
+    const bool negative = token[i].code == '-';
+    if (token[i].code == '+' || negative) ++i;
+    if (i == token.size() || !is_digit(token[i])) return false;
+    const int width = token[i].width;
+    std::int64_t value = 0;
+    for (; i < token.size() && is_digit(token[i]) && token[i].width == width; ++i) {
+      value = std::min<std::int64_t>(value * 10 + (token[i].code - '0'), 1000);
     }
+    if (negative) value = -value;
     if (value < 0 || value > 9) {
       out_of_range = true;
-      return i;
+      return false;
     }
-    cells[i] = value;
+    cells.push_back(static_cast<std::int32_t>(value));
   }
-  return 81;
+  return true;
+}
+
+bool all_plain(const Token& token) { return std::all_of(token.begin(), token.end(), is_plain); }
+
+// Whether a refusal at token `k` switches to nine rows: it and every token before it are digits
+// and dots shorter than 20, and those before it are nine long.
+bool switches_to_rows(const std::vector<Token>& tokens, std::size_t k) {
+  if (k >= 9) return false;
+  for (std::size_t j = 0; j <= k; ++j) {
+    if (!all_plain(tokens[j]) || tokens[j].size() >= 20) return false;
+    if (j < k && tokens[j].size() != 9) return false;
+  }
+  return true;
+}
+
+// What a correct reading of the input gives, worked out token by token, independently of the
+// dialogue's own reader, which goes character by character.
+enum class Form { kValues, kOneLine, kRows };
+struct Expected {
+  bool read = false;
+  Form form = Form::kValues;
+  std::int32_t cells[81] = {};
+  std::size_t cells_read = 0;  // values form: before the fault
+  bool out_of_range = false;
+  bool in_long_first_token = false;  // the fault is in a first token of 20 or more
+};
+
+Expected expected_reading(const std::vector<Token>& tokens) {
+  Expected expected;
+  if (!tokens.empty() && tokens[0].size() == 81 && all_plain(tokens[0])) {
+    const Token& line = tokens[0];
+    const bool one_cell = std::all_of(line.begin(), line.end() - 1,
+                                      [](const TwinChar& ch) { return ch.code == '0'; }) &&
+                          is_digit(line.back());
+    if (!one_cell) {
+      expected.read = true;
+      expected.form = Form::kOneLine;
+      for (int i = 0; i < 81; ++i) expected.cells[i] = line[i].code == '.' ? 0 : line[i].code - '0';
+      return expected;
+    }
+  }
+  std::vector<std::int32_t> cells;
+  for (std::size_t k = 0; k < tokens.size() && cells.size() < 81; ++k) {
+    if (extract_cells(tokens[k], cells, expected.out_of_range)) continue;
+    if (switches_to_rows(tokens, k)) {
+      expected.form = Form::kRows;
+      expected.read = tokens.size() >= 9;
+      for (std::size_t r = 0; r < 9 && expected.read; ++r) {
+        expected.read = tokens[r].size() == 9 && all_plain(tokens[r]);
+        for (std::size_t c = 0; c < 9 && expected.read; ++c) {
+          expected.cells[r * 9 + c] = tokens[r][c].code == '.' ? 0 : tokens[r][c].code - '0';
+        }
+      }
+      return expected;
+    }
+    expected.cells_read = cells.size();
+    expected.in_long_first_token = k == 0 && tokens[0].size() >= 20;
+    return expected;
+  }
+  expected.cells_read = cells.size();
+  expected.read = cells.size() == 81;
+  for (std::size_t i = 0; i < cells.size(); ++i) expected.cells[i] = cells[i];
+  return expected;
+}
+
+// The bytes two templates share at their start: what every message of a kind opens with.
+std::string common_start(const std::string& a, const std::string& b) {
+  std::size_t n = 0;
+  while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+  return a.substr(0, n);
+}
+
+bool starts_with(const std::string& text, const std::string& start) {
+  return text.compare(0, start.size(), start) == 0;
 }
 
 // Checks nine grid lines from `pos`: nine values 0 to 9, each followed by a space.
@@ -117,33 +203,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string out = out_stream.str();
   const std::string err = err_stream.str();
 
-  std::int32_t givens[81] = {};
-  bool out_of_range = false;
-  const int cells_read = extract_cells(ascii_twin(input), givens, out_of_range);
+  const Expected expected = expected_reading(tokens_of(input));
 
   if (status == kExitBadInput) {
-    FUZZ_CHECK(cells_read < 81);
+    FUZZ_CHECK(!expected.read);
     FUZZ_CHECK(out == std::string(kPromptText) + "\n");
     FUZZ_CHECK(err.find('\n') == err.size() - 1);
+    if (expected.form == Form::kRows) {
+      FUZZ_CHECK(starts_with(err, common_start(kRowLengthMessage, kRowsEndedMessage)));
+      return 0;
+    }
     // A first token taken for a one-line matrix gone wrong gets a message of its own; every
     // other fault names the cell where the reading stopped.
-    const std::string one_line = std::string(kInputErrorText) + kOneLineText;
-    if (err.compare(0, one_line.size(), one_line) == 0) return 0;
-    const std::string where = std::string(kInputErrorText) + kRowText +
-                              std::to_string(cells_read / 9 + 1) + kColumnText +
-                              std::to_string(cells_read % 9 + 1) + kCellEndText;
-    FUZZ_CHECK(err.compare(0, where.size(), where) == 0);
-    if (out_of_range) {
-      FUZZ_CHECK(err.find(kOutOfRangeText) != std::string::npos);
+    if (expected.in_long_first_token &&
+        starts_with(err, common_start(kOneLineLengthMessage, kOneLineNotDigitMessage))) {
+      return 0;
+    }
+    TemplateFields cell;
+    cell.row = static_cast<int>(expected.cells_read / 9 + 1);
+    cell.column = static_cast<int>(expected.cells_read % 9 + 1);
+    FUZZ_CHECK(
+        starts_with(err, fill_template(common_start(kEndedMessage, kNotIntegerMessage), cell)));
+    if (expected.out_of_range) {
+      const std::string range = kOutOfRangeMessage;
+      const std::string after_token = range.substr(range.find("%T") + 2) + "\n";
+      FUZZ_CHECK(err.size() >= after_token.size() &&
+                 err.compare(err.size() - after_token.size(), after_token.size(), after_token) ==
+                     0);
     }
     return 0;
   }
 
   FUZZ_CHECK(status == kExitSuccess);
-  FUZZ_CHECK(cells_read == 81);
-  FUZZ_CHECK(err.empty());
+  FUZZ_CHECK(expected.read);
   Grid puzzle;
-  for (int i = 0; i < 81; ++i) puzzle[i / 9][i % 9] = givens[i];
+  for (int i = 0; i < 81; ++i) puzzle[i / 9][i % 9] = expected.cells[i];
+  // Givens that repeat a digit are warned about in one line; nothing else goes to stderr.
+  if (reference::has_repeated_digit(puzzle)) {
+    FUZZ_CHECK(err.find('\n') == err.size() - 1);
+    FUZZ_CHECK(starts_with(err, common_start(kRepeatedInRowWarning, kRepeatedInBoxWarning)));
+  } else {
+    FUZZ_CHECK(err.empty());
+  }
+  const std::int32_t* givens = expected.cells;
   FUZZ_CHECK(out == reference::dialogue_output(puzzle));
   std::size_t pos = 0;
   check_line(out, pos, kPromptText);
