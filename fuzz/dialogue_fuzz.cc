@@ -164,6 +164,11 @@ std::string common_start(const std::string& a, const std::string& b) {
   return a.substr(0, n);
 }
 
+// A template's bytes before its first mark.
+std::string before_marks(const std::string& message) {
+  return message.substr(0, message.find('%'));
+}
+
 bool starts_with(const std::string& text, const std::string& start) {
   return text.compare(0, start.size(), start) == 0;
 }
@@ -210,7 +215,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(out == std::string(kPromptText) + "\n");
     FUZZ_CHECK(err.find('\n') == err.size() - 1);
     if (expected.form == Form::kRows) {
-      FUZZ_CHECK(starts_with(err, common_start(kRowLengthMessage, kRowsEndedMessage)));
+      FUZZ_CHECK(
+          starts_with(err, before_marks(common_start(kRowLengthMessage, kRowsEndedMessage))));
       return 0;
     }
     // A first token taken for a one-line matrix gone wrong gets a message of its own; every
@@ -241,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Givens that repeat a digit are warned about in one line; nothing else goes to stderr.
   if (reference::has_repeated_digit(puzzle)) {
     FUZZ_CHECK(err.find('\n') == err.size() - 1);
-    FUZZ_CHECK(starts_with(err, common_start(kRepeatedInRowWarning, kRepeatedInBoxWarning)));
+    FUZZ_CHECK(starts_with(err, before_marks(kRepeatedInRowWarning)));
   } else {
     FUZZ_CHECK(err.empty());
   }

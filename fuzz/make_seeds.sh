@@ -1,6 +1,7 @@
 #!/bin/sh
 # Writes seed inputs for the fuzz targets into OUT_DIR: the bad-input cases kept in fuzz/seeds,
-# puzzles taken from the corpora, spaced out for the dialogue and as raw digits for the engine,
+# puzzles taken from the corpora, for the dialogue in each of its forms (spaced out, spaced with
+# lone dots, one line, nine rows) and as raw digits for the engine,
 # and files of corpus lines for the batch program, with CR LF, comments, long lines and binary
 # among them. Usage: make_seeds.sh PUZZLES_DIR OUT_DIR [PUZZLES_PER_FILE]
 set -eu
@@ -15,7 +16,15 @@ for file in "$puzzles"/*.txt; do
   head -n "$count" "$file" | awk -v dir="$out" -v name="$name" '{
     spaced = ""
     for (i = 1; i <= 81; i++) spaced = spaced substr($1, i, 1) (i % 9 == 0 ? "\n" : " ")
+    rows = ""
+    for (r = 0; r < 9; r++) rows = rows substr($1, 9 * r + 1, 9) "\n"
+    dotted = spaced
+    gsub(/0/, ".", dotted)
     printf "%s", spaced > (dir "/dialogue/" name "_" NR)
+    printf "%s", rows > (dir "/dialogue/" name "_rows_" NR)
+    printf "%s", dotted > (dir "/dialogue/" name "_dots_" NR)
+    close(dir "/dialogue/" name "_rows_" NR)
+    close(dir "/dialogue/" name "_dots_" NR)
     printf "%s\n", $1 > (dir "/dialogue/" name "_line_" NR)
     close(dir "/dialogue/" name "_line_" NR)
     printf "%s", $1 > (dir "/engine/" name "_" NR)
