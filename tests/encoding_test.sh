@@ -22,6 +22,13 @@ head -n 1 "$puzzles" | cut -c1-80 >"$work/case_one_line_short"
 head -n 1 "$puzzles" | cut -c1-81 | tr 0 x >"$work/case_placeholder"
 printf '%081d\n' 0 >"$work/case_one_number"
 printf '0 %0100d' 1 >"$work/case_cut"
+head -n 1 "$puzzles" | cut -c1-81 | tr 0 . | fold -w 9 >"$work/case_rows"
+head -n 1 "$puzzles" | cut -c1-81 | fold -w 9 | sed '3s/.$//' >"$work/case_short_row"
+head -n 1 "$puzzles" | cut -c1-45 | fold -w 9 >"$work/case_rows_ended"
+head -n 1 "$puzzles" | cut -c1-81 | fold -w 9 | sed '2s/^\(....\)./\1x/' >"$work/case_row_letter"
+printf '5 3 5 ' >"$work/case_repeat"
+i=0
+while [ $i -lt 78 ]; do printf '0 ' >>"$work/case_repeat"; i=$((i + 1)); done
 
 for input in "$work"/case_*; do
   "$gbk" <"$input" >"$work/gbk.out" 2>"$work/gbk.err"
@@ -39,14 +46,21 @@ for input in "$work"/case_*; do
   cmp -s "$work/gbk.out" "$work/utf8.out" &&
     { echo "FAIL: $name: both builds wrote GBK"; failures=$((failures + 1)); }
 done
-# Each build reads the byte-order mark and the full-width forms, in its own encoding, as their
-# ASCII twins. The forms are written in GBK here and re-encoded for the UTF-8 build.
+# Each build reads the byte-order mark, the full-width forms and the ideographic full stop, in its
+# own encoding, and the nine-row form and lone dots, as the same puzzle on one line in ASCII.
+# The forms are written in GBK here and re-encoded for the UTF-8 build.
 head -n 1 "$puzzles" | cut -c1-81 | tr 0 . >"$work/ascii"
 wide_digits() { sed 's/0/\xA3\xB0/g; s/1/\xA3\xB1/g; s/2/\xA3\xB2/g; s/3/\xA3\xB3/g; s/4/\xA3\xB4/g; s/5/\xA3\xB5/g; s/6/\xA3\xB6/g; s/7/\xA3\xB7/g; s/8/\xA3\xB8/g; s/9/\xA3\xB9/g'; }
 { printf '\357\273\277'; cat "$work/ascii"; } >"$work/form_mark"
 sed 's/\./\xA3\xAE/g' "$work/ascii" >"$work/form_wide_stops"
 sed 's/\./\xA3\xAE/g' "$work/ascii" | wide_digits >"$work/form_wide_one_line"
 sed 's/\./0/g; s/./& /g' "$work/ascii" | wide_digits | sed 's/ /\xA1\xA1/g' >"$work/form_wide_spaced"
+sed 's/\./\xA1\xA3/g' "$work/ascii" >"$work/form_ideographic_stops"
+fold -w 9 "$work/ascii" >"$work/form_rows"
+fold -w 9 "$work/ascii" | sed 's/\./\xA1\xA3/g' >"$work/form_rows_ideographic_stops"
+fold -w 9 "$work/ascii" | wide_digits | sed 's/\./\xA3\xAE/g' >"$work/form_rows_wide"
+sed 's/./& /g' "$work/ascii" >"$work/form_lone_dots"
+sed 's/./& /g; s/\./\xA1\xA3/g' "$work/ascii" >"$work/form_lone_ideographic_stops"
 for program in "$gbk" "$utf8"; do
   "$program" <"$work/ascii" >"$work/twin.out" 2>&1
   for form in "$work"/form_*; do

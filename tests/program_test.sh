@@ -173,5 +173,117 @@ exec 3>&-
 wait $pid || fail "interactive run: exit status $?"
 cmp -s "$work/interactive.out" "$work/zeros.expected" || fail "interactive run: stdout differs"
 
+# Each form of the input reads as the same puzzle given as 81 spaced integers, written here in
+# GBK and put into the program's encoding: nine rows of digits or dots, on lines or on one line,
+# lone dots among spaced values, and the ideographic full stop (A1 A3) for a dot.
+rows='53..7....
+6..195...
+.98....6.
+8...6...3
+4..8.3..1
+7...2...6
+.6....28.
+...419..5
+....8..79'
+printf '%s\n' "$rows" | tr . 0 | sed 's/./& /g' >"$work/form.plain"
+"$sudoku" <"$work/form.plain" >"$work/form.plain.out" 2>&1
+# form NAME: the form's input on standard input, in GBK
+form() {
+  iconv -f GBK -t "$encoding" >"$work/form.in"
+  "$sudoku" <"$work/form.in" >"$work/form.out" 2>"$work/form.err"
+  status=$?
+  [ $status -eq 0 ] || fail "$1: exit status $status: $(cat "$work/form.err")"
+  [ -s "$work/form.err" ] && fail "$1: stderr not empty"
+  cmp -s "$work/form.out" "$work/form.plain.out" || fail "$1: stdout differs from the spaced twin"
+}
+printf '%s\n' "$rows" | tr . 0 | form "nine rows of digits"
+printf '%s\n' "$rows" | form "nine rows with dots"
+printf '%s\r\n' "$rows" | form "nine rows with CR LF"
+printf '%s\n' "$rows" | tr '\n' ' ' | form "nine rows on one line"
+printf '%s\n' "$rows" | sed 's/\./\xA1\xA3/g' | form "nine rows with ideographic full stops"
+printf '%s\n' "$rows" | sed 's/./& /g' | form "lone dots among spaced values"
+printf '%s\n' "$rows" | sed 's/\./\xA1\xA3/g; s/[0-9]/& /g; s/\xA1\xA3/& /g' | form "lone ideographic full stops"
+printf '%s\n' "$puzzle" | sed 's/\./\xA1\xA3/g' | form "one line with ideographic full stops"
+{ printf '000000000\n000000007\n'; printf '%s\n' "$rows" | sed -n '3,9p'; } >"$work/cells_rows.gbk"
+tr . 0 <"$work/cells_rows.gbk" | sed 's/./& /g' >"$work/form.plain"
+"$sudoku" <"$work/form.plain" >"$work/form.plain.out" 2>&1
+form "first rows that read as cells too" <"$work/cells_rows.gbk"
+
+# A row of the wrong length is refused with the row named, and nothing past the matrix is read:
+# on a regular file, the rest after the ninth row is left for the next reader.
+printf '53..7....\n6..195..\n' >"$work/short_row.in"
+"$sudoku" <"$work/short_row.in" >"$work/short_row.out" 2>"$work/short_row.err"
+status=$?
+[ $status -eq 1 ] || fail "short row: exit status $status"
+# "九行形式的矩阵第 2 行要有 9 个字符，这里有 8 个"
+expect "$work/short_row.want" '\276\305\320\320\320\316\312\275\265\304\276\330\325\363\265\332 2 \320\320\322\252\323\320 9 \270\366\327\326\267\373\243\254\325\342\300\357\323\320 8 \270\366'
+tr -d '\r\n' <"$work/short_row.want" >"$work/short_row.line"
+grep -qF -f "$work/short_row.line" "$work/short_row.err" || fail "short row: $(cat "$work/short_row.err")"
+{ printf '%s\n' "$rows"; printf 'rest\n'; } >"$work/rows_rest.in"
+{ "$sudoku" >/dev/null; cat >"$work/rows_rest.rest"; } <"$work/rows_rest.in"
+printf '\nrest\n' >"$work/rows_rest.expected"
+cmp -s "$work/rows_rest.rest" "$work/rows_rest.expected" || fail "nine-row file: the rest was not left"
+
+# Givens that repeat a digit: the run is as it was, with one warning on stderr naming the first
+# repeat, "警告：第 1 行有两个 5".
+{ printf '5 3 5 '; head -c 156 "$work/zeros.in"; } >"$work/repeat.in"
+"$sudoku" <"$work/repeat.in" >"$work/repeat.out" 2>"$work/repeat.err"
+status=$?
+[ $status -eq 0 ] || fail "repeated given: exit status $status"
+expect "$work/repeat.want" '\276\257\270\346\243\272\265\332 1 \320\320\323\320\301\275\270\366 5\n'
+cmp -s "$work/repeat.err" "$work/repeat.want" || fail "repeated given: stderr is $(cat "$work/repeat.err")"
+[ "$(sed -n 4p "$work/repeat.out")" = "5 3 5 0 0 0 0 0 0 " ] || [ "$line_end" = CRLF ] ||
+  fail "repeated given: stdout changed"
+
+# An interactive user typing row by row, with pauses, gets what a file gives.
+printf '%s\n' "$rows" >"$work/rows.in"
+"$sudoku" <"$work/rows.in" >"$work/rows.expected" 2>&1
+rm -f "$work/fifo"
+mkfifo "$work/fifo"
+"$sudoku" <"$work/fifo" >"$work/typed_rows.out" 2>&1 &
+pid=$!
+exec 3>"$work/fifo"
+printf '%s\n' "$rows" | while IFS= read -r row; do printf '%s\n' "$row" >&3; sleep 0.05; done
+exec 3>&-
+wait $pid || fail "rows typed one by one: exit status $?"
+cmp -s "$work/typed_rows.out" "$work/rows.expected" || fail "rows typed one by one: stdout differs"
+
+# On a terminal (a pseudo-terminal made by script(1), on Linux only): arguments get a note on
+# stderr and the matrix is still read; after a refused matrix, the lines typed ahead are
+# dropped rather than left for the shell, and after a matrix that is read they stay.
+if [ "$line_end" = LF ] && command -v script >/dev/null 2>&1; then
+  # at_terminal NAME INPUT_FILE ARGS...: runs the program on a pseudo-terminal fed with the
+  # file, all of it typed before the program starts, then reads one more line there.
+  at_terminal() {
+    name=$1
+    input=$2
+    shift 2
+    {
+      printf 'sleep 0.3\n'
+      printf '"%s"' "$sudoku"
+      printf ' "%s"' "$@"
+      printf ' >"%s" 2>"%s"\n' "$work/$name.out" "$work/$name.err"
+      printf 'echo $? >"%s"\n' "$work/$name.status"
+      printf 'if IFS= read -r line; then echo "$line"; else echo "(nothing)"; fi >"%s"\n' \
+        "$work/$name.left"
+    } >"$work/$name.sh"
+    script -qec "sh $work/$name.sh" /dev/null <"$input" >/dev/null 2>&1
+  }
+  { printf '%s\n' "$puzzle"; printf 'next line\n'; } >"$work/tty_good.in"
+  at_terminal tty_args "$work/tty_good.in" --help
+  [ "$(cat "$work/tty_args.status")" = 0 ] || fail "arguments at a terminal: exit status $(cat "$work/tty_args.status")"
+  # "注意：本程序不接受命令行参数，它从标准输入读取初始矩阵；说明见 sudoku-explain --help 和 man sudoku"
+  expect "$work/tty_args.want" '\327\242\322\342\243\272\261\276\263\314\320\362\262\273\275\323\312\334\303\374\301\356\320\320\262\316\312\375\243\254\313\374\264\323\261\352\327\274\312\344\310\353\266\301\310\241\263\365\312\274\276\330\325\363\243\273\313\265\303\367\274\373 sudoku-explain --help \272\315 man sudoku\n'
+  cmp -s "$work/tty_args.err" "$work/tty_args.want" || fail "arguments at a terminal: stderr is $(cat "$work/tty_args.err")"
+  [ "$(cat "$work/tty_args.left")" = "next line" ] || fail "after a matrix read at a terminal: the next line is gone"
+  printf '0 0 x\n6 7 8\nnext line\n' >"$work/tty_bad.in"
+  at_terminal tty_bad "$work/tty_bad.in"
+  [ "$(cat "$work/tty_bad.status")" = 1 ] || fail "refused at a terminal: exit status $(cat "$work/tty_bad.status")"
+  [ "$(cat "$work/tty_bad.left")" = "(nothing)" ] || fail "refused at a terminal: typed-ahead line left: $(cat "$work/tty_bad.left")"
+  printf '%s\n' "$rows" >"$work/tty_rows.in"
+  at_terminal tty_rows "$work/tty_rows.in"
+  cmp -s "$work/tty_rows.out" "$work/rows.expected" || fail "rows at a terminal: stdout differs"
+fi
+
 if [ $failures -eq 0 ]; then echo "program test passed"; fi
 exit $((failures != 0))
