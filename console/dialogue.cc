@@ -7,8 +7,8 @@
 #include "console/matrix_input.h"
 #include "console/print_grid.h"
 #include "console/repeated_given.h"
-#include "console/texts.h"
 #include "console/schedule.h"
+#include "console/texts.h"
 
 namespace {
 

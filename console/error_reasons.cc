@@ -35,12 +35,9 @@ std::string reason_text(int error_number, TextLanguage language) {
     const char* text;
   };
   static constexpr Reason kEnglishReasons[] = {
-      {EISDIR, "is a directory"},
-      {EBADF, "the file descriptor is not open"},
-      {ENOSPC, "the disk is full"},
-      {EPIPE, "the reading end is closed"},
-      {EIO, "input/output error"},
-      {EACCES, "permission denied"},
+      {EISDIR, "is a directory"},   {EBADF, "the file descriptor is not open"},
+      {ENOSPC, "the disk is full"}, {EPIPE, "the reading end is closed"},
+      {EIO, "input/output error"},  {EACCES, "permission denied"},
       {EINVAL, "invalid argument"},
   };
   for (const Reason& reason : kEnglishReasons) {

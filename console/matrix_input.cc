@@ -249,7 +249,8 @@ void note_token(Cursor& in, RowTokens& tokens) {
   }
   tokens.current_length = token.seen;
   if (token.seen == kRowLength) {
-    for (std::size_t c = 0; c < kRowLength; ++c) tokens.rows[tokens.count][c] = plain_value(in.peek(c));
+    for (std::size_t c = 0; c < kRowLength; ++c)
+      tokens.rows[tokens.count][c] = plain_value(in.peek(c));
   }
   ++tokens.count;
 }
@@ -314,7 +315,7 @@ MatrixReading read_rows(Cursor& in, const RowTokens& tokens, Grid& grid) {
   }
   for (int r = 0; r <= refused; ++r) grid[r] = tokens.rows[r];
   for (int r = refused + 1; r < kUnitSize; ++r) {
-    const MatrixReading reading = read_row(in, r, grid[r]);
+    MatrixReading reading = read_row(in, r, grid[r]);
     if (reading.fault != InputFault::kNone) return reading;
   }
   MatrixReading reading;
@@ -394,18 +395,18 @@ MatrixReading read_values(Cursor& in, const TokenShape& first, Grid& grid) {
 
 }  // namespace
 
-MatrixReading read_matrix(ByteSource& source, Grid& grid) {
-  Cursor in(source);
-  skip_space(in);
-  const TokenShape first = look_at_token(in, CharReader::kLookAhead - 1);
+MatrixReading read_matrix(ByteSource& in, Grid& grid) {
+  Cursor cursor(in);
+  skip_space(cursor);
+  const TokenShape first = look_at_token(cursor, CharReader::kLookAhead - 1);
   MatrixReading reading;
-  if (is_one_line_matrix(in, first)) {
-    read_one_line(in, grid);
+  if (is_one_line_matrix(cursor, first)) {
+    read_one_line(cursor, grid);
     reading.form = MatrixForm::kOneLine;
   } else {
-    reading = read_values(in, first, grid);
+    reading = read_values(cursor, first, grid);
   }
-  if (reading.fault == InputFault::kNone) in.chars.give_back();
+  if (reading.fault == InputFault::kNone) cursor.chars.give_back();
   return reading;
 }
 

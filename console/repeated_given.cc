@@ -18,7 +18,8 @@ RepeatedGiven find_repeated_given(const Grid& grid) {
   for (int r = 0; r < kUnitSize; ++r) {
     for (int c = 0; c < kUnitSize; ++c) {
       for (int k = 0; k < c; ++k) {
-        if (grid[r][c] != 0 && grid[r][k] == grid[r][c]) return repeat(UnitKind::kRow, r, grid[r][c]);
+        if (grid[r][c] != 0 && grid[r][k] == grid[r][c])
+          return repeat(UnitKind::kRow, r, grid[r][c]);
       }
     }
   }

@@ -74,7 +74,8 @@ std::vector<TextPair> text_pairs(const std::string& source) {
 
 std::string gbk_as_utf8(const std::string& gbk) {
   const iconv_t convert = iconv_open("UTF-8", "GBK");
-  EXPECT_NE(convert, reinterpret_cast<iconv_t>(-1));
+  // iconv_open's failure value is (iconv_t)-1.
+  EXPECT_NE(convert, reinterpret_cast<iconv_t>(-1));  // NOLINT(performance-no-int-to-ptr)
   std::string in = gbk;
   std::string out(gbk.size() * 2 + 4, '\0');
   char* in_next = in.data();
