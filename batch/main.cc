@@ -220,7 +220,7 @@ int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
 
 int main(int argc, char** argv) {
 #if defined(_WIN32)
-  _setmode(STDIN_FILENO, _O_BINARY);  // the output stays in text mode, with CR LF line ends
+  _setmode(STDIN_FILENO, _O_BINARY);  // the output gets CR LF line ends (windows_console.h)
 #endif
   FdSink out(STDOUT_FILENO);
   FdSink err(STDERR_FILENO);

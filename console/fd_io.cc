@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#if defined(_WIN32)
+#include "console/windows_console.h"
+#endif
+
 namespace {
 
 #if defined(_WIN32)
@@ -63,6 +67,12 @@ long read_fd(int fd, void* buffer, std::size_t size, int& error) {
 }
 
 bool write_fd(int fd, std::string_view bytes, int& error) {
+#if defined(_WIN32)
+  // Past the C runtime, which would convert the text on a console.
+  const int failure = write_standard(fd, bytes);
+  if (failure != 0) error = failure;
+  return failure == 0;
+#else
   while (!bytes.empty()) {
     const auto count = ::write(fd, bytes.data(), static_cast<unsigned>(bytes.size()));
     if (count >= 0) {
@@ -76,6 +86,7 @@ bool write_fd(int fd, std::string_view bytes, int& error) {
     }
   }
   return true;
+#endif
 }
 
 int FdSource::refill() {

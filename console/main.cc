@@ -9,12 +9,18 @@
 #include "console/dialogue.h"
 #include "console/fd_io.h"
 #include "console/type_ahead.h"
+#include "console/windows_console.h"
 #include "engine/board.h"
 
 int main(int argc, char** /*argv*/) {
+#if defined(SUDOKU_TEXT_UTF8)
+  start_console_run(ConsoleText::kUtf8);
+#else
+  start_console_run(ConsoleText::kCodePageBytes);
+#endif
 #if defined(_WIN32)
   // The input is read as bytes, so that a regular file's offset can be set back exactly; the
-  // output stays in text mode, which ends every line with CR LF.
+  // output's line ends become CR LF on the way out (windows_console.h).
   _setmode(STDIN_FILENO, _O_BINARY);
 #endif
   FdSource in(STDIN_FILENO);
@@ -29,5 +35,6 @@ int main(int argc, char** /*argv*/) {
   const int status = run_dialogue(in, out, err, a, b, c, d);
   // Lines pasted after a refused one would otherwise run as shell commands.
   if (status == kExitBadInput) discard_type_ahead(STDIN_FILENO);
+  end_console_run();
   return status;
 }

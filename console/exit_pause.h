@@ -1,0 +1,19 @@
+// Whether a run waits for Enter before it ends: only when nobody could read its output otherwise.
+#ifndef SUDOKU_CONSOLE_EXIT_PAUSE_H_
+#define SUDOKU_CONSOLE_EXIT_PAUSE_H_
+
+// What a Windows program can tell of the console it runs in.
+struct ConsoleSituation {
+  unsigned long processes = 0;  // attached to the console, the program included; 0 without one
+  bool input_is_console = false;
+  bool output_is_console = false;
+  bool has_window = false;  // a console started without a window is seen by nobody
+};
+
+// A console that holds no process but the program was made for it, as when the program is
+// started from Explorer, and it closes as the program ends. Only then, and only when both input
+// and output are that console and someone can see it, does the run wait. In a console that the
+// user opened, or with input or output redirected, the run ends as it always does.
+bool waits_before_exit(const ConsoleSituation& situation);
+
+#endif  // SUDOKU_CONSOLE_EXIT_PAUSE_H_

@@ -1,0 +1,164 @@
+// The standard handles written with WriteFile and WriteConsoleW. The C runtime's _write does not
+// hand a console the bytes it is given: it converts them from the C locale's code page, in which
+// each byte is the character of the same number, so that GBK or UTF-8 text shows as Latin-1.
+#include "console/windows_console.h"
+
+#include <io.h>
+#include <unistd.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+
+#include "console/exit_pause.h"
+
+namespace {
+
+ConsoleText g_text = ConsoleText::kCodePageBytes;
+
+// "按回车键退出…" (press Enter to leave)
+constexpr char kPauseTextGbk[] = "\xB0\xB4\xBB\xD8\xB3\xB5\xBC\xFC\xCD\xCB\xB3\xF6\xA1\xAD\n";
+constexpr char kPauseTextUtf8[] =
+    "\xE6\x8C\x89\xE5\x9B\x9E\xE8\xBD\xA6\xE9\x94\xAE\xE9\x80\x80\xE5\x87\xBA\xE2\x80\xA6\n";
+
+// A failure of the system as the C library's error number, for the program's messages.
+int error_number(DWORD error) {
+  switch (error) {
+    case ERROR_INVALID_HANDLE:
+      return EBADF;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+      return EPIPE;
+    case ERROR_ACCESS_DENIED:
+      return EACCES;
+    case ERROR_INVALID_PARAMETER:
+      return EINVAL;
+    default:
+      return EIO;
+  }
+}
+
+bool is_console(HANDLE handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) != 0;
+}
+
+// All of the bytes, resuming after a partial write.
+int write_bytes(HANDLE handle, const char* data, std::size_t size) {
+  while (size > 0) {
+    DWORD written = 0;
+    if (!WriteFile(handle, data, static_cast<DWORD>(size), &written, nullptr)) {
+      return error_number(GetLastError());
+    }
+    if (written == 0) return EIO;
+    data += written;
+    size -= written;
+  }
+  return 0;
+}
+
+// The length of the longest start of `data` that does not end inside a UTF-8 sequence.
+std::size_t whole_utf8(const char* data, std::size_t size) {
+  for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+    const auto byte = static_cast<unsigned char>(data[size - back]);
+    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return length > back ? size - back : size;
+  }
+  return size;
+}
+
+// UTF-8 text as UTF-16 characters, which a console shows whatever its code page. A byte that
+// starts no character shows as U+FFFD.
+int write_utf16(HANDLE handle, const char* data, std::size_t size) {
+  wchar_t wide[4096];
+  const int count = MultiByteToWideChar(CP_UTF8, 0, data, static_cast<int>(size), wide, 4096);
+  if (count == 0 && size > 0) return error_number(GetLastError());
+  const wchar_t* next = wide;
+  DWORD left = static_cast<DWORD>(count);
+  while (left > 0) {
+    DWORD written = 0;
+    if (!WriteConsoleW(handle, next, left, &written, nullptr)) return error_number(GetLastError());
+    if (written == 0) return EIO;
+    next += written;
+    left -= written;
+  }
+  return 0;
+}
+
+// Bytes in, text out: each LF goes out as CR LF, gathered in a buffer so that a long write takes
+// few system calls; UTF-8 on a console goes out as UTF-16, a whole character at a time.
+class TextWriter {
+ public:
+  TextWriter(HANDLE handle, bool utf16) : handle_(handle), utf16_(utf16) {}
+
+  int write(std::string_view bytes) {
+    for (const char byte : bytes) {
+      if (size_ + 2 > sizeof buffer_ && flush(false) != 0) return error_;
+      if (byte == '\n') buffer_[size_++] = '\r';
+      buffer_[size_++] = byte;
+    }
+    return flush(true);
+  }
+
+ private:
+  // Writes the buffer; short of the end, a character cut at the buffer's end waits for the rest.
+  int flush(bool all) {
+    if (!utf16_) {
+      error_ = write_bytes(handle_, buffer_, size_);
+      size_ = 0;
+      return error_;
+    }
+    const std::size_t whole = all ? size_ : whole_utf8(buffer_, size_);
+    error_ = write_utf16(handle_, buffer_, whole);
+    for (std::size_t i = whole; i < size_; ++i) buffer_[i - whole] = buffer_[i];
+    size_ -= whole;
+    return error_;
+  }
+
+  HANDLE handle_;
+  bool utf16_;
+  int error_ = 0;
+  std::size_t size_ = 0;
+  char buffer_[4096] = {};
+};
+
+}  // namespace
+
+void start_console_run(ConsoleText text) { g_text = text; }
+
+int write_standard(int fd, std::string_view bytes) {
+  const intptr_t os_handle = _get_osfhandle(fd);
+  if (os_handle == -1 || os_handle == -2 || os_handle == 0) return EBADF;  // no handle behind fd
+  const auto handle = reinterpret_cast<HANDLE>(os_handle);
+  TextWriter writer(handle, g_text == ConsoleText::kUtf8 && is_console(handle));
+  return writer.write(bytes);
+}
+
+void end_console_run() {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD processes[2] = {};
+  ConsoleSituation situation;
+  situation.processes = GetConsoleProcessList(processes, 2);
+  situation.input_is_console = is_console(input);
+  situation.output_is_console = is_console(GetStdHandle(STD_OUTPUT_HANDLE));
+  situation.has_window = GetConsoleWindow() != nullptr;
+  if (!waits_before_exit(situation)) return;
+  if (write_standard(STDOUT_FILENO,
+                     g_text == ConsoleText::kUtf8 ? kPauseTextUtf8 : kPauseTextGbk) != 0) {
+    return;
+  }
+  // The Enter that ended the matrix, and anything typed after it, must not end the wait.
+  FlushConsoleInputBuffer(input);
+  char line[256];
+  DWORD count = 0;
+  while (ReadFile(input, line, sizeof line, &count, nullptr) && count > 0) {
+    for (DWORD i = 0; i < count; ++i) {
+      if (line[i] == '\n') return;
+    }
+  }
+}
