@@ -5,6 +5,7 @@
 
 #include "console/error_reasons.h"
 #include "console/matrix_input.h"
+#include "console/message_template.h"
 #include "console/print_grid.h"
 #include "console/repeated_given.h"
 #include "console/schedule.h"
@@ -14,9 +15,14 @@ namespace {
 
 // Says why standard output could not be written, where the sink knows.
 int report_output_failure(ByteSink& err, const ByteSink& out) {
-  std::string message = kOutputFailedText;
-  if (out.error() != 0) message += kReasonSeparator + reason_text(out.error());
-  write_line(err, message);
+  if (out.error() == 0) {
+    write_line(err, kOutputFailedText);
+  } else {
+    const std::string reason = reason_text(out.error());
+    TemplateFields fields;
+    fields.text = reason;
+    write_line(err, fill_template(kOutputFailedMessage, fields));
+  }
   return kExitOutputFailed;
 }
 

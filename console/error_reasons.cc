@@ -4,7 +4,20 @@
 #include <cerrno>
 
 #include "console/fd_io.h"
+#include "console/message_template.h"
 #include "console/texts.h"
+
+namespace {
+
+// An error number with no phrase of its own, said as its number.
+std::string number_reason(const char* message, int error_number) {
+  const std::string number = std::to_string(error_number);
+  TemplateFields fields;
+  fields.text = number;
+  return fill_template(message, fields);
+}
+
+}  // namespace
 
 std::string reason_text(int error_number) {
   struct Reason {
@@ -25,7 +38,7 @@ std::string reason_text(int error_number) {
   for (const Reason& reason : kReasons) {
     if (reason.error_number == error_number) return reason.text;
   }
-  return kErrorNumberText + std::to_string(error_number);
+  return number_reason(kErrorNumberText, error_number);
 }
 
 std::string reason_text(int error_number, TextLanguage language) {
@@ -35,13 +48,18 @@ std::string reason_text(int error_number, TextLanguage language) {
     const char* text;
   };
   static constexpr Reason kEnglishReasons[] = {
-      {EISDIR, "is a directory"},   {EBADF, "the file descriptor is not open"},
-      {ENOSPC, "the disk is full"}, {EPIPE, "the reading end is closed"},
-      {EIO, "input/output error"},  {EACCES, "permission denied"},
+      {EISDIR, "is a directory"},
+      {EBADF, "the file descriptor is not open"},
+      {ENOSPC, "the disk is full"},
+      {EPIPE, "the reading end is closed"},
+      {EIO, "input/output error"},
+      {EACCES, "permission denied"},
       {EINVAL, "invalid argument"},
+      {kNotOpenForReading, "the file descriptor is not open for reading"},
+      {kNotOpenForWriting, "the file descriptor is not open for writing"},
   };
   for (const Reason& reason : kEnglishReasons) {
     if (reason.error_number == error_number) return reason.text;
   }
-  return "error number " + std::to_string(error_number);
+  return number_reason("error number %T", error_number);
 }

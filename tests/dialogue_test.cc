@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "console/fd_io.h"
 #include "console/matrix_input.h"
 #include "console/repeated_given.h"
 #include "tests/board_text.h"
@@ -737,6 +738,7 @@ TEST(InputMessages, EnglishReasonOfAFailedRead) {
       {EISDIR, "is a directory"},
       {EBADF, "the file descriptor is not open"},
       {EIO, "input/output error"},
+      {kNotOpenForReading, "the file descriptor is not open for reading"},
       {ENOTCONN, "error number " + std::to_string(ENOTCONN)},
   };
   for (const auto& c : cases) {
