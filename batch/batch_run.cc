@@ -8,11 +8,19 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <string_view>
 #include <system_error>
 #include <thread>
+
+#if !defined(_WIN32)
+#include <sys/resource.h>
+#endif
+#if defined(__GLIBC__)
+#include <pthread.h>
+#endif
 
 #include "batch/batch_lines.h"
 #include "console/fd_io.h"
@@ -31,14 +39,50 @@ struct Chunk {
   std::uint64_t first_line = 0;
   LinesResult result;
   bool done = false;
-  bool out_of_memory = false;  // the worker could not solve it
+  bool out_of_memory = false;  // the worker ran out of memory on it
 };
+
+// A worker needs little stack: one puzzle's boards at a time, well under 64 KiB (whole corpora
+// run the same under `ulimit -s 16`). The usual default, the stack limit of often 8 MiB, would
+// let a few dozen threads take all of a small address-space limit before a chunk is read.
+constexpr std::size_t kWorkerStack = std::size_t{1} << 20;
+
+// Makes the threads started from now on take kWorkerStack, where the C library lets a program
+// choose its threads' default and that default is larger.
+void use_small_stacks() {
+#if defined(__GLIBC__)
+  pthread_attr_t attributes;
+  if (pthread_getattr_default_np(&attributes) != 0) return;
+  std::size_t size = 0;
+  if (pthread_attr_getstacksize(&attributes, &size) == 0 && size > kWorkerStack &&
+      pthread_attr_setstacksize(&attributes, kWorkerStack) == 0) {
+    pthread_setattr_default_np(&attributes);
+  }
+  pthread_attr_destroy(&attributes);
+#endif
+}
+
+// How many threads' stacks fit in a quarter of an address-space limit (`ulimit -v`), if there is
+// one: the chunks and their results need the rest. Thread starts take the space at once, and
+// what exited threads leave is kept for the next, so the bound comes first.
+unsigned affordable_threads() {
+#if defined(RLIMIT_AS)
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    return static_cast<unsigned>(
+        std::min<rlim_t>(limit.rlim_cur / 4 / kWorkerStack, std::numeric_limits<unsigned>::max()));
+  }
+#endif
+  return std::numeric_limits<unsigned>::max();
+}
 
 // Threads that solve the chunks handed to them, in any order.
 class Workers {
  public:
   // Starts up to `count` threads: as many as the system gives, which may be none.
   explicit Workers(unsigned count) {
+    use_small_stacks();
+    count = std::min(count, affordable_threads());
     threads_.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
       try {
@@ -92,7 +136,7 @@ class Workers {
       try {
         process_lines(chunk->bytes, chunk->name, chunk->first_line, chunk->result);
       } catch (const std::bad_alloc&) {
-        out_of_memory = true;  // said by the thread that writes, in input order
+        out_of_memory = true;  // left to the thread that writes, in input order
       }
       {
         const std::lock_guard<std::mutex> lock(mutex_);
@@ -312,7 +356,12 @@ void Run::write_finished(bool wait_for_all) {
         return;
       }
     }
-    if (front.out_of_memory) throw std::bad_alloc();
+    if (front.out_of_memory) {
+      // Solved again here, where the memory the others hold may have been given back; if it
+      // runs out here too, the run ends.
+      front.result = LinesResult();
+      process_lines(front.bytes, front.name, front.first_line, front.result);
+    }
     write_out(front.result.out);
     write_messages(front.result.messages);
     stats_.add(front.result.stats);
