@@ -9,6 +9,12 @@ set(json_include ${CMAKE_CURRENT_BINARY_DIR}/json-include)
 file(MAKE_DIRECTORY ${json_include})
 file(CREATE_LINK ${SUDOKU_JSON_INCLUDE}/nlohmann ${json_include}/nlohmann SYMBOLIC)
 
+# The sweep's vector form on WebAssembly SIMD when SUDOKU_SIMD is on, which the check below holds
+# to the transcription; otherwise the standard C++ form.
+if(SUDOKU_SIMD)
+  target_compile_options(sudoku_build_flags INTERFACE -msimd128)
+endif()
+
 add_executable(sudoku_engine_js page_api.cc page_bench.cc string_io.cc)
 target_include_directories(sudoku_engine_js SYSTEM PRIVATE ${json_include})
 target_compile_definitions(sudoku_engine_js PRIVATE JSON_NOEXCEPTION)
@@ -36,3 +42,14 @@ add_custom_command(
   DEPENDS ${page_sources} sudoku_engine_js ${CMAKE_CURRENT_SOURCE_DIR}/inline_page.cmake
   COMMENT "Inlining the page into sudoku.html")
 add_custom_target(sudoku_page ALL DEPENDS ${PROJECT_BINARY_DIR}/sudoku.html)
+
+# The engine of this build against the transcription, under Node.js (web/tests/engine_check.cjs).
+add_executable(sudoku_engine_check engine_check.cc)
+target_link_libraries(sudoku_engine_check PRIVATE sudoku_schedule sudoku_reference_engine
+                                                  sudoku_build_flags)
+target_link_options(sudoku_engine_check PRIVATE
+  -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=createEngineCheck -sENVIRONMENT=node -sFILESYSTEM=0
+  -sALLOW_MEMORY_GROWTH=1 "-sEXPORTED_FUNCTIONS=['_check_load','_check_run','_malloc','_free']"
+  "-sEXPORTED_RUNTIME_METHODS=['stringToUTF8']")
+set_target_properties(sudoku_engine_check PROPERTIES
+  SUFFIX .js CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
