@@ -1,6 +1,6 @@
 #!/bin/sh
 # The packages as a user gets them: the Debian package passes lintian and, unpacked, its programs
-# solve a puzzle; the Windows ZIP holds exactly its five files, and its console programs solve
+# solve a puzzle; the Windows ZIP holds exactly its six files, and its console programs solve
 # the puzzle under wine. Usage: package_test.sh DEB ZIP [WINE]
 set -u
 deb=$1
@@ -32,11 +32,13 @@ solves "deb sudoku-utf8" UTF-8 "$work/deb/usr/bin/sudoku-utf8"
 echo "$puzzle" | "$work/deb/usr/bin/sudoku-batch" >"$work/batch.out" 2>&1 ||
   fail "deb sudoku-batch: exit status $?"
 [ "$(cat "$work/batch.out")" = "$solution $solution" ] || fail "deb sudoku-batch: $(cat "$work/batch.out")"
+# The page, which the packages hold when built with SUDOKU_WEB, as CI builds them.
+grep -q 'createSudokuEngine' "$work/deb/usr/share/sudoku/sudoku.html" || fail "deb: no page"
 
 top=$(basename "$zip" .zip)
 cmake -E tar tf "$zip" | sort >"$work/zip.list"
 printf '%s\n' "$top/LICENSE" "$top/README.md" "$top/sudoku-batch.exe" "$top/sudoku-utf8.exe" \
-  "$top/sudoku.exe" |
+  "$top/sudoku.exe" "$top/sudoku.html" |
   sort >"$work/zip.expected"
 cmp -s "$work/zip.list" "$work/zip.expected" || { fail "ZIP file list:"; cat "$work/zip.list"; }
 if [ -n "$wine" ]; then
