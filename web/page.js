@@ -60,6 +60,7 @@
   const root = document.documentElement;
   const board = document.getElementById('board');
   const errorLine = document.getElementById('error');
+  const warningLine = document.getElementById('warning');
   const results = document.getElementById('results');
   const noRandom = document.getElementById('no-random');
   const languageButton = document.getElementById('language');
@@ -86,8 +87,9 @@
     root.dataset.run = String(runs);
     answer = ask_engine(text);
     if (answer.error !== undefined) {
-      errorLine.textContent = answer.error;
+      errorLine.textContent = answer.error[lang];
       errorLine.hidden = false;
+      warningLine.hidden = true;
       results.hidden = true;
       document.getElementById('steps').hidden = true;
       for (const grid of document.querySelectorAll('[data-result]')) grid.removeAttribute('data-grid');
@@ -96,6 +98,8 @@
     }
     errorLine.hidden = true;
     errorLine.textContent = '';
+    warningLine.hidden = !answer.warning;
+    warningLine.textContent = answer.warning ? answer.warning[lang] : '';
     if (fill) fill_board(answer.puzzle);
     draw_results();
     build_steps();
@@ -371,7 +375,10 @@
     languageButton.lang = lang === 'zh' ? 'en' : 'zh-CN';
     languageButton.setAttribute('aria-pressed', String(lang === 'en'));
     label_board();
-    if (answer && answer.error === undefined) {
+    if (answer && answer.error !== undefined) {
+      errorLine.textContent = answer.error[lang];
+    } else if (answer) {
+      if (answer.warning) warningLine.textContent = answer.warning[lang];
       draw_results();
       draw_step();
     }

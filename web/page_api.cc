@@ -12,6 +12,7 @@
 #include "console/schedule.h"
 #include "console/schedule_trace.h"
 #include "explain/explain_words.h"
+#include "web/page_warning.h"
 #include "web/string_io.h"
 
 namespace {
@@ -149,26 +150,31 @@ std::string answer;
 extern "C" {
 
 // Reads `text` (UTF-8) as the initial matrix and runs the schedule on it. The answer is
-// {"error": message} for a matrix that cannot be read, with the message `sudoku` gives; else the
-// puzzle and both results as 81 digits each (the random one null when there is none), and the
-// trace: every pass sweep by sweep, the guess and the outcome of each trial, with their words.
+// {"error": message} for a matrix that cannot be read, with the message `sudoku` gives, in
+// Chinese and in English; else the puzzle and both results as 81 digits each (the random one
+// null when there is none), the warning for repeated givens, and the trace: every pass sweep by
+// sweep, the guess and the outcome of each trial, with their words.
 EMSCRIPTEN_KEEPALIVE const char* page_run(const char* text) {
   StringSource source{std::string_view(text)};
   const MatrixReading reading = read_matrix(source, run.main_grid);
   json out;
   if (reading.fault != InputFault::kNone) {
-    StringSink message;
-    write_input_error(message, reading);
-    std::string line = message.text();
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    out["error"] = line;
+    out["error"] = {{"zh", input_error_message(reading, TextLanguage::kProgram)},
+                    {"en", input_error_message(reading, TextLanguage::kEnglish)}};
   } else {
     const std::string puzzle = grid_digits(run.main_grid);
+    json warning = nullptr;
+    const std::string chinese_warning = repeated_given_words(run.main_grid, TextLanguage::kProgram);
+    if (!chinese_warning.empty()) {
+      warning = {{"zh", chinese_warning},
+                 {"en", repeated_given_words(run.main_grid, TextLanguage::kEnglish)}};
+    }
     RandomBoard random = RandomBoard::kNone;
     run_schedule(run.main_cube, run.main_grid, run.trial_cube, run.trial_grid, run.deterministic,
                  random, &run.trace);
     out = trace_json(run.trace);
     out["puzzle"] = puzzle;
+    out["warning"] = warning;
     out["deterministic"] = grid_digits(run.deterministic);
     const Grid* random_result = random_grid(random, run.main_grid, run.trial_grid);
     out["random"] = nullptr;

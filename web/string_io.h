@@ -1,10 +1,9 @@
-// A string as the byte source that the matrix reading takes, and a string as a byte sink: the
-// page hands the reading what was typed or pasted, and shows the message it writes.
+// A string as the byte source that the matrix reading takes: the page hands the reading what was
+// typed, pasted or put in the address.
 #ifndef SUDOKU_WEB_STRING_IO_H_
 #define SUDOKU_WEB_STRING_IO_H_
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "console/byte_io.h"
@@ -20,20 +19,6 @@ class StringSource : public ByteSource {
  private:
   std::string_view bytes_;
   std::size_t at_ = 0;
-};
-
-class StringSink : public ByteSink {
- public:
-  bool write(std::string_view bytes) override {
-    text_ += bytes;
-    return true;
-  }
-  bool good() const override { return true; }
-  int error() const override { return 0; }
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
 };
 
 #endif  // SUDOKU_WEB_STRING_IO_H_

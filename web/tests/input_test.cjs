@@ -156,6 +156,13 @@ test('bad input gets the message sudoku gives, and nothing is run', async (t) =>
       assert.strictEqual(await board_line(page), board, 'the grid stays as it was');
     });
   }
+  // In English the message is the one the explain program gives under --lang en.
+  await page.click('#language');
+  assert.strictEqual(await paste(page, '5 3 x'), 'error');
+  assert.strictEqual(await page.textContent('[data-error]'),
+    'input error: row 1, column 3: "x" is not an integer');
+  await page.click('#language');
+  assert.strictEqual(await page.textContent('[data-error]'), native.console_run(consoleProgram, '5 3 x').error);
   // The same message through the address.
   const expected = native.console_run(consoleProgram, kPuzzle.slice(3));
   assert.strictEqual(await browser.run_fragment(page, kPuzzle.slice(3)), 'error');

@@ -1,7 +1,7 @@
 // The page as a person meets it: from disk with no network, the state it announces, the results
 // and their legend, the English switch, the phone's width, names for every cell; screenshots of
 // it are kept in the build folder.
-// Usage: node page_test.cjs PAGE SUDOKU_BATCH SCREENSHOT_DIR
+// Usage: node page_test.cjs PAGE SUDOKU_BATCH SUDOKU_UTF8 SCREENSHOT_DIR
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -10,7 +10,7 @@ const path = require('node:path');
 const browser = require('./browser.cjs');
 const native = require('./native.cjs');
 
-const [pagePath, batchProgram, screenshotDir] = process.argv.slice(2);
+const [pagePath, batchProgram, consoleProgram, screenshotDir] = process.argv.slice(2);
 
 const kPuzzle = '53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79';
 // Two equal givens in the first row: both trials keep the repeated digit, so there is no random
@@ -92,6 +92,11 @@ test('with no random result the grid has no data-grid and the page says why', as
   assert.strictEqual(await random.getAttribute('data-grid'), null);
   assert.ok(await page.isVisible('#no-random'));
   assert.match(await page.textContent('#no-random'), /没有随机性结果/);
+  // The warning that sudoku gives for the repeated givens, next to the grid.
+  const expected = native.console_run(consoleProgram, kRepeated);
+  assert.strictEqual(expected.status, 0);
+  assert.ok(await page.isVisible('#warning'));
+  assert.strictEqual(await page.textContent('#warning'), expected.error);
   await session.context.close();
 });
 
