@@ -29,6 +29,7 @@ struct SweepState {
   MaskLines candidates;  // of the cells empty when the sweep starts; 0 for placed cells
   MaskLines placed;      // the digit bit of each placed cell; 0 for empty cells
   UniqueDigits unique;   // the units' tallies, taken after step 2 for steps 4 to 6
+  std::array<unsigned, kUnitSize> filled;  // bit c of entry r: the pass filled cell (r, c)
 };
 
 // Step 1: a placed cell keeps its own digit as its only candidate. The placed cells' digit bits
@@ -44,6 +45,7 @@ void pin_placed_cells(const MaskLines& masks, const Grid& grid, SweepState& stat
     const HalfLanes is_placed = pinned != 0;  // all ones in the lanes of placed cells
     store(state.candidates.lines[r], found & ~is_placed, pinned_8 == 0 ? rest[0] : 0);
     store(state.placed.lines[r], pinned, pinned_8);
+    state.filled[r] = 0;
   }
 }
 
@@ -100,13 +102,24 @@ Lanes later_stands(const Lanes& earlier, const Lanes& later) {
   return later | (earlier & zero_lanes(later));
 }
 
+// Where one step has several digits for a cell, it writes them in increasing order, so the
+// largest stands. Rare: a cell has to be the only place of two digits in one unit.
+Lanes largest_digit(Lanes digits) {
+  for (int k = 0; k < kUnitSize; ++k) {
+    if (digits[k] != 0)
+      digits[k] = static_cast<std::uint16_t>(1U << (std::bit_width(0U + digits[k]) - 1));
+  }
+  return digits;
+}
+
 // Steps 3 to 6, row by row; returns whether they placed anything. A cell they fill is a placed
-// cell for the next sweep.
-bool place_forced_digits(SweepState& state, Grid& grid) {
+// cell for the next sweep: its digit bit goes into `placed` and its candidates leave
+// `candidates`, a whole line at a time; the grid itself is written when the pass ends.
+bool place_forced_digits(SweepState& state) {
   const UniqueDigits& unique = state.unique;
   Lanes in_columns;
   load(in_columns, unique.columns);
-  Lanes placed_any{};
+  unsigned placed_any = 0;
   for (int r = 0; r < kUnitSize; ++r) {
     Lanes m, in_boxes;
     load(m, state.candidates.lines[r]);
@@ -116,26 +129,37 @@ bool place_forced_digits(SweepState& state, Grid& grid) {
     digits = later_stands(digits, unique_in_unit(m, in_row));      // step 4
     digits = later_stands(digits, unique_in_unit(m, in_columns));  // step 5
     digits = later_stands(digits, unique_in_unit(m, in_boxes));    // step 6
-    for (unsigned cells = nonzero_lanes(digits); cells != 0; cells &= cells - 1) {
-      const int c = std::countr_zero(cells);
-      const int digit = static_cast<int>(std::bit_width(unsigned{digits[c]}));
-      grid[r][c] = digit;
-      state.candidates.lines[r][c] = 0;
-      state.placed.lines[r][c] = static_cast<std::uint16_t>(kDigitBits[digit]);
-    }
-    placed_any |= digits;
+    if (any_lane(digits & (digits - 1))) digits = largest_digit(digits);
+    // Written whether or not the row places anything: which rows do is too hard to predict.
+    Lanes placed;
+    load(placed, state.placed.lines[r]);
+    store(state.placed.lines[r], placed | digits);
+    store(state.candidates.lines[r], m & zero_lanes(digits));
+    const unsigned cells = nonzero_lanes(digits);
+    state.filled[r] |= cells;
+    placed_any |= cells;
   }
-  return any_lane(placed_any);
+  return placed_any != 0;
+}
+
+// The grid's cells that the pass filled, from their digit bits.
+void write_filled_cells(const SweepState& state, Grid& grid) {
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (unsigned cells = state.filled[r]; cells != 0; cells &= cells - 1) {
+      const int c = std::countr_zero(cells);
+      grid[r][c] = static_cast<std::int32_t>(std::bit_width(0U + state.placed.lines[r][c]));
+    }
+  }
 }
 
 // Steps 2 to 6 of a sweep on the cube's masks and the grid, after step 1. Returns whether the
 // sweep changed the grid.
-bool sweep_masks(SweepState& state, MaskLines& masks, Grid& grid) {
+bool sweep_masks(SweepState& state, MaskLines& masks) {
   const PlacedInUnits placed_in_units = placed_in_units_of(state.placed);
   eliminate_placed_digits(placed_in_units, state, masks);  // step 2
   tally_units(placed_in_units, state);
   if (state.unique.repeated) clear_overruled_cells(state, masks);  // step 2
-  return place_forced_digits(state, grid);                         // steps 3 to 6, on empty cells
+  return place_forced_digits(state);                               // steps 3 to 6, on empty cells
 }
 
 }  // namespace
@@ -152,13 +176,12 @@ bool sweep_masks(SweepState& state, MaskLines& masks, Grid& grid) {
 bool run_sweeps(MaskBoard& board, int count, bool check) {
   SweepState state;
   pin_placed_cells(board.cube, board.grid, state);
-  for (int s = 0; s < count; ++s) {
-    if (!sweep_masks(state, board.cube, board.grid)) {
-      // The tallies were taken on the grid as it now stands.
-      return !check || !state.unique.repeated;
-    }
-  }
-  return !check || !repeats_a_digit(state.placed);
+  bool settled = false;
+  for (int s = 0; s < count && !settled; ++s) settled = !sweep_masks(state, board.cube);
+  write_filled_cells(state, board.grid);
+  if (!check) return true;
+  // After a settled pass, the last tallies were taken on the grid as it now stands.
+  return settled ? !state.unique.repeated : !repeats_a_digit(state.placed);
 }
 
 }  // namespace SUDOKU_ISA
