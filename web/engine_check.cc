@@ -1,8 +1,6 @@
 // The engine as the page's build compiles it, against the plain transcription of the loops, in
 // the same WebAssembly: every sweep of a pass, the pass itself and the whole schedule, so that a
 // vector form of the sweep is used on the web only while it gives what the loops give.
-#include <emscripten/emscripten.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -73,7 +71,7 @@ Grid with_repeated_digit(const Grid& puzzle) {
 extern "C" {
 
 // Keeps `count` puzzles given as 81 digits each, one after another, '0' for an empty cell.
-EMSCRIPTEN_KEEPALIVE void check_load(const char* digits, int count) {
+void check_load(const char* digits, int count) {
   puzzles.assign(static_cast<std::size_t>(count), Grid{});
   for (std::size_t p = 0; p < puzzles.size(); ++p) {
     for (int cell = 0; cell < kUnitSize * kUnitSize; ++cell) {
@@ -84,7 +82,7 @@ EMSCRIPTEN_KEEPALIVE void check_load(const char* digits, int count) {
 
 // The index of the first kept puzzle on which the engine and the transcription differ, as given
 // or with a repeated digit, or -1 when they agree on all of them.
-EMSCRIPTEN_KEEPALIVE int check_run() {
+int check_run() {
   for (std::size_t p = 0; p < puzzles.size(); ++p) {
     const Grid repeated = with_repeated_digit(puzzles[p]);
     if (!sweeps_agree(puzzles[p]) || !schedule_agrees(puzzles[p]) || !sweeps_agree(repeated) ||

@@ -499,6 +499,11 @@
       } else {
         run_board();
       }
+    }, (reason) => {
+      // A browser without WebAssembly: the page says so instead of waiting for ever.
+      errorLine.textContent = String(reason);
+      errorLine.hidden = false;
+      root.dataset.state = 'error';
     });
   }
 

@@ -2,8 +2,6 @@
 // address, reads it as `sudoku` reads its input, runs the schedule with its trace and answers in
 // JSON for the page's script, which draws it. The words are the explain program's, in both
 // languages, so that the page can switch without asking again.
-#include <emscripten/emscripten.h>
-
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -97,6 +95,13 @@ json outcome_json(PassKind kind, const ScheduleTrace& trace, const TrialOutcome&
       {"words", both([&](Language l) { return outcome_words(l, kind, trace.trial, outcome); })}};
 }
 
+// The pass whose grid is the random result, or nullptr when there is none.
+const char* random_pass_name(RandomBoard random) {
+  if (random == RandomBoard::kTrial) return "larger";
+  if (random == RandomBoard::kMain) return "smaller";
+  return nullptr;
+}
+
 json trace_json(const ScheduleTrace& trace) {
   json out;
   json passes = json::array();
@@ -117,17 +122,8 @@ json trace_json(const ScheduleTrace& trace) {
                     {"held", trial.held}};
   }
   out["trial_words"] = both([&](Language l) { return trial_words(l, trial); });
-  switch (trace.random) {
-    case RandomBoard::kTrial:
-      out["random_pass"] = "larger";
-      break;
-    case RandomBoard::kMain:
-      out["random_pass"] = "smaller";
-      break;
-    case RandomBoard::kNone:
-      out["random_pass"] = nullptr;
-      break;
-  }
+  const char* random_pass = random_pass_name(trace.random);
+  out["random_pass"] = random_pass == nullptr ? json() : json(random_pass);
   return out;
 }
 
@@ -154,7 +150,7 @@ extern "C" {
 // Chinese and in English; else the puzzle and both results as 81 digits each (the random one
 // null when there is none), the warning for repeated givens, and the trace: every pass sweep by
 // sweep, the guess and the outcome of each trial, with their words.
-EMSCRIPTEN_KEEPALIVE const char* page_run(const char* text) {
+const char* page_run(const char* text) {
   StringSource source{std::string_view(text)};
   const MatrixReading reading = read_matrix(source, run.main_grid);
   json out;

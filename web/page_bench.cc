@@ -1,7 +1,5 @@
 // The schedule timed in WebAssembly, as the native BM_Schedule times it: the puzzles are read
 // once, then each run solves every one of them from its grid as given.
-#include <emscripten/emscripten.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +14,7 @@ std::vector<Grid> puzzles;
 extern "C" {
 
 // Keeps `count` puzzles given as 81 digits each, one after another, '0' for an empty cell.
-EMSCRIPTEN_KEEPALIVE void page_bench_load(const char* digits, int count) {
+void page_bench_load(const char* digits, int count) {
   puzzles.assign(static_cast<std::size_t>(count), Grid{});
   for (std::size_t p = 0; p < puzzles.size(); ++p) {
     for (int cell = 0; cell < kUnitSize * kUnitSize; ++cell) {
@@ -27,7 +25,7 @@ EMSCRIPTEN_KEEPALIVE void page_bench_load(const char* digits, int count) {
 
 // Runs the schedule on every kept puzzle and returns how many had a random result, so that the
 // work cannot be left out.
-EMSCRIPTEN_KEEPALIVE int page_bench_run() {
+int page_bench_run() {
   CandidateCube a;
   Grid b;
   CandidateCube c;

@@ -116,15 +116,8 @@ test('each input form pasted gives what sudoku-utf8 gives for it', async (t) => 
   for (const [name, text] of Object.entries(kForms)) {
     await t.test(name, async () => {
       const expected = native.console_run(consoleProgram, text);
-      if (name !== 'the nine rows of nine characters') assert.strictEqual(expected.status, 0, expected.error);
-      const state = await paste(session.page, text);
-      if (expected.status !== 0) {
-        // A form this build of `sudoku` does not read: the page says the same.
-        assert.strictEqual(state, 'error');
-        assert.strictEqual(await session.page.textContent('[data-error]'), expected.error);
-        return;
-      }
-      assert.strictEqual(state, 'done');
+      assert.strictEqual(expected.status, 0, expected.error);
+      assert.strictEqual(await paste(session.page, text), 'done');
       const grids = await browser.result_grids(session.page);
       assert.deepStrictEqual(grids, { deterministic: expected.deterministic, random: expected.random });
     });
