@@ -253,7 +253,7 @@
       const outcome = answer.outcomes[pass.pass];
       const last = pass.sweeps.length ? pass.sweeps[pass.sweeps.length - 1].grid : before;
       views.push({
-        title: pass.title, grid: last, guess: guessCell, notes: [pass.settled_words, outcome.words],
+        title: pass.title, grid: last, guess: guessCell, notes: [outcome.words],
       });
     }
     stepSlider.max = String(views.length - 1);

@@ -124,6 +124,30 @@ test('the English switch changes every text, and back', async () => {
   await session.context.close();
 });
 
+test('the keyboard alone reaches the grid, the switch and the steps, and walks the steps', async () => {
+  const session = await browser.new_page(chromium, pagePath);
+  const { page } = session;
+  await browser.open(session, kPuzzle);
+  const stops = [];
+  for (let i = 0; i < 5; ++i) {
+    await page.keyboard.press('Tab');
+    stops.push(await page.evaluate(() => {
+      const e = document.activeElement;
+      return e.id || (e.closest('#board') ? 'cell' : e.tagName);
+    }));
+  }
+  // One stop for the whole grid, whose arrow keys move within it; "back" is off at the first step.
+  assert.deepStrictEqual(stops.slice(0, 5), ['language', 'cell', 'clear', 'step-slider', 'step-forward']);
+  await page.focus('#step-slider');
+  const first = await page.textContent('#step-title');
+  await page.keyboard.press('ArrowRight');
+  assert.notStrictEqual(await page.textContent('#step-title'), first);
+  assert.strictEqual(await page.$eval('#step-slider', (e) => e.value), '1');
+  await page.keyboard.press('End');
+  assert.strictEqual(await page.$eval('#step-slider', (e) => e.value), await page.$eval('#step-slider', (e) => e.max));
+  await session.context.close();
+});
+
 test('at a phone\'s width (360 px) everything fits, with nothing to scroll sideways', async () => {
   const session = await browser.new_page(chromium, pagePath, { width: 360, height: 740 });
   const { page } = session;
