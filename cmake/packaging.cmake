@@ -7,21 +7,23 @@ else()
   # Manual pages and the package's documents gzipped, as Debian wants them; sudoku-utf8 shares
   # the page of sudoku.
   set(staged ${PROJECT_BINARY_DIR}/staged)
-  set(gzipped ${staged}/sudoku.1.gz ${staged}/sudoku-batch.1.gz ${staged}/changelog.gz)
+  set(gzipped ${staged}/sudoku.1.gz ${staged}/sudoku-batch.1.gz ${staged}/sudoku-explain.1.gz
+      ${staged}/changelog.gz)
   add_custom_command(
     OUTPUT ${gzipped}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/doc/sudoku.1
-            ${PROJECT_SOURCE_DIR}/doc/sudoku-batch.1 ${PROJECT_SOURCE_DIR}/packaging/changelog
-            ${staged}
-    COMMAND gzip -9nf ${staged}/sudoku.1 ${staged}/sudoku-batch.1 ${staged}/changelog
+            ${PROJECT_SOURCE_DIR}/doc/sudoku-batch.1 ${PROJECT_SOURCE_DIR}/doc/sudoku-explain.1
+            ${PROJECT_SOURCE_DIR}/packaging/changelog ${staged}
+    COMMAND gzip -9nf ${staged}/sudoku.1 ${staged}/sudoku-batch.1 ${staged}/sudoku-explain.1
+            ${staged}/changelog
     DEPENDS ${PROJECT_SOURCE_DIR}/doc/sudoku.1 ${PROJECT_SOURCE_DIR}/doc/sudoku-batch.1
-            ${PROJECT_SOURCE_DIR}/packaging/changelog
+            ${PROJECT_SOURCE_DIR}/doc/sudoku-explain.1 ${PROJECT_SOURCE_DIR}/packaging/changelog
     VERBATIM)
   add_custom_target(sudoku_documents ALL DEPENDS ${gzipped})
   file(MAKE_DIRECTORY ${staged})
   file(CREATE_LINK sudoku.1.gz ${staged}/sudoku-utf8.1.gz SYMBOLIC)
   install(FILES ${staged}/sudoku.1.gz ${staged}/sudoku-utf8.1.gz ${staged}/sudoku-batch.1.gz
-          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+                ${staged}/sudoku-explain.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES packaging/copyright ${staged}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/sudoku)
   install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides

@@ -76,6 +76,11 @@ std::string after_sweep_words(Language language, int sweep) {
   return zh(language) ? "第 " + n(sweep) + " 轮之后" : "after sweep " + n(sweep);
 }
 
+std::string nothing_placed_words(Language language, int sweep) {
+  return zh(language) ? "第 " + n(sweep) + " 轮没有填新的数字"
+                      : "sweep " + n(sweep) + " placed no digit";
+}
+
 std::string placement_words(Language language, int sweep, const Placement& placement) {
   const int step = static_cast<int>(placement.step);
   const CellPosition cell{placement.row, placement.column};
@@ -180,13 +185,21 @@ std::string outcome_words(Language language, PassKind pass, const TrialTrace& tr
   if (zh(language)) {
     words =
         subject + "的" + unit + "有两个 " + n(repeat.digit) + "（" + first + "和" + second + "）";
-    words += larger ? "：改在原盘面上填较小的候选数" : "：两次试填都有重复的数字，没有随机性结果";
+    if (larger) {
+      words += trial.found ? "：改在原盘面上填较小的候选数" : "：原盘面照样再推 10 轮";
+    } else {
+      words += "：两次试填都有重复的数字，没有随机性结果";
+    }
     return words;
   }
   words = subject + " holds " + n(repeat.digit) + " twice in " + unit + " (" + first + " and " +
           second + ")";
-  words += larger ? ": the smaller candidate is tried on the main board"
-                  : ": both trials repeat a digit, so there is no random result";
+  if (larger) {
+    words += trial.found ? ": the smaller candidate is tried on the main board"
+                         : ": the main board still runs its 10 sweeps";
+  } else {
+    words += ": both trials repeat a digit, so there is no random result";
+  }
   return words;
 }
 

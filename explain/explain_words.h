@@ -17,6 +17,10 @@ std::string pass_title(Language language, PassKind pass);
 // "第 1 轮之后" / "after sweep 1", over a sweep's grid.
 std::string after_sweep_words(Language language, int sweep);
 
+// "第 8 轮没有填新的数字" / "sweep 8 placed no digit", for a sweep that changed only the
+// candidates.
+std::string nothing_placed_words(Language language, int sweep);
+
 // One placement: "第 1 轮第 4 步：第 3 行只有第 7 列能填 5" /
 // "sweep 1, step 4: in row 3, only column 7 can hold 5".
 std::string placement_words(Language language, int sweep, const Placement& placement);

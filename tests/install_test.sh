@@ -10,10 +10,11 @@ trap 'rm -rf "$prefix"' EXIT
 status=0
 check() { [ -e "$prefix/$1" ] || { echo "FAIL: no $1"; status=1; }; }
 if [ "${3:-}" = windows ]; then
-  for file in sudoku.exe sudoku-utf8.exe sudoku-batch.exe README.md LICENSE; do check "$file"; done
+  for file in sudoku.exe sudoku-utf8.exe sudoku-batch.exe sudoku-explain.exe README.md LICENSE; do check "$file"; done
 else
-  for file in bin/sudoku bin/sudoku-utf8 bin/sudoku-batch share/man/man1/sudoku.1.gz \
-    share/man/man1/sudoku-utf8.1.gz share/man/man1/sudoku-batch.1.gz share/doc/sudoku/copyright \
+  for file in bin/sudoku bin/sudoku-utf8 bin/sudoku-batch bin/sudoku-explain share/man/man1/sudoku.1.gz \
+    share/man/man1/sudoku-utf8.1.gz share/man/man1/sudoku-batch.1.gz \
+    share/man/man1/sudoku-explain.1.gz share/doc/sudoku/copyright \
     share/doc/sudoku/changelog.gz; do
     check "$file"
   done

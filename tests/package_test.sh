@@ -1,6 +1,6 @@
 #!/bin/sh
 # The packages as a user gets them: the Debian package passes lintian and, unpacked, its programs
-# solve a puzzle; the Windows ZIP holds exactly its six files, and its console programs solve
+# solve a puzzle; the Windows ZIP holds exactly its seven files, and its console programs solve
 # the puzzle under wine. Usage: package_test.sh DEB ZIP [WINE]
 set -u
 deb=$1
@@ -34,11 +34,14 @@ echo "$puzzle" | "$work/deb/usr/bin/sudoku-batch" >"$work/batch.out" 2>&1 ||
 [ "$(cat "$work/batch.out")" = "$solution $solution" ] || fail "deb sudoku-batch: $(cat "$work/batch.out")"
 # The page, which the packages hold when built with SUDOKU_WEB, as CI builds them.
 grep -q 'createSudokuEngine' "$work/deb/usr/share/sudoku/sudoku.html" || fail "deb: no page"
+echo "$puzzle" | "$work/deb/usr/bin/sudoku-explain" --json >"$work/explain.out" 2>&1 ||
+  fail "deb sudoku-explain: exit status $?"
+tail -n 1 "$work/explain.out" | grep -q "\"deterministic\":\"$solution\"" || fail "deb sudoku-explain: no solution"
 
 top=$(basename "$zip" .zip)
 cmake -E tar tf "$zip" | sort >"$work/zip.list"
 printf '%s\n' "$top/LICENSE" "$top/README.md" "$top/sudoku-batch.exe" "$top/sudoku-utf8.exe" \
-  "$top/sudoku.exe" "$top/sudoku.html" |
+  "$top/sudoku.exe" "$top/sudoku.html" "$top/sudoku-explain.exe" |
   sort >"$work/zip.expected"
 cmp -s "$work/zip.list" "$work/zip.expected" || { fail "ZIP file list:"; cat "$work/zip.list"; }
 if [ -n "$wine" ]; then

@@ -13,33 +13,9 @@
 #include "reference/reference_schedule.h"
 #include "tests/board_text.h"
 #include "tests/corpus.h"
+#include "tests/trace_checks.h"
 
 namespace {
-
-// Whether the sentence a placement makes is true on the cube that steps 3 to 6 read: the cell
-// has the digit as its only candidate (step 3), or is the digit's only place in its row, column
-// or box (steps 4 to 6).
-bool step_holds(const CandidateCube& cube, int row, int column, int digit, int step) {
-  const int d = digit - 1;
-  if (step == 3) return candidates_of(cube, row, column) == std::to_string(digit);
-  int places = 0;
-  bool here = false;
-  for (int k = 0; k < 9; ++k) {
-    int r = row;
-    int c = column;
-    if (step == 4) c = k;
-    if (step == 5) r = k;
-    if (step == 6) {
-      r = (row / 3) * 3 + k / 3;
-      c = (column / 3) * 3 + k % 3;
-    }
-    if (cube[r][c][d] != 0) {
-      ++places;
-      here = r == row && c == column;
-    }
-  }
-  return places == 1 && here;
-}
 
 // Compares one recorded pass with the transcription's sweeps from the board as it entered the
 // pass, and leaves that board as the transcription's ten sweeps leave it.

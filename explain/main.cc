@@ -1,0 +1,230 @@
+// sudoku-explain: the console program's schedule on one matrix, with every sweep, step and guess
+// explained, for the people who learn from it.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#include "console/error_reasons.h"
+#include "console/fd_io.h"
+#include "console/matrix_input.h"
+#include "console/schedule.h"
+#include "console/schedule_trace.h"
+#include "console/texts.h"
+#include "explain/explain_output.h"
+
+namespace {
+
+constexpr int kExitSuccess = 0;
+constexpr int kExitBadInput = 1;
+constexpr int kExitFailed = 2;  // output that could not be written, or a usage error
+
+constexpr char kUsageChinese[] =
+    "用法：sudoku-explain [选项]\n"
+    "从标准输入读入初始矩阵（sudoku(1) 能读的各种形式都可以），按 sudoku(1) 的固定步骤求解，\n"
+    "并逐轮说明：每一轮新填的数字和填它的步骤、试填的格子和结果，最后是与 sudoku-utf8\n"
+    "相同的两个结果块。\n"
+    "\n"
+    "选项：\n"
+    "      --lang=zh|en           说明所用的语言（默认 zh，中文）\n"
+    "      --color[=WHEN]         WHEN 为 auto（默认，只在终端上用颜色）、always 或 never；\n"
+    "                             也遵从 NO_COLOR 环境变量\n"
+    "      --candidates           每一轮之后再列出各格的候选数\n"
+    "      --json                 改为输出 JSON Lines（格式见 sudoku-explain(1)）\n"
+    "  -h, --help                 显示本帮助并退出\n"
+    "      --version              显示版本并退出\n"
+    "\n"
+    "退出状态：0 成功，1 输入有误，2 无法写出输出或用法有误。\n";
+
+constexpr char kUsageEnglish[] =
+    "Usage: sudoku-explain [OPTIONS]\n"
+    "Read the initial matrix from standard input, in any form that sudoku(1) reads, solve it by\n"
+    "the schedule of sudoku(1), and explain it sweep by sweep: the digits each sweep placed and\n"
+    "the step that placed them, the guess and its outcome, and finally the two result blocks as\n"
+    "sudoku-utf8 prints them.\n"
+    "\n"
+    "Options:\n"
+    "      --lang=zh|en           the language of the explanation (default zh, Chinese)\n"
+    "      --color[=WHEN]         WHEN is auto (the default: colour on a terminal only), always\n"
+    "                             or never; the NO_COLOR environment variable is honoured\n"
+    "      --candidates           also show every cell's candidates after each sweep\n"
+    "      --json                 write JSON Lines instead (the format is in sudoku-explain(1))\n"
+    "  -h, --help                 show this help and exit\n"
+    "      --version              show the version and exit\n"
+    "\n"
+    "Exit status: 0 on success, 1 when the matrix could not be read, 2 when the output could\n"
+    "not be written or the command line is wrong.\n";
+
+constexpr char kVersion[] = "sudoku-explain 1.0\n";
+
+constexpr char kEnglishPrompt[] = "Enter the initial matrix:";
+
+enum class Colour { kAuto, kAlways, kNever };
+
+struct Arguments {
+  ExplainOptions options;
+  Colour colour = Colour::kAuto;
+  bool json = false;
+  bool help = false;
+  bool version = false;
+  std::string error;  // a usage error, in the language asked for
+};
+
+// "unknown option '--x'" in the language asked for so far.
+std::string usage_message(Language language, std::string_view what, std::string_view arg) {
+  if (language == Language::kChinese) {
+    return std::string(what == "unknown" ? "未知的选项" : "选项的值不对：") + "“" +
+           std::string(arg) + "”";
+  }
+  return std::string(what == "unknown" ? "unknown option" : "invalid value in option") + " '" +
+         std::string(arg) + "'";
+}
+
+// The value of `--name=value`, or of `--name value` taking the next argument; false if there is
+// none.
+bool option_value(std::string_view arg, std::string_view name, int& i, int argc, char** argv,
+                  std::string_view& value) {
+  if (arg.size() > name.size() && arg[name.size()] == '=') {
+    value = arg.substr(name.size() + 1);
+    return true;
+  }
+  if (i + 1 >= argc) return false;
+  value = argv[++i];
+  return true;
+}
+
+Arguments parse_arguments(int argc, char** argv) {
+  Arguments args;
+  // The language first, so that every other message can be in it.
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--lang=en" ||
+        (arg == "--lang" && i + 1 < argc && std::string_view(argv[i + 1]) == "en")) {
+      args.options.language = Language::kEnglish;
+    }
+  }
+  const Language language = args.options.language;
+  for (int i = 1; i < argc && args.error.empty(); ++i) {
+    const std::string_view arg = argv[i];
+    const auto starts = [arg](std::string_view name) {
+      return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
+                             arg[name.size()] == '=');
+    };
+    std::string_view value;
+    if (arg == "-h" || arg == "--help") {
+      args.help = true;
+    } else if (arg == "--version") {
+      args.version = true;
+    } else if (arg == "--json") {
+      args.json = true;
+    } else if (arg == "--candidates") {
+      args.options.candidates = true;
+    } else if (starts("--lang")) {
+      if (!option_value(arg, "--lang", i, argc, argv, value) || (value != "zh" && value != "en")) {
+        args.error = usage_message(language, "value", arg);
+      }
+    } else if (arg == "--color" || arg == "--colour") {
+      args.colour = Colour::kAlways;
+    } else if (arg.substr(0, 8) == "--color=" || arg.substr(0, 9) == "--colour=") {
+      value = arg.substr(arg.find('=') + 1);
+      if (value == "auto") {
+        args.colour = Colour::kAuto;
+      } else if (value == "always" || value == "yes" || value == "force") {
+        args.colour = Colour::kAlways;
+      } else if (value == "never" || value == "no" || value == "none") {
+        args.colour = Colour::kNever;
+      } else {
+        args.error = usage_message(language, "value", arg);
+      }
+    } else {
+      args.error = usage_message(language, "unknown", arg);
+    }
+  }
+  return args;
+}
+
+// Colour on `auto` only when standard output is a terminal and NO_COLOR is not set to anything.
+bool use_colour(Colour colour) {
+  if (colour != Colour::kAuto) return colour == Colour::kAlways;
+  const char* no_colour = std::getenv("NO_COLOR");
+  if (no_colour != nullptr && no_colour[0] != '\0') return false;
+  return ::isatty(STDOUT_FILENO) != 0;
+}
+
+int usage_error(ByteSink& err, Language language, const std::string& message) {
+  if (language == Language::kChinese) {
+    err.write("sudoku-explain：" + message + "\n请用“sudoku-explain --help”查看用法。\n");
+  } else {
+    err.write("sudoku-explain: " + message + "\nTry 'sudoku-explain --help'.\n");
+  }
+  return kExitFailed;
+}
+
+int output_failed(ByteSink& err, const ByteSink& out, Language language) {
+  std::string message;
+  if (language == Language::kChinese) {
+    message = kOutputFailedText;
+    if (out.error() != 0) message += kReasonSeparator + reason_text(out.error());
+  } else {
+    message = "output error: cannot write to standard output";
+    if (out.error() != 0) message += std::string(": ") + std::strerror(out.error());
+  }
+  write_line(err, message);
+  return kExitFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#if defined(_WIN32)
+  _setmode(STDIN_FILENO, _O_BINARY);  // the output stays in text mode, with CR LF line ends
+#endif
+  FdSource in(STDIN_FILENO);
+  FdSink out(STDOUT_FILENO);
+  FdSink err(STDERR_FILENO);
+  Arguments args = parse_arguments(argc, argv);
+  const Language language = args.options.language;
+  if (!args.error.empty()) return usage_error(err, language, args.error);
+  if (args.help) {
+    if (!out.write(language == Language::kChinese ? kUsageChinese : kUsageEnglish)) {
+      return output_failed(err, out, language);
+    }
+    return kExitSuccess;
+  }
+  if (args.version) return out.write(kVersion) ? kExitSuccess : output_failed(err, out, language);
+  args.options.colour = !args.json && use_colour(args.colour);
+
+  if (!args.json &&
+      !write_line(out, language == Language::kChinese ? kPromptText : kEnglishPrompt)) {
+    return output_failed(err, out, language);
+  }
+  CandidateCube a;  // the main board's cube
+  Grid b;           // the main board's grid, filled from the input
+  CandidateCube c;  // the trial board's cube
+  Grid d;           // the trial board's grid
+  const MatrixReading reading = read_matrix(in, b);
+  if (reading.fault != InputFault::kNone) {
+    write_input_error(err, reading);
+    return kExitBadInput;
+  }
+  static ScheduleTrace trace;
+  Grid deterministic;
+  RandomBoard random = RandomBoard::kNone;
+  run_schedule(a, b, c, d, deterministic, random, &trace);
+  const Grid* random_result = random_grid(random, b, d);
+  if (args.json) {
+    write_json_trace(out, trace, deterministic, random_result);
+  } else {
+    write_explanation(out, trace, deterministic, random_result, args.options);
+  }
+  if (!out.good()) return output_failed(err, out, language);
+  return kExitSuccess;
+}

@@ -1,0 +1,89 @@
+#!/bin/sh
+# Runs the built explain program as a user or a script would: its result blocks against the
+# console program's, the same messages for bad input, exit statuses, usage errors, colour and its
+# absence, and JSON Lines on standard output.
+# Usage: explain_program_test.sh EXPLAIN SUDOKU_UTF8 PUZZLES_DIR [LINE_END]  (LF or CRLF)
+set -u
+explain=$1
+sudoku_utf8=$2
+puzzles=$3
+line_end=${4:-LF}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+esc=$(printf '\033')
+
+# A puzzle whose first trial fails and whose second holds, and a board with a repeated digit.
+head -n 3 "$puzzles/eased.txt" | tail -n 1 | cut -c 1-81 >"$work/puzzle.in"
+printf '5.....5..%072d\n' 0 >"$work/repeated.in"
+
+for input in puzzle repeated; do
+  "$sudoku_utf8" <"$work/$input.in" >"$work/$input.sudoku" 2>&1
+  for lang in zh en; do
+    "$explain" --lang=$lang <"$work/$input.in" >"$work/$input.$lang" 2>"$work/$input.$lang.err"
+    status=$?
+    [ $status -eq 0 ] || fail "$input, --lang=$lang: exit status $status"
+    [ -s "$work/$input.$lang.err" ] && fail "$input, --lang=$lang: stderr not empty"
+    # The output ends with the result blocks exactly as the console program prints them.
+    blocks=$(($(wc -l <"$work/$input.sudoku") - 2))
+    tail -n "$blocks" "$work/$input.sudoku" >"$work/blocks.expected"
+    tail -n "$blocks" "$work/$input.$lang" >"$work/blocks.out"
+    cmp -s "$work/blocks.out" "$work/blocks.expected" || fail "$input, --lang=$lang: result blocks differ from sudoku-utf8"
+    grep -q "$esc" "$work/$input.$lang" && fail "$input, --lang=$lang: colour on a pipe"
+  done
+done
+grep -q '第 1 轮第 . 步：' "$work/puzzle.zh" || fail "no placement in Chinese words"
+grep -q '^sweep 1, step .: ' "$work/puzzle.en" || fail "no placement in English words"
+grep -q '没有随机性结果' "$work/repeated.zh" || fail "repeated digit: no word on the missing random result"
+
+# Colour: never on a pipe unless asked for; asked for, it wins over NO_COLOR.
+"$explain" --color=always <"$work/puzzle.in" | grep -q "$esc" || fail "--color=always: no colour"
+NO_COLOR=1 "$explain" --color=always <"$work/puzzle.in" | grep -q "$esc" || fail "--color=always under NO_COLOR: no colour"
+NO_COLOR=1 "$explain" --color=auto <"$work/puzzle.in" | grep -q "$esc" && fail "--color=auto under NO_COLOR: colour"
+"$explain" --color=never <"$work/puzzle.in" | grep -q "$esc" && fail "--color=never: colour"
+"$explain" --json --color=always <"$work/puzzle.in" | grep -q "$esc" && fail "--json: colour"
+
+# JSON Lines: objects only, ending with the two results.
+"$explain" --json <"$work/puzzle.in" >"$work/json.out"
+[ $? -eq 0 ] || fail "--json: exit status"
+grep -qv '^{.*}.\{0,1\}$' "$work/json.out" && fail "--json: a line that is not one object"
+tail -n 1 "$work/json.out" | grep -q '^{"deterministic":"[0-9]\{81\}","random":"[0-9]\{81\}"' ||
+  fail "--json: the last line is not the results"
+
+# Bad input: the prompt alone, and the console program's very message.
+printf '0 0 zz' | "$explain" >"$work/bad.out" 2>"$work/bad.err"
+status=$?
+[ $status -eq 1 ] || fail "bad input: exit status $status"
+printf '0 0 zz' | "$sudoku_utf8" >"$work/bad.sudoku" 2>"$work/bad.sudoku.err"
+cmp -s "$work/bad.err" "$work/bad.sudoku.err" || fail "bad input: another message than sudoku-utf8's"
+cmp -s "$work/bad.out" "$work/bad.sudoku" || fail "bad input: stdout is not the prompt alone"
+
+# Usage errors as sudoku-batch gives them: a message, a hint, status 2.
+for args in --bogus --color=sometimes --lang=fr; do
+  "$explain" $args <"$work/puzzle.in" >"$work/usage.out" 2>"$work/usage.err"
+  status=$?
+  [ $status -eq 2 ] || fail "$args: exit status $status"
+  [ -s "$work/usage.out" ] && fail "$args: something on stdout"
+  grep -q '^sudoku-explain：' "$work/usage.err" || fail "$args: no message"
+done
+"$explain" --lang en --bogus >/dev/null 2>"$work/usage.err" </dev/null
+tr -d '\r' <"$work/usage.err" >"$work/usage.lf"
+printf "sudoku-explain: unknown option '--bogus'\nTry 'sudoku-explain --help'.\n" >"$work/usage.expected"
+cmp -s "$work/usage.lf" "$work/usage.expected" || fail "--lang en --bogus: not the English usage error"
+
+"$explain" --help >"$work/help.out" 2>&1 || fail "--help: exit status"
+grep -q '^用法：sudoku-explain' "$work/help.out" || fail "--help: no usage line"
+"$explain" --help --lang=en | grep -q '^Usage: sudoku-explain' || fail "--help --lang=en: no usage line"
+"$explain" --version | grep -q '^sudoku-explain [0-9]' || fail "--version"
+
+# Output that cannot be written: status 2 and a message.
+if [ "$line_end" = LF ] && [ -w /dev/full ]; then
+  "$explain" <"$work/puzzle.in" >/dev/full 2>"$work/full.err"
+  status=$?
+  [ $status -eq 2 ] || fail "full disk: exit status $status"
+  grep -q '输出错误' "$work/full.err" || fail "full disk: no message"
+fi
+
+[ $failures -eq 0 ] && echo "explain program test passed"
+[ $failures -eq 0 ]
