@@ -20,6 +20,7 @@
 #include "console/schedule_trace.h"
 #include "console/texts.h"
 #include "explain/explain_output.h"
+#include "sudoku_version.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ constexpr char kUsageEnglish[] =
     "Exit status: 0 on success, 1 when the matrix could not be read, 2 when the output could\n"
     "not be written or the command line is wrong.\n";
 
-constexpr char kVersion[] = "sudoku-explain 1.0\n";
+constexpr char kVersion[] = "sudoku-explain " SUDOKU_VERSION "\n";
 
 constexpr char kEnglishPrompt[] = "Enter the initial matrix:";
 
