@@ -69,7 +69,7 @@ void record_sweep(const CandidateCube& cube_before, const Grid& grid_before,
 // The first pair of cells of one unit holding the same digit, scanning each cell against the
 // cells before it.
 template <typename CellOf>
-bool find_repeat_in_unit(const Grid& grid, UnitKind unit, int index, CellOf cell_of,
+bool find_repeat_in_unit(const Grid& grid, RepeatUnit unit, int index, CellOf cell_of,
                          RepeatedDigit& repeat) {
   for (int k = 0; k < kUnitSize; ++k) {
     const CellPosition cell = cell_of(k);
@@ -133,7 +133,7 @@ TrialOutcome check_repeats(const Grid& grid) {
   TrialOutcome outcome{true, {}};
   for (int u = 0; u < kUnitSize && outcome.consistent; ++u) {
     outcome.consistent = !find_repeat_in_unit(
-        grid, UnitKind::kRow, u,
+        grid, RepeatUnit::kRow, u,
         [u](int k) {
           return CellPosition{narrow(u), narrow(k)};
         },
@@ -141,7 +141,7 @@ TrialOutcome check_repeats(const Grid& grid) {
   }
   for (int u = 0; u < kUnitSize && outcome.consistent; ++u) {
     outcome.consistent = !find_repeat_in_unit(
-        grid, UnitKind::kColumn, u,
+        grid, RepeatUnit::kColumn, u,
         [u](int k) {
           return CellPosition{narrow(k), narrow(u)};
         },
@@ -149,7 +149,7 @@ TrialOutcome check_repeats(const Grid& grid) {
   }
   for (int u = 0; u < kUnitSize && outcome.consistent; ++u) {
     outcome.consistent = !find_repeat_in_unit(
-        grid, UnitKind::kBox, u,
+        grid, RepeatUnit::kBox, u,
         [u](int k) {
           return CellPosition{narrow((u / 3) * 3 + k / 3), narrow((u % 3) * 3 + k % 3)};
         },

@@ -74,9 +74,9 @@ struct TrialTrace {
 
 // A digit that a grid holds twice in one unit: the first such pair in the order the consistency
 // check scans (rows, then columns, then boxes).
-enum class UnitKind { kRow, kColumn, kBox };
+enum class RepeatUnit { kRow, kColumn, kBox };
 struct RepeatedDigit {
-  UnitKind unit;
+  RepeatUnit unit;
   std::int8_t index;  // the row, column or box
   std::int8_t digit;
   CellPosition first;

@@ -13,26 +13,26 @@ std::string cell_words(Language language, CellPosition cell) {
   return "row " + n(cell.row + 1) + ", column " + n(cell.column + 1);
 }
 
-std::string unit_words(Language language, UnitKind unit, int index) {
+std::string unit_words(Language language, RepeatUnit unit, int index) {
   switch (unit) {
-    case UnitKind::kRow:
+    case RepeatUnit::kRow:
       return zh(language) ? "第 " + n(index + 1) + " 行" : "row " + n(index + 1);
-    case UnitKind::kColumn:
+    case RepeatUnit::kColumn:
       return zh(language) ? "第 " + n(index + 1) + " 列" : "column " + n(index + 1);
-    case UnitKind::kBox:
+    case RepeatUnit::kBox:
       break;
   }
   return zh(language) ? "第 " + n(index + 1) + " 宫" : "box " + n(index + 1);
 }
 
 // A cell inside a unit that already names its row or its column.
-std::string cell_in_unit_words(Language language, UnitKind unit, CellPosition cell) {
+std::string cell_in_unit_words(Language language, RepeatUnit unit, CellPosition cell) {
   switch (unit) {
-    case UnitKind::kRow:
+    case RepeatUnit::kRow:
       return zh(language) ? "第 " + n(cell.column + 1) + " 列" : "column " + n(cell.column + 1);
-    case UnitKind::kColumn:
+    case RepeatUnit::kColumn:
       return zh(language) ? "第 " + n(cell.row + 1) + " 行" : "row " + n(cell.row + 1);
-    case UnitKind::kBox:
+    case RepeatUnit::kBox:
       break;
   }
   return cell_words(language, cell);

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,8 +15,10 @@
 #include "console/error_reasons.h"
 #include "console/fd_io.h"
 #include "console/matrix_input.h"
+#include "console/repeated_given.h"
 #include "console/schedule.h"
 #include "console/schedule_trace.h"
+#include "console/text_language.h"
 #include "console/texts.h"
 #include "explain/explain_output.h"
 #include "sudoku_version.h"
@@ -169,14 +170,18 @@ int usage_error(ByteSink& err, Language language, const std::string& message) {
   return kExitFailed;
 }
 
+// The console library's messages in the language asked for.
+TextLanguage text_language(Language language) {
+  return language == Language::kChinese ? TextLanguage::kProgram : TextLanguage::kEnglish;
+}
+
 int output_failed(ByteSink& err, const ByteSink& out, Language language) {
-  std::string message;
-  if (language == Language::kChinese) {
-    message = kOutputFailedText;
-    if (out.error() != 0) message += kReasonSeparator + reason_text(out.error());
-  } else {
-    message = "output error: cannot write to standard output";
-    if (out.error() != 0) message += std::string(": ") + std::strerror(out.error());
+  std::string message = language == Language::kChinese
+                            ? kOutputFailedText
+                            : "output error: cannot write to standard output";
+  if (out.error() != 0) {
+    message += language == Language::kChinese ? kReasonSeparator : ": ";
+    message += reason_text(out.error(), text_language(language));
   }
   write_line(err, message);
   return kExitFailed;
@@ -213,9 +218,13 @@ int main(int argc, char** argv) {
   Grid d;           // the trial board's grid
   const MatrixReading reading = read_matrix(in, b);
   if (reading.fault != InputFault::kNone) {
-    write_input_error(err, reading);
+    write_input_error(err, reading, text_language(language));
     return kExitBadInput;
   }
+  // Givens that repeat a digit are run as they are; the warning says why no random result may
+  // follow, as the console program's does.
+  const RepeatedGiven repeat = find_repeated_given(b);
+  if (repeat.found) write_line(err, repeated_given_warning(repeat, text_language(language)));
   static ScheduleTrace trace;
   Grid deterministic;
   RandomBoard random = RandomBoard::kNone;

@@ -19,12 +19,17 @@ head -n 3 "$puzzles/eased.txt" | tail -n 1 | cut -c 1-81 >"$work/puzzle.in"
 printf '5.....5..%072d\n' 0 >"$work/repeated.in"
 
 for input in puzzle repeated; do
-  "$sudoku_utf8" <"$work/$input.in" >"$work/$input.sudoku" 2>&1
+  "$sudoku_utf8" <"$work/$input.in" >"$work/$input.sudoku" 2>"$work/$input.sudoku.err"
   for lang in zh en; do
     "$explain" --lang=$lang <"$work/$input.in" >"$work/$input.$lang" 2>"$work/$input.$lang.err"
     status=$?
     [ $status -eq 0 ] || fail "$input, --lang=$lang: exit status $status"
-    [ -s "$work/$input.$lang.err" ] && fail "$input, --lang=$lang: stderr not empty"
+    # The console program's warnings, such as that for a repeated given, in the language asked for.
+    if [ $lang = zh ]; then
+      cmp -s "$work/$input.$lang.err" "$work/$input.sudoku.err" || fail "$input: another warning than sudoku-utf8's"
+    elif [ -s "$work/$input.sudoku.err" ]; then
+      grep -q '^warning: ' "$work/$input.$lang.err" || fail "$input, --lang=en: no English warning"
+    fi
     # The output ends with the result blocks exactly as the console program prints them.
     blocks=$(($(wc -l <"$work/$input.sudoku") - 2))
     tail -n "$blocks" "$work/$input.sudoku" >"$work/blocks.expected"
@@ -58,6 +63,8 @@ status=$?
 printf '0 0 zz' | "$sudoku_utf8" >"$work/bad.sudoku" 2>"$work/bad.sudoku.err"
 cmp -s "$work/bad.err" "$work/bad.sudoku.err" || fail "bad input: another message than sudoku-utf8's"
 cmp -s "$work/bad.out" "$work/bad.sudoku" || fail "bad input: stdout is not the prompt alone"
+printf '0 0 zz' | "$explain" --lang=en >/dev/null 2>"$work/bad.en.err"
+grep -q "^input error: " "$work/bad.en.err" || fail "bad input, --lang=en: no English message"
 
 # Usage errors as sudoku-batch gives them: a message, a hint, status 2.
 for args in --bogus --color=sometimes --lang=fr; do

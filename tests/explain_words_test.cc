@@ -59,14 +59,14 @@ TEST(ExplainWords, TheGuessNamesItsCellCandidatesAndADigitTheCellAlreadyHolds) {
 
 TEST(ExplainWords, AFailedTrialNamesTheRepeatedDigitAndWhatFollows) {
   const TrialTrace trial{true, 0, 3, 4, 8, 0};
-  const TrialOutcome repeat{false, {UnitKind::kColumn, 2, 5, {1, 2}, {7, 2}}};
+  const TrialOutcome repeat{false, {RepeatUnit::kColumn, 2, 5, {1, 2}, {7, 2}}};
   EXPECT_EQ(outcome_words(Language::kEnglish, PassKind::kLarger, trial, repeat),
             "with 8 tried, the copy holds 5 twice in column 3 (row 2 and row 8): the smaller "
             "candidate is tried on the main board");
   EXPECT_EQ(outcome_words(Language::kChinese, PassKind::kSmaller, trial, repeat),
             "试填 4 之后，原盘面的第 3 列有两个 5（第 2 行和第 8 行）：两次试填都有重复的数字，"
             "没有随机性结果");
-  const TrialOutcome box{false, {UnitKind::kBox, 0, 5, {0, 1}, {1, 0}}};
+  const TrialOutcome box{false, {RepeatUnit::kBox, 0, 5, {0, 1}, {1, 0}}};
   EXPECT_EQ(
       outcome_words(Language::kEnglish, PassKind::kSmaller, TrialTrace{false, 0, 0, 0, 0, 0}, box),
       "with nothing guessed, the main board holds 5 twice in box 1 (row 1, column 2 and row "

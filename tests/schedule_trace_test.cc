@@ -295,7 +295,7 @@ TEST(ScheduleTrace, TwoEqualGivensInARow) {
   EXPECT_TRUE(trace.larger.ran);
   EXPECT_EQ(trace.larger.settled_after, 0);
   EXPECT_FALSE(trace.larger_outcome.consistent);
-  EXPECT_EQ(trace.larger_outcome.repeat.unit, UnitKind::kRow);
+  EXPECT_EQ(trace.larger_outcome.repeat.unit, RepeatUnit::kRow);
   EXPECT_EQ(trace.larger_outcome.repeat.index, 0);
   EXPECT_EQ(trace.larger_outcome.repeat.digit, 5);
   EXPECT_EQ(trace.larger_outcome.repeat.first.column, 0);
