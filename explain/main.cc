@@ -20,6 +20,8 @@
 #include "console/schedule_trace.h"
 #include "console/text_language.h"
 #include "console/texts.h"
+#include "console/type_ahead.h"
+#include "console/windows_console.h"
 #include "explain/explain_output.h"
 #include "sudoku_version.h"
 
@@ -154,11 +156,16 @@ Arguments parse_arguments(int argc, char** argv) {
 }
 
 // Colour on `auto` only when standard output is a terminal and NO_COLOR is not set to anything.
+// A Windows console is not assumed to read terminal colour sequences.
 bool use_colour(Colour colour) {
   if (colour != Colour::kAuto) return colour == Colour::kAlways;
   const char* no_colour = std::getenv("NO_COLOR");
   if (no_colour != nullptr && no_colour[0] != '\0') return false;
-  return ::isatty(STDOUT_FILENO) != 0;
+#if defined(_WIN32)
+  return false;
+#else
+  return is_terminal(STDOUT_FILENO);
+#endif
 }
 
 int usage_error(ByteSink& err, Language language, const std::string& message) {
@@ -187,12 +194,8 @@ int output_failed(ByteSink& err, const ByteSink& out, Language language) {
   return kExitFailed;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-#if defined(_WIN32)
-  _setmode(STDIN_FILENO, _O_BINARY);  // the output stays in text mode, with CR LF line ends
-#endif
+// The whole run but for the console's start and end, returning the exit status.
+int explain(int argc, char** argv) {
   FdSource in(STDIN_FILENO);
   FdSink out(STDOUT_FILENO);
   FdSink err(STDERR_FILENO);
@@ -219,6 +222,8 @@ int main(int argc, char** argv) {
   const MatrixReading reading = read_matrix(in, b);
   if (reading.fault != InputFault::kNone) {
     write_input_error(err, reading, text_language(language));
+    // Lines pasted after a refused one would otherwise run as shell commands.
+    discard_type_ahead(STDIN_FILENO);
     return kExitBadInput;
   }
   // Givens that repeat a digit are run as they are; the warning says why no random result may
@@ -237,4 +242,18 @@ int main(int argc, char** argv) {
   }
   if (!out.good()) return output_failed(err, out, language);
   return kExitSuccess;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  start_console_run(ConsoleText::kUtf8);
+#if defined(_WIN32)
+  // The input is read as bytes, so that a regular file's offset can be set back exactly; the
+  // output's line ends become CR LF on the way out (windows_console.h).
+  _setmode(STDIN_FILENO, _O_BINARY);
+#endif
+  const int status = explain(argc, argv);
+  end_console_run();
+  return status;
 }
