@@ -331,66 +331,94 @@ std::size_t plain_token_length(Cursor& in, std::size_t start) {
   return ends_token(in.peek()) ? in.chars.consumed() - start : 0;
 }
 
-// The 81 values, or the nine rows the first of them turn out to be; `first` is the first token
-// as far as the look-ahead shows it.
-MatrixReading read_values(Cursor& in, const TokenShape& first, Grid& grid) {
-  // Looked at now, while the whole first token is still in view.
-  const Placeholder placeholder = find_placeholder(in, first);
-  const std::size_t start = in.chars.consumed();
-  in.plain = true;
-  RowTokens tokens;
-  MatrixReading reading;
-  bool in_first_token = true;
+// What the diagnoses of a fault in the first token need: where it starts, another placeholder
+// than 0 and dots (looked for while the whole token is in view), and its first cell.
+struct FirstToken {
+  std::size_t start = 0;
+  Placeholder placeholder;
   std::size_t first_cell_length = 0;
   bool first_cell_plain = false;
+};
+
+MatrixReading cell_fault(const CellReading& cell, std::size_t i, const Cursor& in) {
+  MatrixReading reading;
+  reading.fault = cell.fault;
+  reading.row = static_cast<int>(i / kUnitSize) + 1;
+  reading.column = static_cast<int>(i % kUnitSize) + 1;
+  cell.found.put(reading);
+  reading.error_number = in.chars.error();
+  return reading;
+}
+
+// The input ended before cell `i`: noted when a long first token of digits was one number and
+// left the input short.
+MatrixReading input_ended(const CellReading& cell, std::size_t i, const Cursor& in,
+                          const FirstToken& first) {
+  MatrixReading reading = cell_fault(cell, i, in);
+  if (cell.fault == InputFault::kEnded && i == 1 && first.first_cell_length >= kOneLineLooking &&
+      first.first_cell_plain) {
+    reading.length = first.first_cell_length;
+  }
+  return reading;
+}
+
+// A token refused within the first token: a one-line matrix gone wrong, when that token is one
+// of 20 or more characters that marks its empty cells with another character or is plain but
+// not 81 long; else the refusal as it stands.
+MatrixReading diagnose_first_token(Cursor& in, const FirstToken& first, MatrixReading refusal) {
+  if (first.placeholder.found) {
+    MatrixReading reading;
+    reading.fault = InputFault::kNotDigitInOneLine;
+    reading.form = MatrixForm::kOneLine;
+    reading.row = static_cast<int>(first.placeholder.at / kUnitSize) + 1;
+    reading.column = static_cast<int>(first.placeholder.at % kUnitSize) + 1;
+    FoundText found;
+    found.add(first.placeholder.ch);
+    found.put(reading);
+    return reading;
+  }
+  const std::size_t length = plain_token_length(in, first.start);
+  if (length < kOneLineLooking || length == kOneLineLength) return refusal;
+  MatrixReading reading;
+  reading.fault = InputFault::kOneLineLength;
+  reading.form = MatrixForm::kOneLine;
+  reading.length = length;
+  return reading;
+}
+
+// The 81 values, or the nine rows the first of them turn out to be; `shape` is the first token
+// as far as the look-ahead shows it.
+MatrixReading read_values(Cursor& in, const TokenShape& shape, Grid& grid) {
+  FirstToken first;
+  first.start = in.chars.consumed();
+  first.placeholder = find_placeholder(in, shape);
+  in.plain = true;
+  RowTokens tokens;
+  bool in_first_token = true;
   for (std::size_t i = 0; i < kCells; ++i) {
     const bool token_start = i == 0 || skip_space(in) > 0;
     if (token_start) note_token(in, tokens);
     in_first_token = in_first_token && (i == 0 || !token_start);
     const CellReading cell = read_cell(in, token_start);
     if (i == 0) {
-      first_cell_length = in.chars.consumed() - start;
-      first_cell_plain = !cell.has_sign;
+      first.first_cell_length = in.chars.consumed() - first.start;
+      first.first_cell_plain = !cell.has_sign;
     }
-    if (cell.fault == InputFault::kNone) {
-      grid[i / kUnitSize][i % kUnitSize] = cell.value;
-      continue;
-    }
-    reading.fault = cell.fault;
-    reading.row = static_cast<int>(i / kUnitSize) + 1;
-    reading.column = static_cast<int>(i % kUnitSize) + 1;
-    cell.found.put(reading);
-    reading.error_number = in.chars.error();
-    if (cell.fault == InputFault::kReadFailed) return reading;
-    if (cell.fault == InputFault::kEnded) {
-      // A long first token of digits was one number, and the input ran short after it.
-      if (i == 1 && first_cell_length >= kOneLineLooking && first_cell_plain) {
-        reading.length = first_cell_length;
-      }
-      return reading;
+    switch (cell.fault) {
+      case InputFault::kNone:
+        grid[i / kUnitSize][i % kUnitSize] = cell.value;
+        continue;
+      case InputFault::kEnded:
+      case InputFault::kReadFailed:
+        return input_ended(cell, i, in, first);
+      default:
+        break;
     }
     if (tokens.possible) return read_rows(in, tokens, grid);
-    if (!in_first_token) return reading;
-    if (placeholder.found) {
-      reading = MatrixReading{};
-      reading.fault = InputFault::kNotDigitInOneLine;
-      reading.form = MatrixForm::kOneLine;
-      reading.row = static_cast<int>(placeholder.at / kUnitSize) + 1;
-      reading.column = static_cast<int>(placeholder.at % kUnitSize) + 1;
-      FoundText found;
-      found.add(placeholder.ch);
-      found.put(reading);
-      return reading;
-    }
-    const std::size_t length = plain_token_length(in, start);
-    if (length >= kOneLineLooking && length != kOneLineLength) {
-      reading.fault = InputFault::kOneLineLength;
-      reading.form = MatrixForm::kOneLine;
-      reading.length = length;
-    }
-    return reading;
+    const MatrixReading refusal = cell_fault(cell, i, in);
+    return in_first_token ? diagnose_first_token(in, first, refusal) : refusal;
   }
-  return reading;
+  return {};
 }
 
 }  // namespace
