@@ -2,12 +2,27 @@
 #include "console/error_reasons.h"
 
 #include <cerrno>
+#include <cstddef>
 
 #include "console/fd_io.h"
 #include "console/message_template.h"
 #include "console/texts.h"
 
 namespace {
+
+struct Reason {
+  int error_number;
+  const char* text;
+};
+
+// The phrase for an error number, or nullptr when the table has none.
+template <std::size_t kCount>
+const char* find_reason(const Reason (&reasons)[kCount], int error_number) {
+  for (const Reason& reason : reasons) {
+    if (reason.error_number == error_number) return reason.text;
+  }
+  return nullptr;
+}
 
 // An error number with no phrase of its own, said as its number.
 std::string number_reason(const char* message, int error_number) {
@@ -20,10 +35,6 @@ std::string number_reason(const char* message, int error_number) {
 }  // namespace
 
 std::string reason_text(int error_number) {
-  struct Reason {
-    int error_number;
-    const char* text;
-  };
   static constexpr Reason kReasons[] = {
       {EISDIR, kIsDirectoryText},
       {EBADF, kNotOpenText},
@@ -35,18 +46,12 @@ std::string reason_text(int error_number) {
       {kNotOpenForReading, kNotOpenForReadingText},
       {kNotOpenForWriting, kNotOpenForWritingText},
   };
-  for (const Reason& reason : kReasons) {
-    if (reason.error_number == error_number) return reason.text;
-  }
-  return number_reason(kErrorNumberText, error_number);
+  const char* reason = find_reason(kReasons, error_number);
+  return reason != nullptr ? reason : number_reason(kErrorNumberText, error_number);
 }
 
 std::string reason_text(int error_number, TextLanguage language) {
   if (language == TextLanguage::kProgram) return reason_text(error_number);
-  struct Reason {
-    int error_number;
-    const char* text;
-  };
   static constexpr Reason kEnglishReasons[] = {
       {EISDIR, "is a directory"},
       {EBADF, "the file descriptor is not open"},
@@ -58,8 +63,6 @@ std::string reason_text(int error_number, TextLanguage language) {
       {kNotOpenForReading, "the file descriptor is not open for reading"},
       {kNotOpenForWriting, "the file descriptor is not open for writing"},
   };
-  for (const Reason& reason : kEnglishReasons) {
-    if (reason.error_number == error_number) return reason.text;
-  }
-  return number_reason("error number %T", error_number);
+  const char* reason = find_reason(kEnglishReasons, error_number);
+  return reason != nullptr ? reason : number_reason("error number %T", error_number);
 }
