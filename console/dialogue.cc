@@ -40,9 +40,10 @@ int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& ma
     return kExitBadInput;
   }
   // Givens that repeat a digit are still run as they are, as the schedule defines; the warning
-  // only says why no random result may follow.
-  const RepeatedGiven repeat = find_repeated_given(main_grid);
-  if (repeat.found) write_line(err, repeated_given_warning(repeat));
+  // only says why no random result may follow. The engine's check is the quick test, the scan
+  // that names the repeat runs only when there is one.
+  if (!is_consistent(main_grid))
+    write_line(err, repeated_given_warning(find_repeated_given(main_grid)));
 
   Grid deterministic;
   RandomBoard random = RandomBoard::kNone;
