@@ -277,7 +277,8 @@ MatrixReading read_row(Cursor& in, int row, std::array<std::int32_t, kUnitSize>&
       other = {true, length, ch};
     }
   }
-  if (in.chars.error() != 0) {
+  // A row cut short by a failed read is the failure's fault, not the row's.
+  if (length != kRowLength && in.chars.error() != 0) {
     MatrixReading reading = row_fault(InputFault::kReadFailed, row);
     reading.error_number = in.chars.error();
     return reading;

@@ -444,6 +444,9 @@ TEST(Dialogue, FailedReadIsNotTheEndOfInput) {
       {"", EISDIR, "\xCA\xC7\xD2\xBB\xB8\xF6\xC4\xBF\xC2\xBC"},
       {zeros(30) + "0", EBADF, "\xCE\xC4\xBC\xFE\xC3\xE8\xCA\xF6\xB7\xFB\xCE\xB4\xB4\xF2\xBF\xAA"},
       {zeros(30) + "ab", ENOTCONN, "\xB4\xED\xCE\xF3\xBA\xC5 " + std::to_string(ENOTCONN)},
+      // In the nine-row form: a row cut short, and the input failing before a row.
+      {"53..7.... 6..1", EISDIR, "\xCA\xC7\xD2\xBB\xB8\xF6\xC4\xBF\xC2\xBC"},
+      {"53..7.... 6..195...\n", EISDIR, "\xCA\xC7\xD2\xBB\xB8\xF6\xC4\xBF\xC2\xBC"},
   };
   for (const auto& c : cases) {
     FailingSource in(c.before, c.error);
@@ -454,6 +457,23 @@ TEST(Dialogue, FailedReadIsNotTheEndOfInput) {
     EXPECT_EQ(run_dialogue_with(in, out_sink, err_sink), 1) << c.error;
     EXPECT_EQ(out.str(), kPrompt + "\n");
     EXPECT_EQ(err.str(), kInputError + cannot_read + c.reason + "\n") << c.error;
+  }
+}
+
+// A read that fails only after the whole matrix takes nothing from it, in every form.
+TEST(Dialogue, FailureAfterTheMatrixIsNoFault) {
+  const std::string spaced = matrix_input(grid_from_rows(kPuzzle));
+  const std::string expected = run_dialogue_on(spaced).out;
+  for (const std::string& input :
+       {spaced.substr(0, spaced.size() - 1), one_line(kPuzzle, '.'), as_rows(kPuzzle, ".", "\n")}) {
+    FailingSource in(input, EIO);
+    std::ostringstream out;
+    std::ostringstream err;
+    StreamSink out_sink(out);
+    StreamSink err_sink(err);
+    EXPECT_EQ(run_dialogue_with(in, out_sink, err_sink), 0) << input;
+    EXPECT_EQ(out.str(), expected) << input;
+    EXPECT_EQ(err.str(), "") << input;
   }
 }
 
