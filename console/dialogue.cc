@@ -28,7 +28,9 @@ int report_output_failure(ByteSink& err, const ByteSink& out) {
 
 }  // namespace
 
-void write_arguments_note(ByteSink& err) { write_line(err, kArgumentsNote); }
+void write_arguments_note(ByteSink& err, TextLanguage language) {
+  write_line(err, language == TextLanguage::kEnglish ? kEnglishArgumentsNote : kArgumentsNote);
+}
 
 int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& main_cube,
                  Grid& main_grid, CandidateCube& trial_cube, Grid& trial_grid) {

@@ -4,6 +4,7 @@
 #define SUDOKU_CONSOLE_DIALOGUE_H_
 
 #include "console/byte_io.h"
+#include "console/text_language.h"
 #include "engine/board.h"
 
 constexpr int kExitSuccess = 0;
@@ -18,6 +19,6 @@ int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& ma
 
 // The note for a user who gave arguments at a terminal: the program takes none and reads the
 // matrix from standard input.
-void write_arguments_note(ByteSink& err);
+void write_arguments_note(ByteSink& err, TextLanguage language = TextLanguage::kProgram);
 
 #endif  // SUDOKU_CONSOLE_DIALOGUE_H_

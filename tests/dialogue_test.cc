@@ -793,6 +793,12 @@ TEST(Dialogue, ArgumentsNoteNamesWhereToLook) {
             "\xEE\xD0\xD0\xB2\xCE\xCA\xFD\xA3\xAC\xCB\xFC\xB4\xD3\xB1\xEA\xD7\xBC\xCA\xE4\xC8\xEB"
             "\xB6\xC1\xC8\xA1\xB3\xF5\xCA\xBC\xBE\xD8\xD5\xF3\xA3\xBB\xCB\xB5\xC3\xF7\xBC\xFB "
             "sudoku-explain --help \xBA\xCD man sudoku\n");
+  std::ostringstream english;
+  StreamSink english_sink(english);
+  write_arguments_note(english_sink, TextLanguage::kEnglish);
+  EXPECT_EQ(english.str(),
+            "note: the program takes no arguments and reads the matrix from standard input; see "
+            "sudoku-explain --help and man sudoku\n");
 }
 
 }  // namespace
