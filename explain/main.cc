@@ -187,7 +187,7 @@ int output_failed(ByteSink& err, const ByteSink& out, Language language) {
                             ? kOutputFailedText
                             : "output error: cannot write to standard output";
   if (out.error() != 0) {
-    message += language == Language::kChinese ? kReasonSeparator : ": ";
+    message += language == Language::kChinese ? "：" : ": ";
     message += reason_text(out.error(), text_language(language));
   }
   write_line(err, message);
