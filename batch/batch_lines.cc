@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "batch/line_splitter.h"
 #include "console/schedule.h"
 #include "engine/mask_board.h"
 
@@ -67,36 +68,49 @@ void append_puzzle_result(const Grid& puzzle, LinesResult& result) {
   stats.neither_complete += !deterministic_complete && !random_complete ? 1 : 0;
 }
 
-void append_line_result(const LineScanner& line, std::string_view copy, std::string_view name,
-                        std::uint64_t number, LinesResult& result) {
+void append_line_result(const LineScanner& scanner, std::string_view line,
+                        std::uint64_t line_number, LinesResult& result) {
   ++result.stats.lines;
-  switch (line.kind()) {
+  switch (scanner.kind()) {
     case LineKind::kPuzzle:
-      append_puzzle_result(line.puzzle(), result);
+      append_puzzle_result(scanner.puzzle(), result);
       return;
     case LineKind::kCopy:
-      result.out += copy;
+      result.out += line;
+      result.out += '\n';
+      return;
+    case LineKind::kBlank:
       result.out += '\n';
       return;
     case LineKind::kNoPuzzle:
       result.out += "?\n";
-      result.messages += name;
-      result.messages += ':' + std::to_string(number) + ": " + line.problem() + '\n';
+      result.problems.push_back(scanner.problem(line_number));
       ++result.stats.no_puzzle;
       return;
   }
 }
 
-void process_lines(std::string_view bytes, std::string_view name, std::uint64_t first,
-                   LinesResult& result) {
-  std::uint64_t number = first;
+void process_lines(std::string_view bytes, std::uint64_t first_line_number, LinesResult& result) {
+  // No line gives more than twice its bytes with its line end, or "?" and a line end.
+  result.out.reserve(result.out.size() + 2 * bytes.size() + 2);
+  std::uint64_t line_number = first_line_number;
+  Grid puzzle;
   while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    LineScanner scanner;
-    scanner.feed(line);
-    append_line_result(scanner, line, name, number++, result);
+    const SplitLine split = split_line(bytes);
+    std::string_view line = split.line;
+    bytes.remove_prefix(line.size() + split.end_length);
+    if (line_number == 1 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+      line.remove_prefix(kByteOrderMark.size());
+    }
+    if (scan_plain_puzzle(line, puzzle)) {
+      ++result.stats.lines;
+      append_puzzle_result(puzzle, result);
+    } else {
+      LineScanner scanner(line_number == 1);
+      scanner.feed(line);
+      scanner.finish();
+      append_line_result(scanner, line, line_number, result);
+    }
+    ++line_number;
   }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/line_scanner.h"
 #include "engine/board.h"
@@ -23,10 +24,11 @@ struct BatchStats {
   void add(const BatchStats& other);
 };
 
-// The output of some lines: their result lines, and the messages for the lines without a puzzle.
+// The output of some lines: their result lines, and what is wrong with each line without a
+// puzzle, written as messages with the input's name when the lines are written out.
 struct LinesResult {
   std::string out;
-  std::string messages;
+  std::vector<LineProblem> problems;
   BatchStats stats;
 };
 
@@ -34,14 +36,14 @@ struct LinesResult {
 // random grid as 81 digits or "-" when the trial stage prints none.
 void append_puzzle_result(const Grid& puzzle, LinesResult& result);
 
-// Appends what a scanned line gives: a result, the line itself (`copy`, for a line to copy
-// through), or "?" and a message "NAME:LINE: what is wrong".
-void append_line_result(const LineScanner& line, std::string_view copy, std::string_view name,
-                        std::uint64_t number, LinesResult& result);
+// Appends what a finished scan of a line gives: a result, the line itself (`line`, for a line to
+// copy through), an empty line for a blank one, or "?" and the line's problem.
+void append_line_result(const LineScanner& scanner, std::string_view line,
+                        std::uint64_t line_number, LinesResult& result);
 
-// Every line of `bytes`, which ends in a line end unless it ends the input. CR LF line ends are
-// taken as LF. `first` is the number of the first line, counted from 1.
-void process_lines(std::string_view bytes, std::string_view name, std::uint64_t first,
-                   LinesResult& result);
+// Every line of `bytes`, which ends where a line ends or where the input ends, cut at LF, CR LF
+// and lone CR. `first_line_number` is the number of the first line, counted from 1; on line 1 a
+// UTF-8 byte-order mark is skipped.
+void process_lines(std::string_view bytes, std::uint64_t first_line_number, LinesResult& result);
 
 #endif  // SUDOKU_BATCH_BATCH_LINES_H_

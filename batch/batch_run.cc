@@ -23,6 +23,7 @@
 #endif
 
 #include "batch/batch_lines.h"
+#include "batch/line_splitter.h"
 #include "console/fd_io.h"
 
 namespace {
@@ -30,13 +31,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kReadBlock = std::size_t{1} << 16;
+// Messages about lines go out in blocks of about this size, whatever the number of lines.
+constexpr std::size_t kMessageBlock = std::size_t{1} << 16;
 constexpr auto kProgressEvery = std::chrono::milliseconds(250);
 
 // Some whole lines of one input, solved by a worker.
 struct Chunk {
   std::string bytes;
-  std::string name;
-  std::uint64_t first_line = 0;
+  const std::string* display_name = nullptr;  // the input's, for the messages
+  std::uint64_t first_line_number = 0;
   LinesResult result;
   bool done = false;
   bool out_of_memory = false;  // the worker ran out of memory on it
@@ -74,6 +77,17 @@ unsigned affordable_threads() {
   }
 #endif
   return std::numeric_limits<unsigned>::max();
+}
+
+// How many lines `bytes` holds, which ends where a line ends: its LFs, and its CRs without an LF
+// after them.
+std::uint64_t count_lines(std::string_view bytes) {
+  auto lines = static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  for (std::size_t at = bytes.find('\r'); at != std::string_view::npos;
+       at = bytes.find('\r', at + 1)) {
+    if (at + 1 == bytes.size() || bytes[at + 1] != '\n') ++lines;
+  }
+  return lines;
 }
 
 // Threads that solve the chunks handed to them, in any order.
@@ -134,7 +148,7 @@ class Workers {
       }
       bool out_of_memory = false;
       try {
-        process_lines(chunk->bytes, chunk->name, chunk->first_line, chunk->result);
+        process_lines(chunk->bytes, chunk->first_line_number, chunk->result);
       } catch (const std::bad_alloc&) {
         out_of_memory = true;  // left to the thread that writes, in input order
       }
@@ -163,13 +177,19 @@ class Run {
   int run();
 
  private:
+  // How reading goes on after a line longer than a chunk.
+  enum class AfterLongLine { kMore, kInputEnded, kStopped };
+
   void read_input(const std::string& name);
-  bool read_long_line(BatchInput& input, std::string& pending, const std::string& name,
-                      std::uint64_t line);
-  void submit(std::string bytes, const std::string& name, std::uint64_t first);
+  AfterLongLine read_long_line(BatchInput& input, std::string& pending,
+                               const std::string& display_name, std::uint64_t line_number,
+                               bool& paused, bool& lf_may_follow);
+  void submit(std::string bytes, const std::string& display_name, std::uint64_t first_line_number);
   void write_finished(bool wait_for_all);
   void write_out(std::string_view bytes);
+  void write_problems(const std::string& display_name, const std::vector<LineProblem>& problems);
   void write_messages(std::string_view messages);
+  void report_input_error(const std::string& display_name, int error);
   void show_progress(bool now);
   void clear_progress();
 
@@ -178,6 +198,7 @@ class Run {
   ByteSink& out_;
   ByteSink& err_;
   std::deque<std::unique_ptr<Chunk>> in_flight_;  // in input order
+  std::deque<std::string> display_names_;         // of the inputs, kept once for their chunks
   std::unique_ptr<Workers> workers_;              // none for a single job
   std::string block_ = std::string(kReadBlock, '\0');
   BatchStats stats_;
@@ -231,105 +252,135 @@ int Run::run() {
 }
 
 void Run::read_input(const std::string& name) {
-  const std::string shown = name == "-" ? "(standard input)" : name;
+  display_names_.push_back(name == "-" ? "(standard input)" : name);
+  const std::string& display_name = display_names_.back();
   int error = 0;
   const std::unique_ptr<BatchInput> input = opener_.open(name, error);
   if (input == nullptr) {
     write_finished(true);
-    write_messages("sudoku-batch: " + shown + ": " + io_reason(error) + "\n");
-    input_failed_ = true;
+    report_input_error(display_name, error);
     return;
   }
   std::string pending;  // read, not handed on yet; starts at the start of a line
-  std::uint64_t line = 1;
-  while (!output_failed_) {
+  std::uint64_t line_number = 1;
+  bool lf_may_follow = false;  // a line read piece by piece ended in a CR that ended its read
+  bool ended = false;
+  while (!ended && !output_failed_) {
     const long count = input->read(block_.data(), block_.size());
     if (count < 0) {
-      if (!pending.empty()) submit(std::move(pending), shown, line);
+      if (!pending.empty()) submit(std::move(pending), display_name, line_number);
       write_finished(true);
-      write_messages("sudoku-batch: " + shown + ": " + io_reason(input->error()) + "\n");
-      input_failed_ = true;
+      report_input_error(display_name, input->error());
       return;
     }
     if (count == 0) break;
     bytes_read_ += static_cast<std::uint64_t>(count);
-    pending.append(block_.data(), static_cast<std::size_t>(count));
-    if (pending.size() < options_.chunk_bytes) continue;
-    const std::size_t end = pending.rfind('\n');
-    if (end == std::string::npos) {
+    std::string_view piece(block_.data(), static_cast<std::size_t>(count));
+    if (lf_may_follow && piece.front() == '\n') piece.remove_prefix(1);
+    lf_may_follow = false;
+    pending.append(piece);
+    // A read that gives less than it could means that the input pauses (a pipe, a terminal):
+    // the whole lines so far are solved and written before the next read waits.
+    bool paused = static_cast<std::size_t>(count) < block_.size();
+    while (paused || pending.size() >= options_.chunk_bytes) {
+      const std::size_t whole = whole_lines_length(pending);
+      if (whole > 0) {
+        const std::uint64_t lines = count_lines(std::string_view(pending).substr(0, whole));
+        submit(pending.substr(0, whole), display_name, line_number);
+        pending.erase(0, whole);
+        line_number += lines;
+      }
+      if (pending.size() < options_.chunk_bytes) break;
       // One line longer than a chunk: taken on its own, piece by piece.
-      if (!read_long_line(*input, pending, shown, line)) return;
-      ++line;
-      continue;
+      const AfterLongLine after =
+          read_long_line(*input, pending, display_name, line_number, paused, lf_may_follow);
+      ++line_number;
+      if (after == AfterLongLine::kStopped) return;
+      if (after == AfterLongLine::kInputEnded) {
+        ended = true;
+        break;
+      }
     }
-    std::string lines = pending.substr(0, end + 1);
-    pending.erase(0, end + 1);
-    const auto count_lines =
-        static_cast<std::uint64_t>(std::count(lines.begin(), lines.end(), '\n'));
-    submit(std::move(lines), shown, line);
-    line += count_lines;
+    if (paused && !input->ready()) write_finished(true);
   }
-  if (!pending.empty()) submit(std::move(pending), shown, line);
+  if (!pending.empty()) submit(std::move(pending), display_name, line_number);
 }
 
-bool Run::read_long_line(BatchInput& input, std::string& pending, const std::string& name,
-                         std::uint64_t line) {
-  write_finished(true);  // everything before it is out
-  LineScanner scanner;
-  const bool comment = pending.front() == '#';
-  bool held_cr = false;  // a CR that may be the first half of the line end
+Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
+                                       const std::string& display_name, std::uint64_t line_number,
+                                       bool& paused, bool& lf_may_follow) {
+  write_finished(true);  // everything before it is out, since a comment goes out as it comes
+  LineScanner scanner(line_number == 1);
+  std::string held;      // the line so far, while it may still be copied through
+  bool copying = false;  // a comment, written out as it comes
   const auto take = [&](std::string_view piece) {
     scanner.feed(piece);
-    if (!comment || piece.empty()) return;
-    if (held_cr) write_out("\r");
-    held_cr = piece.back() == '\r';
-    if (held_cr) piece.remove_suffix(1);
-    write_out(piece);
+    if (copying) {
+      write_out(piece);
+    } else if (scanner.is_comment()) {
+      write_out(held);
+      write_out(piece);
+      held = std::string();
+      copying = true;
+    } else if (scanner.may_be_copied()) {
+      held += piece;
+    } else if (!held.empty()) {
+      held = std::string();
+    }
   };
-  take(pending);
+  // Its first piece is what is pending: no line end, but perhaps a CR as its last byte.
+  std::string first = std::move(pending);
   pending.clear();
+  std::string_view piece = first;
+  if (line_number == 1 && piece.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    piece.remove_prefix(kByteOrderMark.size());
+  }
+  AfterLongLine after = AfterLongLine::kMore;
   int error = 0;
   for (;;) {
+    const SplitLine split = split_line(piece);
+    take(split.line);
+    if (split.end_length > 0) {
+      const std::size_t end = split.line.size() + split.end_length;
+      lf_may_follow =
+          split.end_length == 1 && piece[split.line.size()] == '\r' && end == piece.size();
+      pending.assign(piece.substr(end));
+      break;
+    }
+    if (output_failed_) return AfterLongLine::kStopped;
     const long count = input.read(block_.data(), block_.size());
     if (count < 0) error = input.error();
-    if (count <= 0) break;
-    bytes_read_ += static_cast<std::uint64_t>(count);
-    const std::string_view piece(block_.data(), static_cast<std::size_t>(count));
-    const std::size_t end = piece.find('\n');
-    if (end == std::string_view::npos) {
-      take(piece);
-      if (output_failed_) return false;
-      continue;
+    if (count <= 0) {
+      after = count < 0 ? AfterLongLine::kStopped : AfterLongLine::kInputEnded;
+      break;
     }
-    take(piece.substr(0, end));
-    pending.assign(piece.substr(end + 1));
-    break;
+    bytes_read_ += static_cast<std::uint64_t>(count);
+    paused = static_cast<std::size_t>(count) < block_.size();
+    piece = std::string_view(block_.data(), static_cast<std::size_t>(count));
   }
+  scanner.finish();
   LinesResult result;
-  if (comment) {
+  if (copying) {
     ++result.stats.lines;
     result.out = "\n";
   } else {
-    append_line_result(scanner, {}, name, line, result);
+    append_line_result(scanner, held, line_number, result);
   }
   write_out(result.out);
-  write_messages(result.messages);
+  write_problems(display_name, result.problems);
   stats_.add(result.stats);
-  if (error != 0) {
-    write_messages("sudoku-batch: " + name + ": " + io_reason(error) + "\n");
-    input_failed_ = true;
-    return false;
-  }
-  return !output_failed_;
+  if (error != 0) report_input_error(display_name, error);
+  return output_failed_ ? AfterLongLine::kStopped : after;
 }
 
-void Run::submit(std::string bytes, const std::string& name, std::uint64_t first) {
+void Run::submit(std::string bytes, const std::string& display_name,
+                 std::uint64_t first_line_number) {
   auto chunk = std::make_unique<Chunk>();
   chunk->bytes = std::move(bytes);
-  chunk->name = name;
-  chunk->first_line = first;
+  chunk->display_name = &display_name;
+  chunk->first_line_number = first_line_number;
   if (workers_ == nullptr) {
-    process_lines(chunk->bytes, chunk->name, chunk->first_line, chunk->result);
+    process_lines(chunk->bytes, chunk->first_line_number, chunk->result);
     chunk->done = true;
     in_flight_.push_back(std::move(chunk));
     write_finished(false);
@@ -360,10 +411,10 @@ void Run::write_finished(bool wait_for_all) {
       // Solved again here, where the memory the others hold may have been given back; if it
       // runs out here too, the run ends.
       front.result = LinesResult();
-      process_lines(front.bytes, front.name, front.first_line, front.result);
+      process_lines(front.bytes, front.first_line_number, front.result);
     }
     write_out(front.result.out);
-    write_messages(front.result.messages);
+    write_problems(*front.display_name, front.result.problems);
     stats_.add(front.result.stats);
     in_flight_.pop_front();
     show_progress(false);
@@ -377,6 +428,26 @@ void Run::write_out(std::string_view bytes) {
   const int error = out_.error();
   write_messages(std::string("sudoku-batch: cannot write the output") +
                  (error != 0 ? ": " + io_reason(error) : std::string()) + "\n");
+}
+
+void Run::write_problems(const std::string& display_name,
+                         const std::vector<LineProblem>& problems) {
+  // Once the output has failed, that failure is the one thing left to report.
+  if (output_failed_ || problems.empty()) return;
+  std::string text;
+  for (const LineProblem& problem : problems) {
+    append_problem_message(display_name, problem, text);
+    if (text.size() >= kMessageBlock) {
+      write_messages(text);
+      text.clear();
+    }
+  }
+  write_messages(text);
+}
+
+void Run::report_input_error(const std::string& display_name, int error) {
+  write_messages("sudoku-batch: " + display_name + ": " + io_reason(error) + "\n");
+  input_failed_ = true;
 }
 
 void Run::write_messages(std::string_view messages) {

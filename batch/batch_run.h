@@ -33,6 +33,9 @@ class BatchInput {
   virtual long read(char* buffer, std::size_t size) = 0;
   // The error number of a failed read.
   virtual int error() const = 0;
+  // Whether a read would give bytes at once. An input that cannot tell says no, so that after a
+  // short read what came so far is answered before the next read, which may wait.
+  virtual bool ready() { return false; }
 };
 
 // Opens the inputs by name; "-" is standard input.

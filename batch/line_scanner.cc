@@ -1,71 +1,203 @@
-// Classifying a line of the batch program's input, piece by piece.
+// Classifying a line of the batch program's input, piece by piece: ASCII, and in UTF-8 the
+// full-width digits, the full-width and ideographic stops for an empty cell, and the ideographic
+// space as a blank.
 #include "batch/line_scanner.h"
+
+#include <array>
 
 namespace {
 
-bool is_space(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f'; }
+constexpr std::size_t kPuzzleCharacters = kCellCount;
 
-bool is_cell(char ch) { return (ch >= '0' && ch <= '9') || ch == '.'; }
+bool is_ascii_blank(unsigned char byte) {
+  return byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f';
+}
+
+// A cell's value for each byte: 0 to 9, with '.' as 0; -1 for any other byte.
+constexpr std::array<signed char, 256> kCellValues = [] {
+  std::array<signed char, 256> values{};
+  for (signed char& value : values) value = -1;
+  for (int digit = 0; digit <= 9; ++digit) values['0' + digit] = static_cast<signed char>(digit);
+  values['.'] = 0;
+  return values;
+}();
 
 // A byte as it can be shown in an ASCII message.
-std::string shown(int ch) {
+std::string escaped_byte(int byte) {
   std::string text;
-  if (ch > 0x20 && ch < 0x7F && ch != '\'') {
-    text += static_cast<char>(ch);
+  if (byte > 0x20 && byte < 0x7F && byte != '\'') {
+    text += static_cast<char>(byte);
   } else {
     constexpr char kHex[] = "0123456789ABCDEF";
     text += "\\x";
-    text += kHex[ch >> 4];
-    text += kHex[ch & 0xF];
+    text += kHex[byte >> 4];
+    text += kHex[byte & 0xF];
   }
   return text;
 }
 
 }  // namespace
 
+void append_problem_message(std::string_view display_name, const LineProblem& problem,
+                            std::string& text) {
+  text += display_name;
+  text += ':';
+  text += std::to_string(problem.line_number);
+  text += ": ";
+  switch (problem.kind) {
+    case LineProblem::Kind::kNoToken:
+      text += "no puzzle on the line";
+      break;
+    case LineProblem::Kind::kBadCharacter:
+      text += "character " + std::to_string(problem.count) + " of the puzzle, '" +
+              escaped_byte(problem.byte) + "', is not a digit or '.'";
+      break;
+    case LineProblem::Kind::kWrongLength:
+      text += "the puzzle has " + std::to_string(problem.count) +
+              (problem.count == 1 ? " character" : " characters") + ", not 81";
+      break;
+  }
+  text += '\n';
+}
+
 void LineScanner::feed(std::string_view bytes) {
-  if (bytes.empty()) return;
-  if (bytes_ == 0) comment_ = bytes.front() == '#';
-  bytes_ += bytes.size();
-  if (comment_ || token_ended_) return;
   for (const char ch : bytes) {
-    if (is_space(ch)) {
-      if (token_started_) {
-        token_ended_ = true;
-        return;
+    if (state_ == State::kComment) break;
+    if (state_ == State::kAfterToken && (!first_line_ || digit_seen_)) break;
+    const auto byte = static_cast<unsigned char>(ch);
+    ++bytes_;
+    if (held_count_ == 0) {
+      if (byte == 0xEF || byte == 0xE3) {
+        held_[held_count_++] = byte;
+      } else if (kCellValues[byte] >= 0) {
+        digit_seen_ = digit_seen_ || byte != '.';
+        take(kCellValues[byte], byte);
+      } else if (is_ascii_blank(byte)) {
+        take(kBlankCharacter, byte);
+      } else if (byte == ',' || byte == ';') {
+        take(kSeparator, byte);
+      } else {
+        take(kOther, byte);
       }
       continue;
     }
-    token_started_ = true;
-    if (token_length_ < kPuzzleLength) token_[token_length_] = ch;
-    ++token_length_;
-    if (bad_character_ < 0 && !is_cell(ch)) {
-      bad_character_ = static_cast<unsigned char>(ch);
+    // The second or third byte of EF BC 90..99 (full-width digits), EF BC 8E (full-width stop),
+    // E3 80 82 (ideographic stop) or E3 80 80 (ideographic space).
+    const unsigned char lead = held_[0];
+    if (held_count_ == 1) {
+      if ((lead == 0xEF && byte == 0xBC) || (lead == 0xE3 && byte == 0x80)) {
+        held_[held_count_++] = byte;
+        continue;
+      }
+    } else if (lead == 0xEF && byte >= 0x90 && byte <= 0x99) {
+      held_count_ = 0;
+      digit_seen_ = true;
+      take(byte - 0x90, lead);
+      continue;
+    } else if ((lead == 0xEF && byte == 0x8E) || (lead == 0xE3 && byte == 0x82)) {
+      held_count_ = 0;
+      take(0, lead);
+      continue;
+    } else if (lead == 0xE3 && byte == 0x80) {
+      held_count_ = 0;
+      take(kBlankCharacter, lead);
+      continue;
+    }
+    // Not one of them: the held bytes are characters of their own, and this byte starts anew.
+    const std::size_t held = held_count_;
+    held_count_ = 0;
+    for (std::size_t i = 0; i < held; ++i) take(kOther, held_[i]);
+    --bytes_;
+    feed(std::string_view(&ch, 1));
+  }
+}
+
+void LineScanner::finish() {
+  const std::size_t held = held_count_;
+  held_count_ = 0;
+  for (std::size_t i = 0; i < held; ++i) take(kOther, held_[i]);
+}
+
+void LineScanner::take(int character, unsigned char byte) {
+  switch (state_) {
+    case State::kLeading:
+      if (character == kBlankCharacter) return;
+      if (byte == '#' && bytes_ <= kLongestCopyDecision) {
+        state_ = State::kComment;
+        return;
+      }
+      state_ = State::kToken;
+      if (character == kSeparator) {
+        state_ = State::kAfterToken;
+        return;
+      }
+      break;
+    case State::kToken:
+      if (character == kBlankCharacter || character == kSeparator) {
+        state_ = State::kAfterToken;
+        return;
+      }
+      break;
+    case State::kAfterToken:
+    case State::kComment:
+      return;
+  }
+  ++token_length_;
+  if (character < 0) {
+    if (bad_byte_ < 0) {
+      bad_byte_ = byte;
       bad_at_ = token_length_;
     }
+  } else if (token_length_ <= kPuzzleCharacters) {
+    const std::size_t cell = token_length_ - 1;
+    puzzle_[cell / kUnitSize][cell % kUnitSize] = character;
   }
+}
+
+bool LineScanner::may_be_copied() const {
+  if (state_ == State::kComment) return true;
+  if (bytes_ > kLongestCopyDecision) return false;
+  return state_ == State::kLeading || (first_line_ && !digit_seen_);
 }
 
 LineKind LineScanner::kind() const {
-  if (bytes_ == 0 || comment_) return LineKind::kCopy;
-  if (token_length_ == kPuzzleLength && bad_character_ < 0) return LineKind::kPuzzle;
+  if (state_ == State::kComment) return LineKind::kCopy;
+  if (state_ == State::kLeading) return LineKind::kBlank;
+  if (token_length_ == kPuzzleCharacters && bad_byte_ < 0) return LineKind::kPuzzle;
+  if (first_line_ && !digit_seen_ && bytes_ <= kLongestCopyDecision) return LineKind::kCopy;
   return LineKind::kNoPuzzle;
 }
 
-Grid LineScanner::puzzle() const {
-  Grid grid{};
-  for (std::size_t i = 0; i < kPuzzleLength; ++i) {
-    grid[i / kUnitSize][i % kUnitSize] = token_[i] == '.' ? 0 : token_[i] - '0';
+LineProblem LineScanner::problem(std::uint64_t line_number) const {
+  LineProblem problem;
+  problem.line_number = line_number;
+  if (token_length_ == 0) {
+    problem.kind = LineProblem::Kind::kNoToken;
+  } else if (bad_byte_ >= 0) {
+    problem.kind = LineProblem::Kind::kBadCharacter;
+    problem.count = bad_at_;
+    problem.byte = static_cast<std::uint8_t>(bad_byte_);
+  } else {
+    problem.kind = LineProblem::Kind::kWrongLength;
+    problem.count = token_length_;
   }
-  return grid;
+  return problem;
 }
 
-std::string LineScanner::problem() const {
-  if (!token_started_) return "no puzzle on the line";
-  if (bad_character_ >= 0) {
-    return "character " + std::to_string(bad_at_) + " of the puzzle, '" + shown(bad_character_) +
-           "', is not a digit or '.'";
+bool scan_plain_puzzle(std::string_view line, Grid& puzzle) {
+  std::size_t start = 0;
+  while (start < line.size() && is_ascii_blank(static_cast<unsigned char>(line[start]))) ++start;
+  if (line.size() - start < kPuzzleCharacters) return false;
+  if (line.size() - start > kPuzzleCharacters) {
+    const auto next = static_cast<unsigned char>(line[start + kPuzzleCharacters]);
+    if (!is_ascii_blank(next) && next != ',' && next != ';') return false;
   }
-  return "the puzzle has " + std::to_string(token_length_) +
-         (token_length_ == 1 ? " character, not 81" : " characters, not 81");
+  const char* cells = line.data() + start;
+  int bad = 0;
+  for (std::size_t i = 0; i < kPuzzleCharacters; ++i) {
+    const int value = kCellValues[static_cast<unsigned char>(cells[i])];
+    bad |= value;
+    puzzle[i / kUnitSize][i % kUnitSize] = value;
+  }
+  return bad >= 0;
 }

@@ -1,41 +1,83 @@
 // What one input line of the batch program holds: a puzzle in its first token, a line to copy
-// through (empty, or a comment starting with '#'), or no puzzle. The line may come in pieces,
-// so that a line of any length is looked at in constant memory.
+// through (a comment, or a header such as a CSV file's), a blank line, or no puzzle. The line may
+// come in pieces, so that a line of any length is looked at in constant memory.
 #ifndef SUDOKU_BATCH_LINE_SCANNER_H_
 #define SUDOKU_BATCH_LINE_SCANNER_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/board.h"
 
-enum class LineKind { kPuzzle, kCopy, kNoPuzzle };
+enum class LineKind { kPuzzle, kCopy, kBlank, kNoPuzzle };
+
+// What is wrong with a line without a puzzle, small enough to keep one per line of a chunk.
+struct LineProblem {
+  enum class Kind : std::uint8_t { kNoToken, kBadCharacter, kWrongLength };
+  std::uint64_t line_number = 0;
+  std::uint64_t count = 0;  // the token's characters, or where the bad one is (from 1)
+  Kind kind = Kind::kNoToken;
+  std::uint8_t byte = 0;  // the bad character's first byte
+};
+
+// Appends "NAME:LINE: what is wrong" and a line end.
+void append_problem_message(std::string_view display_name, const LineProblem& problem,
+                            std::string& text);
+
+// Copies through a line is only what fits in this many bytes: a comment whose '#' comes later,
+// or a longer first line without a digit, is looked at as a puzzle line. This bounds what a line
+// read in pieces has to hold before it knows whether it is copied.
+constexpr std::size_t kLongestCopyDecision = 4096;
 
 class LineScanner {
  public:
+  // `first_line`: the line is the first of its input, where a line without a digit is a header.
+  explicit LineScanner(bool first_line) : first_line_(first_line) {}
+
   // The next bytes of the line, without its line end.
   void feed(std::string_view bytes);
+  // Once all of the line has been fed.
+  void finish();
 
-  // What the line held, once all of it has been fed.
+  // Whether the line so far is a comment: it is copied whatever follows.
+  bool is_comment() const { return state_ == State::kComment; }
+  // Whether the line so far may still be copied through, once its end shows whether it is.
+  bool may_be_copied() const;
+
+  // What the line held, once finished.
   LineKind kind() const;
-  // The puzzle, for kPuzzle: '0' or '.' for an empty cell.
-  Grid puzzle() const;
+  // The puzzle, for kPuzzle.
+  const Grid& puzzle() const { return puzzle_; }
   // What is wrong, for kNoPuzzle.
-  std::string problem() const;
+  LineProblem problem(std::uint64_t line_number) const;
 
  private:
-  static constexpr std::size_t kPuzzleLength = 81;
+  enum class State : std::uint8_t { kLeading, kToken, kAfterToken, kComment };
+  // A character of the line, multi-byte forms read: a cell's value, or one of these.
+  static constexpr int kBlankCharacter = -1;
+  static constexpr int kSeparator = -2;
+  static constexpr int kOther = -3;
 
+  void take(int character, unsigned char byte);
+
+  bool first_line_;
+  State state_ = State::kLeading;
   std::size_t bytes_ = 0;
-  bool comment_ = false;
-  bool token_started_ = false;
-  bool token_ended_ = false;
-  std::size_t token_length_ = 0;
-  char token_[kPuzzleLength] = {};
-  // The first character of the token that is not a digit or '.', and where it is (from 1).
-  int bad_character_ = -1;
+  bool digit_seen_ = false;
+  // The first bytes of a multi-byte character, held until it is complete.
+  unsigned char held_[2] = {};
+  std::size_t held_count_ = 0;
+  std::size_t token_length_ = 0;  // in characters
+  Grid puzzle_{};
+  // The first character of the token that is not a digit or a stop, and where it is (from 1).
+  int bad_byte_ = -1;
   std::size_t bad_at_ = 0;
 };
+
+// The common line, ASCII blanks and then 81 ASCII digits and dots ending the token, read at
+// once: true with the puzzle in `puzzle`. False means the line needs a LineScanner.
+bool scan_plain_puzzle(std::string_view line, Grid& puzzle);
 
 #endif  // SUDOKU_BATCH_LINE_SCANNER_H_

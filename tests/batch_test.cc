@@ -67,13 +67,19 @@ TEST(Batch, EachKindOfLine) {
       {"no line end at the end", kPuzzle, solved, ""},
       {"leading blanks", " \t" + kPuzzle + "\n", solved, ""},
       {"comment and empty lines copied", "# a comment  \n\n", "# a comment  \n\n", ""},
-      {"a blank line", "   \n", "?\n", "(standard input):1: no puzzle on the line\n"},
+      {"comment after blanks, copied as it stands", kPuzzle + "\n \t# note\n",
+       solved + " \t# note\n", ""},
+      {"blank lines written as empty lines", kPuzzle + "\n   \n\t\v\f\n", solved + "\n\n", ""},
       {"too short", kPuzzle.substr(1) + "\n", "?\n",
        "(standard input):1: the puzzle has 80 characters, not 81\n"},
+      {"one character", kPuzzle + "\n5\n", solved + "?\n",
+       "(standard input):2: the puzzle has 1 character, not 81\n"},
       {"another placeholder", puzzle_with(2, 'x') + "\n", "?\n",
        "(standard input):1: character 3 of the puzzle, 'x', is not a digit or '.'\n"},
-      {"binary", std::string("\x01\xFF\0", 3) + "\n", "?\n",
-       "(standard input):1: character 1 of the puzzle, '\\x01', is not a digit or '.'\n"},
+      {"binary", kPuzzle + "\n" + std::string("\x01\xFF\0", 3) + "\n", solved + "?\n",
+       "(standard input):2: character 1 of the puzzle, '\\x01', is not a digit or '.'\n"},
+      {"a separator before any token", kPuzzle + "\n," + kPuzzle + "\n", solved + "?\n",
+       "(standard input):2: no puzzle on the line\n"},
       {"line numbers count every line", "#\n\nx\n", "#\n\n?\n",
        "(standard input):3: character 1 of the puzzle, 'x', is not a digit or '.'\n"},
   };
@@ -82,6 +88,189 @@ TEST(Batch, EachKindOfLine) {
     EXPECT_EQ(run.out, c.out) << c.name;
     EXPECT_EQ(run.err, c.err) << c.name;
     EXPECT_EQ(run.status, c.err.empty() ? kBatchSuccess : kBatchNoPuzzle) << c.name;
+  }
+}
+
+// `text` with every `from` replaced by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// Each form a puzzle line is pasted in gives what its plain twin gives, on its own and between
+// two plain lines, and read one byte at a time.
+TEST(Batch, EveryFormOfAPuzzleLineReadsAsItsPlainTwin) {
+  // A puzzle whose results are not its solution, so that the random grid shows too.
+  const std::string plain =
+      "8........"
+      "..36....."
+      ".7..9.2.."
+      ".5...7..."
+      "....457.."
+      "...1...3."
+      "..1....68"
+      "..85...1."
+      ".9....4..";
+  const std::string full_width_digits = [&] {
+    std::string text = plain;
+    for (char digit = '1'; digit <= '9'; ++digit) {
+      const char full[] = {'\xEF', '\xBC', static_cast<char>('\x90' + (digit - '0')), '\0'};
+      text = replaced(text, std::string(1, digit), full);
+    }
+    return text;
+  }();
+  const struct {
+    const char* name;
+    std::string line;
+  } forms[] = {
+      {"zeros for empty cells", replaced(plain, ".", "0")},
+      {"full-width digits", full_width_digits},
+      {"full-width stops", replaced(plain, ".", "\xEF\xBC\x8E")},
+      {"ideographic stops", replaced(plain, ".", "\xE3\x80\x82")},
+      {"full-width zeros", replaced(plain, ".", "\xEF\xBC\x90")},
+      {"ideographic spaces before and after", "\xE3\x80\x80\xE3\x80\x80" + plain + "\xE3\x80\x80x"},
+      {"blanks before", " \t\v\f" + plain},
+      {"CSV: a comma after", plain + "," + kSolution},
+      {"a semicolon after", plain + ";" + kSolution + ";3"},
+      {"TSV: a tab after", plain + "\t" + kSolution},
+  };
+  const BatchResult twin = run_on(plain + "\n");
+  ASSERT_EQ(twin.status, kBatchSuccess);
+  ASSERT_NE(twin.out.substr(82, 81), twin.out.substr(0, 81));  // the guess shows
+  for (const auto& form : forms) {
+    for (const std::size_t piece : {std::size_t{1} << 16, std::size_t{1}}) {
+      StringOpener opener;
+      opener.piece = piece;
+      opener.files["-"] = form.line + "\n";
+      const BatchResult alone = run_on(opener, {});
+      EXPECT_EQ(alone.out, twin.out) << form.name << ", in pieces of " << piece;
+      EXPECT_EQ(alone.err, "") << form.name;
+      opener.files["-"] = plain + "\n" + form.line + "\n" + plain + "\n";
+      const BatchResult between = run_on(opener, {}, 3, 200);
+      EXPECT_EQ(between.out, twin.out + twin.out + twin.out) << form.name;
+      EXPECT_EQ(between.status, kBatchSuccess) << form.name;
+    }
+  }
+  // A byte-order mark counts only at the start of an input.
+  EXPECT_EQ(run_on("\xEF\xBB\xBF" + plain + "\n").out, twin.out);
+  EXPECT_EQ(run_on("\xEF\xBB\xBF# note\n").out, "# note\n");
+  EXPECT_EQ(run_on(plain + "\n\xEF\xBB\xBF" + plain + "\n").out, twin.out + "?\n");
+}
+
+// LF, CR LF and a lone CR each end a line, wherever the reads and the chunks are cut.
+TEST(Batch, EveryLineEnd) {
+  const std::string solved = kSolution + " " + kSolution + "\n";
+  const struct {
+    const char* name;
+    std::string input;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"LF", kPuzzle + "\n" + kPuzzle + "\n" + kPuzzle, solved + solved + solved, ""},
+      {"CR LF", kPuzzle + "\r\n" + kPuzzle + "\r\n" + kPuzzle + "\r\n", solved + solved + solved,
+       ""},
+      {"lone CRs, as classic Mac files have", kPuzzle + "\r" + kPuzzle + "\r" + kPuzzle + "\r",
+       solved + solved + solved, ""},
+      {"a CR at the very end", kPuzzle + "\r", solved, ""},
+      {"CR CR: an empty line between", kPuzzle + "\r\r" + kPuzzle, solved + "\n" + solved, ""},
+      {"LF CR: an empty line between", kPuzzle + "\n\r" + kPuzzle, solved + "\n" + solved, ""},
+      {"lone CRs count as lines in messages", "x1\r#\rx1\r\n", "?\n#\n?\n",
+       "(standard input):1: character 1 of the puzzle, 'x', is not a digit or '.'\n"
+       "(standard input):3: character 1 of the puzzle, 'x', is not a digit or '.'\n"},
+  };
+  for (const auto& c : cases) {
+    for (const unsigned jobs : {1U, 3U}) {
+      for (const std::size_t piece :
+           {std::size_t{1}, std::size_t{2}, std::size_t{82}, std::size_t{1} << 16}) {
+        StringOpener opener;
+        opener.files["-"] = c.input;
+        opener.piece = piece;
+        const BatchResult run = run_on(opener, {}, jobs, 83);
+        EXPECT_EQ(run.out, c.out) << c.name << ", " << jobs << " jobs, pieces of " << piece;
+        EXPECT_EQ(run.err, c.err) << c.name << ", " << jobs << " jobs, pieces of " << piece;
+      }
+    }
+  }
+}
+
+// An input that gives its pieces one read at a time, as a pipe does when the writer pauses
+// between them, and notes what the output held when each read after the first was made.
+class PausingInput final : public BatchInput {
+ public:
+  PausingInput(std::vector<std::string> pieces, const StringSink& out,
+               std::vector<std::string>& seen)
+      : pieces_(std::move(pieces)), out_(out), seen_(seen) {}
+  long read(char* buffer, std::size_t size) override {
+    if (next_ > 0) seen_.push_back(out_.text);
+    if (next_ == pieces_.size()) return 0;
+    const std::string& piece = pieces_[next_++];
+    EXPECT_LT(piece.size(), size);
+    piece.copy(buffer, piece.size());
+    return static_cast<long>(piece.size());
+  }
+  int error() const override { return 0; }
+
+ private:
+  std::vector<std::string> pieces_;
+  std::size_t next_ = 0;
+  const StringSink& out_;
+  std::vector<std::string>& seen_;
+};
+
+class PausingOpener final : public BatchOpener {
+ public:
+  PausingOpener(std::vector<std::string> pieces, const StringSink& out)
+      : pieces_(std::move(pieces)), out_(out) {}
+  std::unique_ptr<BatchInput> open(const std::string& /*name*/, int& /*error*/) override {
+    return std::make_unique<PausingInput>(pieces_, out_, seen);
+  }
+  std::int64_t size(const std::string& /*name*/) override { return -1; }
+
+  // What the output held before each read after the first.
+  std::vector<std::string> seen;
+
+ private:
+  std::vector<std::string> pieces_;
+  const StringSink& out_;
+};
+
+// Before the program reads again after a pause, every whole line so far has its answer out; a
+// line that ends in a CR so far waits for the next byte, which may be its LF.
+TEST(Batch, AnswersEachLineBeforeWaitingForMore) {
+  const std::string solved = kSolution + " " + kSolution + "\n";
+  const std::vector<std::string> pieces = {kPuzzle + "\n",
+                                           "# note\n" + kPuzzle.substr(0, 40),
+                                           kPuzzle.substr(40) + "\r",
+                                           "\n" + kPuzzle + "\r",
+                                           kPuzzle + "\n\n",
+                                           "x\n"};
+  const std::vector<std::string> expected = {
+      solved,
+      solved + "# note\n",
+      solved + "# note\n",
+      solved + "# note\n" + solved,
+      solved + "# note\n" + solved + solved + solved + "\n",
+      solved + "# note\n" + solved + solved + solved + "\n?\n",
+  };
+  for (const unsigned jobs : {1U, 4U}) {
+    for (const std::size_t chunk : {std::size_t{100}, std::size_t{1} << 17}) {
+      StringSink out;
+      StringSink err;
+      PausingOpener opener(pieces, out);
+      BatchOptions options;
+      options.jobs = jobs;
+      options.chunk_bytes = chunk;
+      EXPECT_EQ(run_batch(options, opener, out, err), kBatchNoPuzzle);
+      const std::vector<std::string>& seen = opener.seen;
+      ASSERT_EQ(seen.size(), expected.size());
+      for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i], expected[i])
+            << "before read " << i + 2 << ", " << jobs << " jobs, chunks of " << chunk;
+      }
+    }
   }
 }
 
@@ -97,6 +286,22 @@ std::string console_line(const Grid& puzzle) {
     for (std::size_t i = 0; i < line.size(); i += 2) grids += line[i];
   }
   return grids.substr(0, 81) + " " + (grids.size() == 162 ? grids.substr(81) : "-");
+}
+
+// A first line without any digit, such as a CSV file's header, is copied like a comment; on a
+// later line it is no puzzle, and a puzzle of empty cells alone is still a puzzle.
+TEST(Batch, AHeaderLineIsCopied) {
+  const std::string solved = kSolution + " " + kSolution + "\n";
+  StringOpener opener;
+  opener.files["a.csv"] = "quizzes,solutions\n" + kPuzzle + "," + kSolution + "\n";
+  opener.files["b.csv"] = "\xEF\xBB\xBFpuzzle;solution\r\n" + kPuzzle + ";" + kSolution + "\r\n";
+  opener.files["c.txt"] = kPuzzle + "\nquizzes,solutions\n";
+  opener.files["d.txt"] = std::string(81, '.') + "\n";
+  const BatchResult run = run_on(opener, {"a.csv", "b.csv", "c.txt", "d.txt"});
+  EXPECT_EQ(run.out, "quizzes,solutions\n" + solved + "puzzle;solution\n" + solved + solved +
+                         "?\n" + console_line(Grid{}) + "\n");
+  EXPECT_EQ(run.err, "c.txt:2: character 1 of the puzzle, 'q', is not a digit or '.'\n");
+  EXPECT_EQ(run.status, kBatchNoPuzzle);
 }
 
 // Over both corpora, every result is what the console program prints for the same puzzle.
@@ -140,28 +345,52 @@ TEST(Batch, SameOutputForEveryNumberOfThreads) {
   }
 }
 
-// A line longer than a chunk is taken piece by piece: a comment is copied whole, a puzzle with a
-// long tail is solved, and a long token is measured.
+// A line longer than a chunk is taken piece by piece, and gives what it gives in a chunk: a
+// comment is copied whole, a blank line is empty, a puzzle with a long tail is solved, a long
+// token is measured. Whether a line is copied is decided within its first 4096 bytes.
 TEST(Batch, LinesLongerThanAChunk) {
-  const std::string comment = "#" + std::string(5000, 'c') + "\r";
   const std::string solved = kSolution + " " + kSolution + "\n";
-  const std::string input = kPuzzle + "\n" + comment + "\n" + kPuzzle + " " +
-                            std::string(5000, 't') + "\n" + std::string(3000, '1') + "\n" +
-                            kPuzzle + "\n";
-  StringOpener opener;
-  opener.files["-"] = input;
-  opener.piece = 100;
-  for (const unsigned jobs : {1U, 3U}) {
-    const BatchResult run = run_on(opener, {}, jobs, 256);
-    std::string expected = solved;
-    expected += comment.substr(0, comment.size() - 1);  // without the CR of its CR LF
-    expected += "\n";
-    expected += solved;
-    expected += "?\n";
-    expected += solved;
-    EXPECT_EQ(run.out, expected);
-    EXPECT_EQ(run.err, "(standard input):4: the puzzle has 3000 characters, not 81\n");
-    EXPECT_EQ(run.status, kBatchNoPuzzle);
+  std::string long_comment = "#";
+  long_comment.append(5000, 'c');
+  const std::string header = "quizzes," + std::string(1000, 'h');
+  const struct {
+    const char* name;
+    std::string input;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"a comment, with CR LF", kPuzzle + "\n" + long_comment + "\r\n" + kPuzzle + "\n",
+       solved + long_comment + "\n" + solved, ""},
+      {"a comment after blanks", kPuzzle + "\n" + std::string(300, ' ') + long_comment + "\n",
+       solved + std::string(300, ' ') + long_comment + "\n", ""},
+      {"a comment after a byte-order mark", "\xEF\xBB\xBF" + long_comment + "\n" + kPuzzle,
+       long_comment + "\n" + solved, ""},
+      {"blanks only", kPuzzle + "\n" + std::string(5000, ' ') + "\r" + kPuzzle,
+       solved + "\n" + solved, ""},
+      {"a puzzle with a long tail, and lone CRs",
+       kPuzzle + " " + std::string(5000, 't') + "\r" + kPuzzle + "\r", solved + solved, ""},
+      {"a long token", kPuzzle + "\n" + std::string(3000, '1') + "\n" + kPuzzle + "\n",
+       solved + "?\n" + solved, "(standard input):2: the puzzle has 3000 characters, not 81\n"},
+      {"a header", header + "\n" + kPuzzle + "\n", header + "\n" + solved, ""},
+      {"a header too long to be one", header + std::string(4000, 'h') + "\n", "?\n",
+       "(standard input):1: character 1 of the puzzle, 'q', is not a digit or '.'\n"},
+      {"a '#' too far on to be a comment",
+       kPuzzle + "\n" + std::string(4096, ' ') + long_comment + "\n", solved + "?\n",
+       "(standard input):2: character 1 of the puzzle, '#', is not a digit or '.'\n"},
+  };
+  for (const auto& c : cases) {
+    const BatchResult in_one_chunk = run_on(c.input);
+    EXPECT_EQ(in_one_chunk.out, c.out) << c.name;
+    EXPECT_EQ(in_one_chunk.err, c.err) << c.name;
+    StringOpener opener;
+    opener.files["-"] = c.input;
+    opener.piece = 100;
+    for (const unsigned jobs : {1U, 3U}) {
+      const BatchResult run = run_on(opener, {}, jobs, 256);
+      EXPECT_EQ(run.out, c.out) << c.name << ", " << jobs << " jobs";
+      EXPECT_EQ(run.err, c.err) << c.name << ", " << jobs << " jobs";
+      EXPECT_EQ(run.status, c.err.empty() ? kBatchSuccess : kBatchNoPuzzle) << c.name;
+    }
   }
 }
 
@@ -179,9 +408,10 @@ TEST(Batch, InputsThatCannotBeReadAreNamedAndTheRestGoesOn) {
   EXPECT_EQ(run.status, kBatchFailed);
 }
 
+// Once a write has failed, that failure is the one message: nothing about the lines after it.
 TEST(Batch, FailedOutputStopsTheRun) {
   std::string input;
-  for (int i = 0; i < 3000; ++i) input += kPuzzle + "\n";
+  for (int i = 0; i < 3000; ++i) input += kPuzzle + "\nx1\n";
   for (const unsigned jobs : {1U, 3U}) {
     StringOpener opener;
     opener.files["-"] = input;
@@ -192,7 +422,12 @@ TEST(Batch, FailedOutputStopsTheRun) {
     out.capacity = 10000;
     StringSink err;
     EXPECT_EQ(run_batch(options, opener, out, err), kBatchFailed);
-    EXPECT_EQ(err.text, "sudoku-batch: cannot write the output: No space left on device\n");
+    // The lines written before it have their messages, as they came.
+    const std::string failure = "sudoku-batch: cannot write the output: No space left on device\n";
+    const std::size_t at = err.text.find("sudoku-batch:");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(err.text.substr(at), failure) << jobs << " jobs";
+    EXPECT_EQ(err.text.find("(standard input):"), at == 0 ? std::string::npos : 0);
   }
 }
 

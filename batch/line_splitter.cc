@@ -1,0 +1,26 @@
+// Cutting the batch program's input into lines at LF, CR LF and lone CR.
+#include "batch/line_splitter.h"
+
+#include <cstring>
+
+SplitLine split_line(std::string_view bytes) {
+  const char* const start = bytes.data();
+  const char* const end = start + bytes.size();
+  // memchr for the LF is fast; a CR, rare in most files, is looked for only before it.
+  const void* lf = std::memchr(start, '\n', bytes.size());
+  const char* stop = lf != nullptr ? static_cast<const char*>(lf) : end;
+  const void* cr = std::memchr(start, '\r', static_cast<std::size_t>(stop - start));
+  if (cr != nullptr) {
+    const char* at = static_cast<const char*>(cr);
+    const bool crlf = at + 1 < end && at[1] == '\n';
+    return {bytes.substr(0, static_cast<std::size_t>(at - start)), crlf ? 2U : 1U};
+  }
+  if (lf == nullptr) return {bytes, 0};
+  return {bytes.substr(0, static_cast<std::size_t>(stop - start)), 1};
+}
+
+std::size_t whole_lines_length(std::string_view bytes) {
+  if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
+  const std::size_t last = bytes.find_last_of("\r\n");
+  return last == std::string_view::npos ? 0 : last + 1;
+}

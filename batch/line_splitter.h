@@ -1,0 +1,25 @@
+// Where the batch program's input lines end: at an LF, a CR LF or a lone CR, the one rule for
+// every place that cuts the input into lines.
+#ifndef SUDOKU_BATCH_LINE_SPLITTER_H_
+#define SUDOKU_BATCH_LINE_SPLITTER_H_
+
+#include <cstddef>
+#include <string_view>
+
+// The line at the front of `bytes`, and how many bytes its line end takes (0 when `bytes` holds
+// no line end: the line runs to the end). A CR that ends `bytes` is a line end of one byte, so
+// this is for bytes known to end where a line ends, or where the input ends.
+struct SplitLine {
+  std::string_view line;
+  std::size_t end_length;
+};
+SplitLine split_line(std::string_view bytes);
+
+// How many bytes at the front of `bytes` are whole lines, line ends included. A CR as the very
+// last byte is not yet a whole line end: the next byte may be its LF.
+std::size_t whole_lines_length(std::string_view bytes);
+
+// The UTF-8 byte-order mark, skipped at the start of an input.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+#endif  // SUDOKU_BATCH_LINE_SPLITTER_H_
