@@ -17,6 +17,8 @@
 #if defined(_WIN32)
 #include <io.h>
 #include <windows.h>
+#else
+#include <poll.h>
 #endif
 
 #include "batch/batch_run.h"
@@ -63,6 +65,12 @@ class FdInput final : public BatchInput {
   }
   long read(char* buffer, std::size_t size) override { return read_fd(fd_, buffer, size, error_); }
   int error() const override { return error_; }
+#if !defined(_WIN32)
+  bool ready() override {
+    pollfd input{fd_, POLLIN, 0};
+    return ::poll(&input, 1, 0) > 0;
+  }
+#endif
 
  private:
   int fd_;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs sudoku-batch as scripts do: its results beside one sudoku process per puzzle, files and
-# standard input, every error path with its message and exit status, a 100 MB line in bounded
-# memory, and GNU parallel splitting the input where it is installed.
+# standard input, every form of a puzzle line beside its plain twin, every line end, every error
+# path with its message and exit status, a 100 MB line and millions of messages under a long
+# name in bounded memory, and GNU parallel splitting the input where it is installed.
 # Usage: batch_program_test.sh SUDOKU_BATCH SUDOKU PUZZLES_DIR [LINE_END]  (LF or CRLF)
 set -u
 batch=$1
@@ -60,6 +61,35 @@ if [ "$line_end" = CRLF ]; then
     fail "output lines do not end in CR LF"
 fi
 
+# Each form of a puzzle line gives what its plain twin gives: a byte-order mark, full-width
+# digits, full-width and ideographic stops, blanks before, CSV and TSV, with a header line.
+plain=$(head -n 1 "$work/diabolical.txt" | cut -c1-81)
+printf '%s\n' "$plain" >"$work/plain.txt"
+"$batch" "$work/plain.txt" | lf >"$work/plain.expected"
+full_width=$(printf '%s' "$plain" | sed 's/0/\xEF\xBC\x8E/g; s/1/\xEF\xBC\x91/g; s/5/\xEF\xBC\x95/g')
+ideographic=$(printf '%s' "$plain" | sed 's/0/\xE3\x80\x82/g')
+{
+  printf '\357\273\277%s\n' "$plain"
+  printf '%s\n' "$full_width" "$ideographic"
+  printf ' \t%s\n' "$plain"
+  printf '%s,%s\n' "$plain" "$plain"
+  printf '%s;x\n' "$plain"
+  printf '%s\tx\n' "$plain"
+} >"$work/forms.txt"
+run "forms" 0 "$work/forms.txt"
+for i in 1 2 3 4 5 6 7; do cat "$work/plain.expected"; done >"$work/forms.expected"
+cmp -s "$work/out" "$work/forms.expected" || fail "forms: not what the plain puzzle gives"
+printf 'quizzes,solutions\r\n%s,x\r\n  # note\r\n \t \r\n' "$plain" >"$work/quizzes.csv"
+run "CSV file" 0 "$work/quizzes.csv"
+{ echo "quizzes,solutions"; cat "$work/plain.expected"; echo "  # note"; echo; } >"$work/csv.expected"
+cmp -s "$work/out" "$work/csv.expected" || fail "CSV file: header, comment or blank line not kept"
+
+# Lone CRs, as classic Mac files end their lines, and CR LF, and LF: one result each.
+printf '%s\r%s\r\n%s\n%s\r' "$plain" "$plain" "$plain" "$plain" >"$work/line_ends.txt"
+run "line ends" 0 "$work/line_ends.txt"
+for i in 1 2 3 4; do cat "$work/plain.expected"; done >"$work/line_ends.expected"
+cmp -s "$work/out" "$work/line_ends.expected" || fail "line ends: not one result per line"
+
 # Lines without a puzzle: '?', a message naming file and line, status 1; comments copied.
 printf '# collection\n\n53..7..\nx\n' >"$work/bad.txt"
 run "bad lines" 1 "$work/bad.txt"
@@ -87,20 +117,45 @@ if [ -w /dev/full ]; then
   grep -q "cannot write the output" "$work/err" || fail "full disk: no message"
 fi
 
-# Binary data: one output line per input line, and no crash.
+# Binary data: one output line per input line (ended by LF, CR LF or a lone CR), and no crash.
 LC_ALL=C awk 'BEGIN { for (i = 0; i < 20000; i++) printf "%c", (i * 37) % 256 }' >"$work/binary"
 run "binary" 1 "$work/binary"
-lines=$(wc -l <"$work/binary")
-[ "$(tail -c 1 "$work/binary" | od -An -tx1 | tr -d ' \n')" = 0a ] || lines=$((lines + 1))
+lines=$(od -An -v -tx1 "$work/binary" | tr -s ' \n' '\n\n' | awk '
+  $1 == "" { next }
+  cr && $1 != "0a" { lines++ }
+  { cr = $1 == "0d"; if ($1 == "0a") lines++; last = $1 }
+  END { if (cr || (last != "0a" && last != "")) lines++; print lines + 0 }')
 [ "$(wc -l <"$work/out")" -eq "$lines" ] || fail "binary: not one output line per input line"
 
-# A 100 MB line, in bounded memory.
-if [ "$line_end" = LF ] && [ -z "${SUDOKU_NO_MEMORY_LIMIT:-}" ]; then
+# A 100 MB line, and 400,000 lines without a puzzle in a file whose name is 1,000 bytes long,
+# in bounded memory.
+if [ -n "${SUDOKU_NO_MEMORY_LIMIT:-}" ]; then
+  echo "skipped: the memory limits, since AddressSanitizer reserves its shadow memory first"
+elif [ "$line_end" = LF ]; then
   (ulimit -v 400000 && head -c 100000000 /dev/zero | tr '\0' 1 | "$batch" --jobs 2 \
     >"$work/out" 2>"$work/err")
   status=$?
   [ $status -eq 1 ] || fail "100 MB line: exit status $status"
   has_message "100 MB line" "(standard input):1: the puzzle has 100000000 characters, not 81"
+  long_name=$work
+  for part in a b c d; do long_name=$long_name/$(printf "%0250d" 0 | tr 0 "$part"); done
+  mkdir -p "$long_name"
+  long_name=$long_name/bad.txt
+  yes x1 | head -n 400000 >"$long_name"
+  (ulimit -v 200000 && "$batch" --jobs 2 "$long_name" 2>&1 >"$work/out"; echo "status $?") |
+    tail -n 2 >"$work/err"
+  has_message "long name" "$long_name:400000: character 1 of the puzzle, 'x', is not a digit or '.'"
+  has_message "long name" "status 1"
+  [ "$(grep -c '^?$' "$work/out")" -eq 400000 ] || fail "long name: not one '?' per line"
+  rm -f "$long_name"
+fi
+
+# Once the output fails, that is the one message: none about the lines that did not go out.
+if [ -w /dev/full ]; then
+  yes x1 | head -n 1000 | "$batch" >/dev/full 2>"$work/err"
+  status=$?
+  [ $status -eq 2 ] || fail "full disk after bad lines: exit status $status"
+  [ "$(grep -c . "$work/err")" -eq 1 ] || fail "full disk after bad lines: $(head -n 3 "$work/err")"
 fi
 
 # Options.
