@@ -14,10 +14,10 @@ bool is_ascii_blank(unsigned char byte) {
 }
 
 // A cell's value for each byte: 0 to 9, with '.' as 0; -1 for any other byte.
-constexpr std::array<signed char, 256> kCellValues = [] {
-  std::array<signed char, 256> values{};
-  for (signed char& value : values) value = -1;
-  for (int digit = 0; digit <= 9; ++digit) values['0' + digit] = static_cast<signed char>(digit);
+constexpr std::array<int, 256> kCellValues = [] {
+  std::array<int, 256> values{};
+  for (int& value : values) value = -1;
+  for (int digit = 0; digit <= 9; ++digit) values['0' + digit] = digit;
   values['.'] = 0;
   return values;
 }();

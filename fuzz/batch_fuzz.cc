@@ -1,8 +1,10 @@
 // Fuzzes the batch program's reading and writing: the fuzzer's bytes are one input file, run
-// through the program's own code on one thread and on three, with chunks of two sizes. Both runs
-// must write the same bytes, one line per input line: a copied line for an empty line or a
-// comment, '?' and a message for a line without a puzzle, and for a puzzle what the plain
-// transcription of the engine gives.
+// through the program's own code on one thread and on three, with chunks of two sizes and reads
+// of two sizes. Both runs must write the same bytes, one line per input line (ended by LF, CR LF
+// or a lone CR): an empty line for a blank one, a copied line for a comment or a header, '?' and
+// a message for a line without a puzzle, and for a puzzle in any of its forms what the plain
+// transcription of the engine gives. The expectations are read here on their own, character by
+// character, not by the program's scanner.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,10 +25,12 @@ struct Run {
   std::string err;
 };
 
-Run run(const std::string& input, unsigned jobs, std::size_t chunk_bytes, std::size_t piece) {
+Run run(const std::string& input, unsigned jobs, std::size_t chunk_bytes, std::size_t piece,
+        std::size_t pause_every) {
   StringOpener opener;
   opener.files["-"] = input;
   opener.piece = piece;
+  opener.pause_every = pause_every;
   BatchOptions options;
   options.jobs = jobs;
   options.chunk_bytes = chunk_bytes;
@@ -36,32 +40,79 @@ Run run(const std::string& input, unsigned jobs, std::size_t chunk_bytes, std::s
   return {status, out.text, err.text};
 }
 
+// The lines, cut at LF, CR LF and lone CR.
 std::vector<std::string_view> lines_of(std::string_view text) {
   std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(text.substr(0, end));
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
   }
+  if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
 }
 
-bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f'; }
+// One character of a line: a cell ('0' to '9', '.' for an empty one), a blank ' ', or another
+// byte as it is; and how many bytes it takes.
+struct Character {
+  char ch;
+  std::size_t length;
+};
 
-// The result line the plain transcription gives for a line's first token, or "" when the token
-// is no puzzle.
-std::string expected_result(std::string_view line) {
-  std::size_t start = 0;
-  while (start < line.size() && is_blank(line[start])) ++start;
-  std::size_t end = start;
-  while (end < line.size() && !is_blank(line[end])) ++end;
-  const std::string_view token = line.substr(start, end - start);
-  if (token.size() != 81) return "";
+Character character_at(std::string_view line, std::size_t at) {
+  const std::string_view rest = line.substr(at);
+  const auto byte = [&rest](std::size_t i) { return static_cast<unsigned char>(rest[i]); };
+  if (rest.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBC) {
+    if (byte(2) >= 0x90 && byte(2) <= 0x99) return {static_cast<char>('0' + byte(2) - 0x90), 3};
+    if (byte(2) == 0x8E) return {'.', 3};
+  }
+  if (rest.size() >= 3 && byte(0) == 0xE3 && byte(1) == 0x80) {
+    if (byte(2) == 0x82) return {'.', 3};
+    if (byte(2) == 0x80) return {' ', 3};
+  }
+  const char ch = rest[0];
+  if (ch == '\t' || ch == '\v' || ch == '\f') return {' ', 1};
+  return {ch, 1};
+}
+
+bool is_cell(char ch) { return ch == '.' || (ch >= '0' && ch <= '9'); }
+
+// What a line is to hold: its kind, and for a puzzle the cells of its first token.
+enum class Expected { kBlank, kCopy, kPuzzle, kNoPuzzle };
+
+Expected expected_kind(std::string_view line, bool first_line, std::string& cells) {
+  std::size_t at = 0;
+  Character c{};
+  while (at < line.size() && (c = character_at(line, at)).ch == ' ') at += c.length;
+  if (at == line.size()) return Expected::kBlank;
+  if (line[at] == '#' && at < 4096) return Expected::kCopy;
+  bool all_cells = true;
+  while (at < line.size()) {
+    c = character_at(line, at);
+    if (c.ch == ' ' || c.ch == ',' || c.ch == ';') break;
+    all_cells = all_cells && is_cell(c.ch);
+    cells += c.ch;
+    at += c.length;
+  }
+  if (all_cells && cells.size() == 81) return Expected::kPuzzle;
+  if (first_line && line.size() <= 4096) {
+    bool digit = false;
+    for (std::size_t i = 0; i < line.size() && !digit; i += c.length) {
+      c = character_at(line, i);
+      digit = c.ch >= '0' && c.ch <= '9';
+    }
+    if (!digit) return Expected::kCopy;
+  }
+  return Expected::kNoPuzzle;
+}
+
+// The result line the plain transcription gives for 81 cells.
+std::string expected_result(std::string_view cells) {
   Grid puzzle;
   for (std::size_t i = 0; i < 81; ++i) {
-    const char ch = token[i];
-    if (ch != '.' && (ch < '0' || ch > '9')) return "";
-    puzzle[i / 9][i % 9] = ch == '.' ? 0 : ch - '0';
+    puzzle[i / 9][i % 9] = cells[i] == '.' ? 0 : cells[i] - '0';
   }
   const reference::ScheduleResult result = reference::run_schedule(puzzle);
   std::string text;
@@ -80,8 +131,8 @@ std::string expected_result(std::string_view line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
-  const Run one = run(input, 1, std::size_t{1} << 17, 1 << 16);
-  const Run three = run(input, 3, 64, 5);
+  const Run one = run(input, 1, std::size_t{1} << 17, 1 << 16, 1);
+  const Run three = run(input, 3, 64, 5, 7);
   FUZZ_CHECK(three.out == one.out);
   FUZZ_CHECK(three.err == one.err);
   FUZZ_CHECK(three.status == one.status);
@@ -94,15 +145,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t message_at = 0;
   for (std::size_t i = 0; i < in_lines.size(); ++i) {
     std::string_view line = in_lines[i];
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty() || line.front() == '#') {
-      FUZZ_CHECK(out_lines[i] == line);
-      continue;
-    }
-    const std::string result = expected_result(line);
-    if (!result.empty()) {
-      FUZZ_CHECK(out_lines[i] == result);
-      continue;
+    if (i == 0 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+    std::string cells;
+    switch (expected_kind(line, i == 0, cells)) {
+      case Expected::kBlank:
+        FUZZ_CHECK(out_lines[i].empty());
+        continue;
+      case Expected::kCopy:
+        FUZZ_CHECK(out_lines[i] == line);
+        continue;
+      case Expected::kPuzzle:
+        FUZZ_CHECK(out_lines[i] == expected_result(cells));
+        continue;
+      case Expected::kNoPuzzle:
+        break;
     }
     FUZZ_CHECK(out_lines[i] == "?");
     ++no_puzzle;

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Writes seed inputs for the fuzz targets into OUT_DIR: the bad-input cases kept in fuzz/seeds,
 # puzzles taken from the corpora, for the dialogue in each of its forms (spaced out, spaced with
-# lone dots, one line, nine rows) and as raw digits for the engine,
-# and files of corpus lines for the batch program, with CR LF, comments, long lines and binary
-# among them. Usage: make_seeds.sh PUZZLES_DIR OUT_DIR [PUZZLES_PER_FILE]
+# lone dots, one line, nine rows) and as raw digits for the engine, and files of corpus lines for
+# the batch program, with every line end, comments, blank lines, long lines, binary, and the
+# pasted forms (a byte-order mark, full-width digits and stops, CSV with a header, TSV) among
+# them. Usage: make_seeds.sh PUZZLES_DIR OUT_DIR [PUZZLES_PER_FILE]
 set -eu
 puzzles=$1
 out=$2
@@ -51,4 +52,17 @@ for file in "$puzzles"/*.txt; do
     printf '   \n'
     LC_ALL=C awk 'BEGIN { for (i = 0; i < 200; i++) printf "%c", (i * 37) % 256 }'
   } >"$out/batch/${name}_mixed"
+  head -n 3 "$file" | tr '\n' '\r' >"$out/batch/${name}_cr"
+  {
+    printf '\357\273\277quizzes,solutions\r\n'
+    head -n 3 "$file" | sed 's/ /,/; s/$/\r/'
+    head -n 1 "$file" | sed 's/ /\t/'
+    head -n 1 "$file" | sed 's/ /;/'
+  } >"$out/batch/${name}_csv"
+  {
+    head -n 1 "$file" | cut -c1-81 | sed 's/0/\xEF\xBC\x8E/g; s/1/\xEF\xBC\x91/g; s/9/\xEF\xBC\x99/g'
+    head -n 2 "$file" | tail -n 1 | cut -c1-81 | sed 's/0/\xE3\x80\x82/g; s/^/\xE3\x80\x80 /'
+    printf '  \t# an indented comment\n \t \n\r\n'
+    head -n 1 "$file" | cut -c1-81 | sed 's/5/\xEF\xBC\xA1/'
+  } >"$out/batch/${name}_forms"
 done

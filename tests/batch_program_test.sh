@@ -130,7 +130,7 @@ lines=$(od -An -v -tx1 "$work/binary" | tr -s ' \n' '\n\n' | awk '
 # A 100 MB line, and 400,000 lines without a puzzle in a file whose name is 1,000 bytes long,
 # in bounded memory.
 if [ -n "${SUDOKU_NO_MEMORY_LIMIT:-}" ]; then
-  echo "skipped: the memory limits, since AddressSanitizer reserves its shadow memory first"
+  echo "skipped: a long line and a long name in bounded memory, under $SUDOKU_NO_MEMORY_LIMIT, which reserves its shadow memory first"
 elif [ "$line_end" = LF ]; then
   (ulimit -v 400000 && head -c 100000000 /dev/zero | tr '\0' 1 | "$batch" --jobs 2 \
     >"$work/out" 2>"$work/err")
@@ -142,7 +142,8 @@ elif [ "$line_end" = LF ]; then
   mkdir -p "$long_name"
   long_name=$long_name/bad.txt
   yes x1 | head -n 400000 >"$long_name"
-  (ulimit -v 200000 && "$batch" --jobs 2 "$long_name" 2>&1 >"$work/out"; echo "status $?") |
+  (ulimit -s 8192 && ulimit -v 200000 && "$batch" --jobs 2 "$long_name" 2>&1 >"$work/out"
+    echo "status $?") |
     tail -n 2 >"$work/err"
   has_message "long name" "$long_name:400000: character 1 of the puzzle, 'x', is not a digit or '.'"
   has_message "long name" "status 1"

@@ -148,7 +148,10 @@ TEST(Batch, EveryFormOfAPuzzleLineReadsAsItsPlainTwin) {
       const BatchResult alone = run_on(opener, {});
       EXPECT_EQ(alone.out, twin.out) << form.name << ", in pieces of " << piece;
       EXPECT_EQ(alone.err, "") << form.name;
-      opener.files["-"] = plain + "\n" + form.line + "\n" + plain + "\n";
+      std::string between_plain = plain + "\n";
+      between_plain += form.line;
+      between_plain += "\n" + plain + "\n";
+      opener.files["-"] = between_plain;
       const BatchResult between = run_on(opener, {}, 3, 200);
       EXPECT_EQ(between.out, twin.out + twin.out + twin.out) << form.name;
       EXPECT_EQ(between.status, kBatchSuccess) << form.name;

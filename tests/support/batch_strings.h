@@ -12,12 +12,19 @@
 #include "batch/batch_run.h"
 #include "console/byte_io.h"
 
-// Bytes from a string, `piece` at a time; a read error after `fail_after` bytes, if set.
+// Bytes from a string, `piece` at a time; a read error after `fail_after` bytes, if set. After
+// every `pause_every`th read (every read, for 1) the input pauses: it does not tell that more is
+// ready.
 class StringInput final : public BatchInput {
  public:
-  StringInput(std::string bytes, std::size_t piece, long fail_after)
-      : bytes_(std::move(bytes)), piece_(piece), fail_after_(fail_after) {}
+  StringInput(std::string bytes, std::size_t piece, long fail_after, std::size_t pause_every)
+      : bytes_(std::move(bytes)),
+        piece_(piece),
+        fail_after_(fail_after),
+        pause_every_(pause_every) {}
+  bool ready() override { return next_ < bytes_.size() && reads_ % pause_every_ != 0; }
   long read(char* buffer, std::size_t size) override {
+    ++reads_;
     if (fail_after_ >= 0 && next_ >= static_cast<std::size_t>(fail_after_)) return -1;
     std::size_t count = std::min({size, piece_, bytes_.size() - next_});
     if (fail_after_ >= 0) count = std::min(count, static_cast<std::size_t>(fail_after_) - next_);
@@ -31,7 +38,9 @@ class StringInput final : public BatchInput {
   std::string bytes_;
   std::size_t piece_;
   long fail_after_;
+  std::size_t pause_every_;
   std::size_t next_ = 0;
+  std::size_t reads_ = 0;
 };
 
 // Inputs by name; a name that is not there cannot be opened.
@@ -39,6 +48,7 @@ class StringOpener final : public BatchOpener {
  public:
   std::map<std::string, std::string> files;
   std::size_t piece = 1 << 16;  // how much one read gives at most
+  std::size_t pause_every = 1;  // reads between pauses
   std::map<std::string, long> fail_after;
 
   std::unique_ptr<BatchInput> open(const std::string& name, int& error) override {
@@ -48,8 +58,8 @@ class StringOpener final : public BatchOpener {
       return nullptr;
     }
     const auto failing = fail_after.find(name);
-    return std::make_unique<StringInput>(file->second, piece,
-                                         failing == fail_after.end() ? -1 : failing->second);
+    return std::make_unique<StringInput>(
+        file->second, piece, failing == fail_after.end() ? -1 : failing->second, pause_every);
   }
   std::int64_t size(const std::string& name) override {
     const auto file = files.find(name);
