@@ -329,9 +329,9 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
     }
   };
   // Its first piece is what is pending: no line end, but perhaps a CR as its last byte.
-  std::string first = std::move(pending);
+  std::string first_piece = std::move(pending);
   pending.clear();
-  std::string_view piece = first;
+  std::string_view piece = first_piece;
   if (line_number == 1 && piece.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     piece.remove_prefix(kByteOrderMark.size());
   }
