@@ -79,17 +79,6 @@ unsigned affordable_threads() {
   return std::numeric_limits<unsigned>::max();
 }
 
-// How many lines `bytes` holds, which ends where a line ends: its LFs, and its CRs without an LF
-// after them.
-std::uint64_t count_lines(std::string_view bytes) {
-  auto lines = static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-  for (std::size_t at = bytes.find('\r'); at != std::string_view::npos;
-       at = bytes.find('\r', at + 1)) {
-    if (at + 1 == bytes.size() || bytes[at + 1] != '\n') ++lines;
-  }
-  return lines;
-}
-
 // Threads that solve the chunks handed to them, in any order.
 class Workers {
  public:

@@ -1,6 +1,7 @@
 // Cutting the batch program's input into lines at LF, CR LF and lone CR.
 #include "batch/line_splitter.h"
 
+#include <algorithm>
 #include <cstring>
 
 SplitLine split_line(std::string_view bytes) {
@@ -23,4 +24,13 @@ std::size_t whole_lines_length(std::string_view bytes) {
   if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
   const std::size_t last = bytes.find_last_of("\r\n");
   return last == std::string_view::npos ? 0 : last + 1;
+}
+
+std::uint64_t count_lines(std::string_view bytes) {
+  auto lines = static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  for (std::size_t at = bytes.find('\r'); at != std::string_view::npos;
+       at = bytes.find('\r', at + 1)) {
+    if (at + 1 == bytes.size() || bytes[at + 1] != '\n') ++lines;
+  }
+  return lines;
 }

@@ -4,6 +4,7 @@
 #define SUDOKU_BATCH_LINE_SPLITTER_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 // The line at the front of `bytes`, and how many bytes its line end takes (0 when `bytes` holds
@@ -18,6 +19,10 @@ SplitLine split_line(std::string_view bytes);
 // How many bytes at the front of `bytes` are whole lines, line ends included. A CR as the very
 // last byte is not yet a whole line end: the next byte may be its LF.
 std::size_t whole_lines_length(std::string_view bytes);
+
+// How many lines `bytes` holds, which ends where a line ends: its LFs, and its CRs without an
+// LF after them.
+std::uint64_t count_lines(std::string_view bytes);
 
 // The UTF-8 byte-order mark, skipped at the start of an input.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

@@ -7,6 +7,7 @@
 
 #include "batch/batch_lines.h"
 #include "batch/batch_run.h"
+#include "batch/line_splitter.h"
 #include "tests/board_text.h"
 #include "tests/corpus.h"
 #include "tests/dialogue_run.h"
@@ -196,6 +197,26 @@ TEST(Batch, EveryLineEnd) {
         EXPECT_EQ(run.err, c.err) << c.name << ", " << jobs << " jobs, pieces of " << piece;
       }
     }
+  }
+}
+
+// Where the reader may cut the input, and how many lines it cut off: never between a CR and
+// an LF that may follow it.
+TEST(Batch, WholeLinesEndBeforeACrThatMayBeHalfALineEnd) {
+  const struct {
+    std::string bytes;
+    std::size_t whole;
+    std::uint64_t lines;  // in the whole lines
+  } cases[] = {
+      {"", 0, 0},           {"abc", 0, 0},        {"abc\n", 4, 1},   {"abc\r", 0, 0},
+      {"abc\r\n", 5, 1},    {"abc\rd", 4, 1},     {"abc\r\r", 4, 1}, {"a\nb\r", 2, 1},
+      {"a\r\nb\r\n", 6, 2}, {"\r\r\r\n\n", 5, 4}, {"a\n\rb", 3, 2},  {"\n", 1, 1},
+  };
+  for (const auto& c : cases) {
+    const std::size_t whole = whole_lines_length(c.bytes);
+    EXPECT_EQ(whole, c.whole) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(count_lines(std::string_view(c.bytes).substr(0, whole)), c.lines)
+        << testing::PrintToString(c.bytes);
   }
 }
 
