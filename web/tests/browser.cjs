@@ -33,11 +33,12 @@ async function launch() {
   return chromium.launch({ executablePath: find_chromium(), headless: true, args: kQuietFlags });
 }
 
-// A new page of `width` × `height`, with the requests it makes in `requests` and those refused
-// in `refused`. Only the page's own file may load; data: URLs never leave the page.
-async function new_page(browser, pagePath, { width = 1000, height = 900 } = {}) {
-  const pageUrl = pathToFileURL(path.resolve(pagePath)).href;
-  const context = await browser.newContext({ viewport: { width, height }, offline: true });
+// A new page of `width` × `height`, opened from disk or from `url`, with the requests it makes in
+// `requests` and those refused in `refused`. Only the page itself may load; data: URLs never
+// leave the page.
+async function new_page(browser, pagePath, { width = 1000, height = 900, url } = {}) {
+  const pageUrl = url || pathToFileURL(path.resolve(pagePath)).href;
+  const context = await browser.newContext({ viewport: { width, height }, offline: !url });
   const requests = [];
   const refused = [];
   await context.route('**/*', (route) => {

@@ -1,4 +1,5 @@
-// The page as a person meets it: from disk with no network, the state it announces, the results
+// The page as a person meets it: from disk with no network and over HTTP, the state it announces,
+// the results
 // and their legend, the English switch, the phone's width, names for every cell; screenshots of
 // it are kept in the build folder.
 // Usage: node page_test.cjs PAGE SUDOKU_BATCH SUDOKU_UTF8 SCREENSHOT_DIR
@@ -6,6 +7,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
+const http = require('node:http');
 const path = require('node:path');
 const browser = require('./browser.cjs');
 const native = require('./native.cjs');
@@ -36,6 +38,30 @@ test('from disk the page asks for nothing but its own file, and loads nothing el
     [...document.querySelectorAll('[src], [href]')].map((e) => e.getAttribute('src') || e.getAttribute('href')));
   assert.deepStrictEqual(outside, []);
   await session.context.close();
+});
+
+test('over HTTP it works the same, asking for nothing but the page', async () => {
+  // A server on the loopback address for this test alone, serving the page and nothing else.
+  const server = http.createServer((request, response) => {
+    if (request.url !== '/sudoku.html') {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+    response.end(fs.readFileSync(pagePath));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const url = `http://127.0.0.1:${server.address().port}/sudoku.html`;
+  try {
+    const session = await browser.new_page(chromium, pagePath, { url });
+    assert.strictEqual(await browser.open(session, kPuzzle), 'done');
+    assert.deepStrictEqual(await browser.result_grids(session.page), native.batch_run(batchProgram, [kPuzzle])[0]);
+    assert.deepStrictEqual(session.requests, [url]);
+    assert.deepStrictEqual(session.errors, []);
+    await session.context.close();
+  } finally {
+    server.close();
+  }
 });
 
 test('the root says running when an input arrives, then done or error', async () => {
