@@ -1,7 +1,6 @@
 // The page as a person meets it: from disk with no network and over HTTP, the state it announces,
-// the results
-// and their legend, the English switch, the phone's width, names for every cell; screenshots of
-// it are kept in the build folder.
+// the results and their legend, the English switch, the keyboard alone, the phone's width, names
+// for every cell; screenshots of it are kept in the build folder.
 // Usage: node page_test.cjs PAGE SUDOKU_BATCH SUDOKU_UTF8 SCREENSHOT_DIR
 'use strict';
 const test = require('node:test');
