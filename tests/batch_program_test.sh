@@ -192,6 +192,17 @@ has_message "unknown short option" "sudoku-batch: unknown option '-q'"
 run "--stats" 0 --stats "$work/eased.txt"
 has_message "--stats" "puzzles read: 25"
 
+# No progress line when the results go to the same terminal: on a pseudo-terminal that is both
+# standard output and standard error, a run long enough to show one shows nothing but results.
+if command -v script >/dev/null 2>&1 && [ "$line_end" = LF ]; then
+  for i in 1 2 3 4 5 6 7 8; do cat "$puzzles/diabolical.txt"; done >"$work/long.txt"
+  SUDOKU_BATCH="$batch" SUDOKU_LONG="$work/long.txt" \
+    script -qec 'exec "$SUDOKU_BATCH" --jobs 1 "$SUDOKU_LONG"' /dev/null >"$work/terminal" 2>&1
+  grep -a -q "lines/s" "$work/terminal" && fail "progress line among the results on a terminal"
+  [ "$(grep -a -c . "$work/terminal")" -eq "$(wc -l <"$work/long.txt")" ] ||
+    fail "terminal: not one line per input line"
+fi
+
 # GNU parallel cuts the input into blocks and keeps their order: the same bytes as one run.
 if command -v parallel >/dev/null 2>&1 && [ "$line_end" = LF ]; then
   for i in 1 2 3 4 5 6 7 8; do cat "$puzzles/eased.txt"; done >"$work/large.txt"
