@@ -16,7 +16,7 @@ if(SUDOKU_SIMD)
 endif()
 
 # The functions the page's script calls are exported by name at link time.
-add_executable(sudoku_engine_js page_api.cc page_bench.cc page_warning.cc string_io.cc)
+add_executable(sudoku_engine_js page_api.cc page_bench.cc string_io.cc)
 target_include_directories(sudoku_engine_js SYSTEM PRIVATE ${json_include})
 target_compile_definitions(sudoku_engine_js PRIVATE JSON_NOEXCEPTION)
 target_link_libraries(sudoku_engine_js PRIVATE sudoku_console_utf8 sudoku_explain_words sudoku_build_flags)

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "console/matrix_input.h"
+#include "console/repeated_given.h"
 #include "console/schedule.h"
 #include "console/schedule_trace.h"
 #include "explain/explain_words.h"
-#include "web/page_warning.h"
 #include "web/string_io.h"
 
 namespace {
@@ -93,6 +93,12 @@ json outcome_json(PassKind kind, const ScheduleTrace& trace, const TrialOutcome&
   return {
       {"consistent", outcome.consistent},
       {"words", both([&](Language l) { return outcome_words(l, kind, trace.trial, outcome); })}};
+}
+
+// The warning `sudoku` gives for givens that already repeat a digit, or an empty string.
+std::string repeated_given_words(const Grid& puzzle, TextLanguage language) {
+  const RepeatedGiven repeat = find_repeated_given(puzzle);
+  return repeat.found ? repeated_given_warning(repeat, language) : std::string();
 }
 
 // The pass whose grid is the random result, or nullptr when there is none.

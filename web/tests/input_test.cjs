@@ -1,13 +1,13 @@
 // Typing, pasting and bad input on the page, each against what the native programs do with the
-// same input.
-// Usage: node input_test.cjs PAGE SUDOKU_UTF8 SUDOKU_BATCH
+// same input: sudoku-utf8 for the Chinese messages, sudoku-explain --lang en for the English ones.
+// Usage: node input_test.cjs PAGE SUDOKU_UTF8 SUDOKU_BATCH [SUDOKU_EXPLAIN]
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
 const browser = require('./browser.cjs');
 const native = require('./native.cjs');
 
-const [pagePath, consoleProgram, batchProgram] = process.argv.slice(2);
+const [pagePath, consoleProgram, batchProgram, explainProgram] = process.argv.slice(2);
 
 const kPuzzle = '53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79';
 const kRows = kPuzzle.match(/.{9}/g);
@@ -149,13 +149,21 @@ test('bad input gets the message sudoku gives, and nothing is run', async (t) =>
       assert.strictEqual(await board_line(page), board, 'the grid stays as it was');
     });
   }
-  // In English the message is the one the explain program gives under --lang en.
+  // In English each message is the one the explain program gives under --lang en, and the
+  // switch back brings the Chinese one.
   await page.click('#language');
-  assert.strictEqual(await paste(page, '5 3 x'), 'error');
+  for (const text of Object.values(bad)) {
+    const english = explainProgram
+      ? native.console_run(explainProgram, text, ['--lang', 'en']).error
+      : undefined;
+    assert.strictEqual(await paste(page, text), 'error');
+    const shown = await page.textContent('[data-error]');
+    if (english !== undefined) assert.strictEqual(shown, english, text);
+    assert.match(shown, /^input error: /);
+  }
+  await page.click('#language');
   assert.strictEqual(await page.textContent('[data-error]'),
-    'input error: row 1, column 3: "x" is not an integer');
-  await page.click('#language');
-  assert.strictEqual(await page.textContent('[data-error]'), native.console_run(consoleProgram, '5 3 x').error);
+    native.console_run(consoleProgram, Object.values(bad).at(-1)).error);
   // The same message through the address.
   const expected = native.console_run(consoleProgram, kPuzzle.slice(3));
   assert.strictEqual(await browser.run_fragment(page, kPuzzle.slice(3)), 'error');

@@ -3,9 +3,10 @@
 'use strict';
 const { spawnSync } = require('node:child_process');
 
-// The two result grids and the message that `sudoku-utf8` gives for `text` on its input.
-function console_run(program, text) {
-  const run = spawnSync(program, [], { input: Buffer.from(text, 'utf8') });
+// The two result grids and the message that `sudoku-utf8` gives for `text` on its input (with
+// `args`, another program that reads and answers the same way, such as sudoku-explain).
+function console_run(program, text, args = []) {
+  const run = spawnSync(program, args, { input: Buffer.from(text, 'utf8') });
   const lines = run.stdout.toString('utf8').split('\n');
   const grid = (from) => lines.slice(from, from + 9).join('').replace(/ /g, '');
   // prompt, empty line, heading, nine lines, empty line, and then maybe the random block
