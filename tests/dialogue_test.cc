@@ -444,6 +444,9 @@ TEST(Dialogue, FailedReadIsNotTheEndOfInput) {
       {"", EISDIR, "\xCA\xC7\xD2\xBB\xB8\xF6\xC4\xBF\xC2\xBC"},
       {zeros(30) + "0", EBADF, "\xCE\xC4\xBC\xFE\xC3\xE8\xCA\xF6\xB7\xFB\xCE\xB4\xB4\xF2\xBF\xAA"},
       {zeros(30) + "ab", ENOTCONN, "\xB4\xED\xCE\xF3\xBA\xC5 " + std::to_string(ENOTCONN)},
+      {"", EIO, "\xCA\xE4\xC8\xEB\xCA\xE4\xB3\xF6\xB4\xED\xCE\xF3"},  // 输入输出错误
+      {"", EACCES, "\xC8\xA8\xCF\xDE\xB2\xBB\xB9\xBB"},               // 权限不够
+      {"", EINVAL, "\xB2\xCE\xCA\xFD\xCE\xDE\xD0\xA7"},               // 参数无效
       // In the nine-row form: a row cut short, and the input failing before a row.
       {"53..7.... 6..1", EISDIR, "\xCA\xC7\xD2\xBB\xB8\xF6\xC4\xBF\xC2\xBC"},
       {"53..7.... 6..195...\n", EISDIR, "\xCA\xC7\xD2\xBB\xB8\xF6\xC4\xBF\xC2\xBC"},
