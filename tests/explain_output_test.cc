@@ -30,7 +30,7 @@ class StringSink final : public ByteSink {
   std::string text;
 };
 
-struct Run {
+struct TracedRun {
   ScheduleTrace trace;
   Grid deterministic;
   const Grid* random;
@@ -39,8 +39,8 @@ struct Run {
 };
 
 // The schedule traced on `puzzle`; static, as the trace is large.
-const Run& run_on(const Grid& puzzle) {
-  static Run run;
+const TracedRun& run_on(const Grid& puzzle) {
+  static TracedRun run;
   CandidateCube a;
   CandidateCube c;
   run.main_grid = puzzle;
@@ -50,7 +50,7 @@ const Run& run_on(const Grid& puzzle) {
   return run;
 }
 
-std::vector<nlohmann::json> json_lines(const Run& run) {
+std::vector<nlohmann::json> json_lines(const TracedRun& run) {
   StringSink sink;
   write_json_trace(sink, run.trace, run.deterministic, run.random);
   std::vector<nlohmann::json> lines;
@@ -242,7 +242,7 @@ constexpr char kSweepGrid[] =
     " 3  4  5 | 2  8  6 | 1  7  9\n";
 
 std::string explained(const BoardRows& rows, Language language, bool colour) {
-  const Run& run = run_on(grid_from_rows(rows));
+  const TracedRun& run = run_on(grid_from_rows(rows));
   StringSink sink;
   ExplainOptions options;
   options.language = language;
@@ -291,6 +291,33 @@ TEST(ExplainOutput, ABoardWorkedByHandReadsRightInEnglish) {
                 "result\n"
                 "\n" +
                 kResultBlocks);
+}
+
+// After sweep 1 every cell of the board has its own digit as its only candidate, the emptied one
+// too: nine places a cell, the digit in its own place.
+TEST(ExplainOutput, PencilMarksShowEachCandidateInItsPlace) {
+  const TracedRun& run = run_on(grid_from_rows(kOneCellOpen));
+  StringSink sink;
+  ExplainOptions options;
+  options.language = Language::kEnglish;
+  options.candidates = true;
+  write_explanation(sink, run.trace, run.deterministic, run.random, options);
+  const BoardRows solution = {"534678912", "672195348", "198342567", "859761423", "426853791",
+                              "713924856", "961537284", "287419635", "345286179"};
+  std::string grid = "candidates after sweep 1:\n";
+  for (int r = 0; r < 9; ++r) {
+    if (r == 3 || r == 6)
+      grid += std::string(29, '-') + "+" + std::string(31, '-') + "+" + std::string(30, '-') + "\n";
+    for (int c = 0; c < 9; ++c) {
+      if (c == 3 || c == 6) grid += " |";
+      if (c != 0) grid += ' ';
+      std::string marks(9, '.');
+      marks[solution[r][c] - '1'] = solution[r][c];
+      grid += marks;
+    }
+    grid += '\n';
+  }
+  EXPECT_NE(sink.text.find(grid + "\n"), std::string::npos) << sink.text;
 }
 
 // Colour puts the new digits in bold green where the plain output brackets them, and drops the
