@@ -1,6 +1,7 @@
 // Solving the puzzles of some lines and writing their results.
 #include "batch/batch_lines.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "batch/line_splitter.h"
@@ -11,6 +12,10 @@ namespace {
 
 // The length of a result line with both grids: 81 digits, a space, 81 digits and the line end.
 constexpr std::size_t kResultLength = 2 * kCellCount + 2;
+
+// Room for this many result lines is made at a time: a chunk's results then take one or two
+// allocations instead of a dozen doublings, each of which copies what is there.
+constexpr std::size_t kResultsAhead = 1024;
 
 // Writes the grid's 81 digits at `out`, '0' for an empty cell; returns whether it is complete.
 bool write_grid(const Grid& grid, char* out) {
@@ -47,6 +52,9 @@ void append_puzzle_result(const Grid& puzzle, LinesResult& result) {
   const Grid* random = random_grid(random_board, main_board.grid, trial_board.grid);
   std::string& out = result.out;
   const std::size_t start = out.size();
+  if (out.capacity() - start < kResultLength) {
+    out.reserve(std::max(start + kResultsAhead * kResultLength, 2 * out.capacity()));
+  }
   out.resize(start + kResultLength);
   char* line = out.data() + start;
   const bool deterministic_complete = write_grid(deterministic, line);
