@@ -51,22 +51,28 @@ const std::vector<PassedBoard>& passed_boards() {
   return boards;
 }
 
-void BM_Schedule(benchmark::State& state) {
-  CandidateCube a;
-  Grid b;
-  CandidateCube c;
-  Grid d;
-  Grid deterministic;
-  RandomBoard random = RandomBoard::kNone;
+// Runs `schedule` on each puzzle, as given, in every iteration.
+template <typename Schedule>
+void schedule_each_puzzle(benchmark::State& state, Schedule schedule) {
   for (auto _ : state) {
     for (const Grid& puzzle : g_puzzles) {
-      b = puzzle;
-      run_schedule(a, b, c, d, deterministic, random);
-      benchmark::DoNotOptimize(random);
+      schedule(puzzle);
       benchmark::ClobberMemory();
     }
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_puzzles.size()));
+}
+
+// The whole schedule on the console program's boards, integer cubes.
+void BM_Schedule(benchmark::State& state) {
+  CandidateCube main_cube, trial_cube;
+  Grid main_grid, trial_grid, deterministic;
+  RandomBoard random = RandomBoard::kNone;
+  schedule_each_puzzle(state, [&](const Grid& puzzle) {
+    main_grid = puzzle;
+    run_schedule(main_cube, main_grid, trial_cube, trial_grid, deterministic, random);
+    benchmark::DoNotOptimize(random);
+  });
 }
 BENCHMARK(BM_Schedule)->Unit(benchmark::kMillisecond);
 
@@ -75,27 +81,18 @@ void BM_BatchSchedule(benchmark::State& state) {
   MaskBoard main_board, trial_board;
   Grid deterministic;
   RandomBoard random = RandomBoard::kNone;
-  for (auto _ : state) {
-    for (const Grid& puzzle : g_puzzles) {
-      run_schedule(puzzle, main_board, trial_board, deterministic, random);
-      benchmark::DoNotOptimize(random);
-      benchmark::ClobberMemory();
-    }
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_puzzles.size()));
+  schedule_each_puzzle(state, [&](const Grid& puzzle) {
+    run_schedule(puzzle, main_board, trial_board, deterministic, random);
+    benchmark::DoNotOptimize(random);
+  });
 }
 BENCHMARK(BM_BatchSchedule)->Unit(benchmark::kMillisecond);
 
 // The same schedule with the engine's operations transcribed plainly from their definitions:
-// the yardstick for BM_Schedule, measured in the same run.
+// the yardstick for both, measured in the same run.
 void BM_ReferenceSchedule(benchmark::State& state) {
-  for (auto _ : state) {
-    for (const Grid& puzzle : g_puzzles) {
-      benchmark::DoNotOptimize(reference::run_schedule(puzzle));
-      benchmark::ClobberMemory();
-    }
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_puzzles.size()));
+  schedule_each_puzzle(
+      state, [](const Grid& puzzle) { benchmark::DoNotOptimize(reference::run_schedule(puzzle)); });
 }
 BENCHMARK(BM_ReferenceSchedule)->Unit(benchmark::kMillisecond);
 
