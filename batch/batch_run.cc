@@ -251,6 +251,9 @@ void Run::read_input(const std::string& name) {
     return;
   }
   std::string pending;  // read, not handed on yet; starts at the start of a line
+  // How much of `pending` is known to hold no line end, so that a line that comes a few bytes
+  // at a time is not searched again from its end for every read.
+  std::size_t searched = 0;
   std::uint64_t line_number = 1;
   bool lf_may_follow = false;  // a line read piece by piece ended in a CR that ended its read
   bool ended = false;
@@ -272,18 +275,21 @@ void Run::read_input(const std::string& name) {
     // the whole lines so far are solved and written before the next read waits.
     bool paused = static_cast<std::size_t>(count) < block_.size();
     while (paused || pending.size() >= options_.chunk_bytes) {
-      const std::size_t whole = whole_lines_length(pending);
+      const std::size_t whole = whole_lines_length(pending, searched);
       if (whole > 0) {
         const std::uint64_t lines = count_lines(std::string_view(pending).substr(0, whole));
         submit(pending.substr(0, whole), display_name, line_number);
         pending.erase(0, whole);
         line_number += lines;
       }
+      // What is left holds no line end, but for a CR at its end that may become one.
+      searched = pending.empty() || pending.back() != '\r' ? pending.size() : pending.size() - 1;
       if (pending.size() < options_.chunk_bytes) break;
       // One line longer than a chunk: taken on its own, piece by piece.
       const AfterLongLine after =
           read_long_line(*input, pending, display_name, line_number, paused, lf_may_follow);
       ++line_number;
+      searched = 0;
       if (after == AfterLongLine::kStopped) return;
       if (after == AfterLongLine::kInputEnded) {
         ended = true;

@@ -20,10 +20,11 @@ SplitLine split_line(std::string_view bytes) {
   return {bytes.substr(0, static_cast<std::size_t>(stop - start)), 1};
 }
 
-std::size_t whole_lines_length(std::string_view bytes) {
+std::size_t whole_lines_length(std::string_view bytes, std::size_t searched) {
   if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
-  const std::size_t last = bytes.find_last_of("\r\n");
-  return last == std::string_view::npos ? 0 : last + 1;
+  if (bytes.size() <= searched) return 0;
+  const std::size_t last = bytes.substr(searched).find_last_of("\r\n");
+  return last == std::string_view::npos ? 0 : searched + last + 1;
 }
 
 std::uint64_t count_lines(std::string_view bytes) {

@@ -17,8 +17,9 @@ struct SplitLine {
 SplitLine split_line(std::string_view bytes);
 
 // How many bytes at the front of `bytes` are whole lines, line ends included. A CR as the very
-// last byte is not yet a whole line end: the next byte may be its LF.
-std::size_t whole_lines_length(std::string_view bytes);
+// last byte is not yet a whole line end: the next byte may be its LF. The first `searched` bytes
+// are known to hold no line end, and are not searched again.
+std::size_t whole_lines_length(std::string_view bytes, std::size_t searched = 0);
 
 // How many lines `bytes` holds, which ends where a line ends: its LFs, and its CRs without an
 // LF after them.
