@@ -306,6 +306,11 @@ else
   status=$?
   [ $status -eq 2 ] || fail "reader gone, SIGPIPE ignored: exit status $status"
   has_message "reader gone, SIGPIPE ignored" "sudoku-batch: cannot write the output: Broken pipe"
+  # Then that is the one message, with none about the lines that never went out.
+  yes x1 | head -n 1000 >"$work/bad_lines.txt"
+  (trap '' PIPE && exec "$batch" "$work/bad_lines.txt" >&4 2>"$work/err")
+  [ "$(grep -c . "$work/err")" -eq 1 ] ||
+    fail "reader gone, SIGPIPE ignored, bad lines: $(head -n 3 "$work/err")"
   exec 4>&-
 fi
 
