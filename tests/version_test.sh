@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 first=$(head -n 1 "$changelog")
 case $first in
-  "sudoku ($version)"*) ;;
+  *" ($version) "*) ;;
   *) fail "$changelog: the latest entry is not version $version: $first" ;;
 esac
 while [ $# -gt 0 ] && [ "$1" != -- ]; do

@@ -1,0 +1,22 @@
+#!/bin/sh
+# Two builds of the Debian package from two clones of one commit, in folders of different names
+# and depths, give the same bytes. Usage: reproducible_test.sh REPOSITORY
+set -eu
+repository=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for folder in one/sudoku another/folder/of/other/depth; do
+  git clone -q "$repository" "$work/$folder"
+  (cd "$work/$folder" && cmake --workflow --preset package) >"$work/build.log" 2>&1 ||
+    { cat "$work/build.log"; echo "FAIL: the package build in $folder"; exit 1; }
+done
+one=$(ls "$work"/one/sudoku/build/package/*.deb)
+other=$(ls "$work"/another/folder/of/other/depth/build/package/*.deb)
+if ! cmp -s "$one" "$other"; then
+  echo "FAIL: the two packages differ"
+  for deb in "$one" "$other"; do dpkg-deb -c "$deb"; md5sum "$deb"; done
+  status=1
+fi
+[ $status -eq 0 ] && echo "reproducible package test passed"
+exit $status
