@@ -259,7 +259,7 @@ if [ "$line_end" = LF ] && command -v script >/dev/null 2>&1; then
     input=$2
     shift 2
     {
-      printf 'sleep 0.3\n'
+      printf 'sleep 0.5\n'
       printf '"%s"' "$sudoku"
       printf ' "%s"' "$@"
       printf ' >"%s" 2>"%s"\n' "$work/$name.out" "$work/$name.err"
@@ -267,7 +267,9 @@ if [ "$line_end" = LF ] && command -v script >/dev/null 2>&1; then
       printf 'if IFS= read -r line; then echo "$line"; else echo "(nothing)"; fi >"%s"\n' \
         "$work/$name.left"
     } >"$work/$name.sh"
-    script -qec "sh $work/$name.sh" /dev/null <"$input" >/dev/null 2>&1
+    # script(1) ends the terminal's input once its own has ended; the timeout only keeps a
+    # script that does not from hanging the suite.
+    timeout 30 script -qec "sh $work/$name.sh" /dev/null <"$input" >/dev/null 2>&1
   }
   { printf '%s\n' "$puzzle"; printf 'next line\n'; } >"$work/tty_good.in"
   at_terminal tty_args "$work/tty_good.in" --help
