@@ -1,14 +1,17 @@
 #!/bin/sh
 # Two builds of the Debian package from two clones of one commit, in folders of different names
-# and depths, give the same bytes. Usage: reproducible_test.sh REPOSITORY
+# and depths, give the same bytes. Usage: reproducible_test.sh REPOSITORY [CMAKE_OPTION...]
+# (options for the package preset, such as -DSUDOKU_WEB=ON for the page)
 set -eu
 repository=$(cd "$1" && pwd)
+shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 for folder in one/sudoku another/folder/of/other/depth; do
   git clone -q "$repository" "$work/$folder"
-  (cd "$work/$folder" && cmake --workflow --preset package) >"$work/build.log" 2>&1 ||
+  (cd "$work/$folder" && cmake --preset package "$@" && cmake --workflow --preset package) \
+    >"$work/build.log" 2>&1 ||
     { cat "$work/build.log"; echo "FAIL: the package build in $folder"; exit 1; }
 done
 one=$(ls "$work"/one/sudoku/build/package/*.deb)
