@@ -179,6 +179,18 @@ bool parse_jobs(std::string_view text, unsigned& jobs, std::string& message) {
   return true;
 }
 
+// What is wrong with an option getopt_long refused: `given` is the argument it was read from,
+// `option` the option's value when it is known.
+std::string refused_option(std::string_view given, int option) {
+  if (given.rfind("--", 0) != 0)
+    return "unknown option '-" + std::string(1, static_cast<char>(option)) + "'";
+  const std::size_t value = given.find('=');
+  if (option != 0 && value != std::string_view::npos) {
+    return "option '" + std::string(given.substr(0, value)) + "' takes no value";
+  }
+  return "unknown option '" + std::string(given) + "'";
+}
+
 enum LongOnly { kStats = 256, kVersionOption };
 
 constexpr option kOptions[] = {
@@ -212,10 +224,7 @@ int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
       case ':':
         return usage_error(err, "option '" + std::string(argv[optind - 1]) + "' needs a number");
       default:
-        return usage_error(err, "unknown option '" +
-                                    (optopt != 0 ? std::string{'-', static_cast<char>(optopt)}
-                                                 : std::string(argv[optind - 1])) +
-                                    "'");
+        return usage_error(err, refused_option(argv[optind - 1], optopt));
     }
   }
   for (int i = optind; i < argc; ++i) options.inputs.emplace_back(argv[i]);

@@ -189,6 +189,10 @@ run "jobs missing" 2 "$work/eased.txt" --jobs
 has_message "jobs missing" "option '--jobs' needs a number"
 run "unknown short option" 2 -q
 has_message "unknown short option" "sudoku-batch: unknown option '-q'"
+run "value for a flag" 2 --stats=1
+has_message "value for a flag" "sudoku-batch: option '--stats' takes no value"
+run "unknown option with a value" 2 --frobnicate=1
+has_message "unknown option with a value" "sudoku-batch: unknown option '--frobnicate=1'"
 run "--stats" 0 --stats "$work/eased.txt"
 has_message "--stats" "puzzles read: 25"
 
