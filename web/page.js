@@ -180,9 +180,9 @@
     for (let i = 0; i < kCells; ++i) {
       origins.push(puzzle[i] !== '0' ? 'given' : deterministic[i] !== '0' ? 'deterministic' : '');
     }
-    const determinsticGrid = document.querySelector('[data-result="deterministic"]');
-    determinsticGrid.dataset.grid = deterministic;
-    draw_grid(determinsticGrid, deterministic, origins, placed_in(pass_named('deterministic')));
+    const deterministicGrid = document.querySelector('[data-result="deterministic"]');
+    deterministicGrid.dataset.grid = deterministic;
+    draw_grid(deterministicGrid, deterministic, origins, placed_in(pass_named('deterministic')));
 
     const randomGrid = document.querySelector('[data-result="random"]');
     const random = answer.random;
