@@ -3,10 +3,10 @@
 #include <bit>
 
 #include "engine/board.h"
+#include "engine/builds.h"
 #include "engine/mask_board.h"
 #include "engine/mask_lines.h"
 #include "engine/masks.h"
-#include "engine/sweep.h"
 
 inline namespace SUDOKU_ISA {
 

@@ -1,8 +1,8 @@
 // Picks the build of the engine's mask operations that this processor runs, and the operations
 // of board.h and mask_board.h that call into it.
 #include "engine/board.h"
+#include "engine/builds.h"
 #include "engine/mask_board.h"
-#include "engine/sweep.h"
 
 #if defined(SUDOKU_AVX2_BUILD_LINKED) && __has_include(<sys/platform/x86.h>)
 #include <sys/platform/x86.h>

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "engine/builds.h"
 #include "engine/mask_board.h"
-#include "engine/sweep.h"
 #include "fuzz/fuzz_check.h"
 #include "reference/reference_engine.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/board.h"
-#include "engine/sweep.h"
+#include "engine/builds.h"
 #include "reference/reference_engine.h"
 #include "tests/board_text.h"
 #include "tests/corpus.h"

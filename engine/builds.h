@@ -1,7 +1,7 @@
 // The engine's operations on masks as built for each instruction set, and the build that this
 // processor runs: the operations of board.h and mask_board.h call into it.
-#ifndef SUDOKU_ENGINE_SWEEP_H_
-#define SUDOKU_ENGINE_SWEEP_H_
+#ifndef SUDOKU_ENGINE_BUILDS_H_
+#define SUDOKU_ENGINE_BUILDS_H_
 
 #include "engine/board.h"
 #include "engine/mask_board.h"
@@ -30,4 +30,4 @@ bool avx2_sweep_runs();
 // The build that the operations run: AVX2 where it runs, else base.
 const EngineBuild& engine_build();
 
-#endif  // SUDOKU_ENGINE_SWEEP_H_
+#endif  // SUDOKU_ENGINE_BUILDS_H_
