@@ -28,6 +28,26 @@ void run_traced_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube&
   trace.random = random;
 }
 
+// The trial stage on masks; `main_end` says how the pass that left the main board ended, where
+// it is known. Each pass is checked on the tallies it ends with, as is_consistent would check
+// its grid. A board whose pass settled, and on which the guess writes nothing (no cell has two
+// candidates), would come through a whole trial pass as it is: its check is the one its own pass
+// ended with.
+void run_mask_trials(MaskBoard& main_board, MaskBoard& trial_board, const PassEnd* main_end,
+                     RandomBoard& random) {
+  copy_board(main_board, trial_board);
+  const bool guessed = place_trial_value(trial_board, TrialPick::Larger);
+  const bool unchanged = !guessed && main_end != nullptr && main_end->settled;
+  if ((unchanged ? *main_end : run_checked_pass(trial_board)).consistent) {
+    random = RandomBoard::kTrial;
+    return;
+  }
+  // The trial board is not used again: the smaller candidate goes onto the main board itself.
+  place_trial_value(main_board, TrialPick::Smaller);
+  const bool consistent = (unchanged ? *main_end : run_checked_pass(main_board)).consistent;
+  random = consistent ? RandomBoard::kMain : RandomBoard::kNone;
+}
+
 }  // namespace
 
 void run_deterministic_pass(MaskBoard& main_board) { run_pass(main_board); }
@@ -36,17 +56,8 @@ void run_deterministic_pass(CandidateCube& main_cube, Grid& main_grid) {
   run_pass(main_cube, main_grid);
 }
 
-// Each pass is checked on the tallies it ends with, as is_consistent would check its grid.
 void run_trials(MaskBoard& main_board, MaskBoard& trial_board, RandomBoard& random) {
-  copy_board(main_board, trial_board);
-  place_trial_value(trial_board, TrialPick::Larger);
-  if (run_pass_and_check(trial_board)) {
-    random = RandomBoard::kTrial;
-    return;
-  }
-  // The trial board is not used again: the smaller candidate goes onto the main board itself.
-  place_trial_value(main_board, TrialPick::Smaller);
-  random = run_pass_and_check(main_board) ? RandomBoard::kMain : RandomBoard::kNone;
+  run_mask_trials(main_board, trial_board, nullptr, random);
 }
 
 void run_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
@@ -65,9 +76,9 @@ void run_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_
 void run_schedule(const Grid& puzzle, MaskBoard& main_board, MaskBoard& trial_board,
                   Grid& deterministic, RandomBoard& random) {
   init_board(puzzle, main_board);
-  run_deterministic_pass(main_board);
+  const PassEnd end = run_checked_pass(main_board);  // the deterministic pass
   deterministic = main_board.grid;
-  run_trials(main_board, trial_board, random);
+  run_mask_trials(main_board, trial_board, &end, random);
 }
 
 void run_schedule(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,

@@ -9,10 +9,10 @@
 struct EngineBuild {
   void (*sweep)(CandidateCube& cube, Grid& grid);
   void (*pass)(CandidateCube& cube, Grid& grid);
-  // The pass on masks; returns whether its grid ends consistent when `check` is set.
-  bool (*mask_pass)(MaskBoard& board, bool check);
+  // The pass on masks; tells whether its grid ends consistent only when `check` is set.
+  PassEnd (*mask_pass)(MaskBoard& board, bool check);
   void (*place_trial_value)(const CandidateCube& cube, Grid& grid, TrialPick pick);
-  void (*place_mask_trial_value)(MaskBoard& board, TrialPick pick);
+  bool (*place_mask_trial_value)(MaskBoard& board, TrialPick pick);
   void (*read_board)(const CandidateCube& cube, const Grid& grid, MaskBoard& board);
   void (*write_board)(const MaskBoard& board, CandidateCube& cube, Grid& grid);
 };

@@ -53,7 +53,7 @@ void sweep(CandidateCube& cube, Grid& grid) { run_cube_sweeps(cube, grid, 1); }
 
 void pass(CandidateCube& cube, Grid& grid) { run_cube_sweeps(cube, grid, kSweepsPerPass); }
 
-bool mask_pass(MaskBoard& board, bool check) { return run_sweeps(board, kSweepsPerPass, check); }
+PassEnd mask_pass(MaskBoard& board, bool check) { return run_sweeps(board, kSweepsPerPass, check); }
 
 void read_cube_board(const CandidateCube& cube, const Grid& grid, MaskBoard& board) {
   read_masks(cube, board.cube);

@@ -67,8 +67,8 @@ void write_board(const MaskBoard& board, CandidateCube& cube, Grid& grid) {
 
 void run_pass(MaskBoard& board) { engine_build().mask_pass(board, false); }
 
-bool run_pass_and_check(MaskBoard& board) { return engine_build().mask_pass(board, true); }
+PassEnd run_checked_pass(MaskBoard& board) { return engine_build().mask_pass(board, true); }
 
-void place_trial_value(MaskBoard& board, TrialPick pick) {
-  engine_build().place_mask_trial_value(board, pick);
+bool place_trial_value(MaskBoard& board, TrialPick pick) {
+  return engine_build().place_mask_trial_value(board, pick);
 }

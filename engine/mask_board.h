@@ -40,12 +40,19 @@ void write_board(const MaskBoard& board, CandidateCube& cube, Grid& grid);
 // A pass, as run_pass on the integer board.
 void run_pass(MaskBoard& board);
 
-// A pass, then the consistency check of the grid it leaves: returns is_consistent(board.grid),
-// taken from the tallies of the pass.
-bool run_pass_and_check(MaskBoard& board);
+// How a pass ended: whether its last sweep left the grid unchanged, so that more sweeps would
+// leave the whole board as it is, and whether the grid holds no repeated digit, as
+// is_consistent(board.grid) would say, taken from the tallies of the pass.
+struct PassEnd {
+  bool settled;
+  bool consistent;
+};
+
+// A pass, and how it ended.
+PassEnd run_checked_pass(MaskBoard& board);
 
 // Writes the smaller or larger candidate of the first cell with exactly two candidates, as
-// place_trial_value on the integer board.
-void place_trial_value(MaskBoard& board, TrialPick pick);
+// place_trial_value on the integer board; returns whether it wrote a cell.
+bool place_trial_value(MaskBoard& board, TrialPick pick);
 
 #endif  // SUDOKU_ENGINE_MASK_BOARD_H_

@@ -246,9 +246,9 @@ void remove_placed_digits(const PlacedInUnits& placed_in_units, MaskLines& candi
 
 // The operations of one build, on masks (propagate.cc, trial_placement.cc, cube_masks.cc).
 
-// Up to `count` sweeps on the board, stopping after one that leaves the grid unchanged. With
-// `check`, returns whether the grid then holds no repeated digit; else true.
-bool run_sweeps(MaskBoard& board, int count, bool check);
+// Up to `count` sweeps on the board, stopping after one that leaves the grid unchanged. Without
+// `check`, the end's `consistent` is left true, whatever the grid holds.
+PassEnd run_sweeps(MaskBoard& board, int count, bool check);
 
 // A row's candidate masks, one per lane, from its nine cells' slots; and the whole cube so.
 void read_mask_line(const std::array<std::array<std::int32_t, kUnitSize>, kUnitSize>& row,
@@ -259,7 +259,7 @@ void read_masks(const CandidateCube& cube, MaskLines& masks);
 int first_two_candidate_cell(const std::uint16_t* line);
 
 // place_trial_value on masks, and on the integer cube.
-void place_mask_trial_value(MaskBoard& board, TrialPick pick);
+bool place_mask_trial_value(MaskBoard& board, TrialPick pick);
 void place_cube_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick);
 
 }  // namespace SUDOKU_ISA

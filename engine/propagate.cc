@@ -173,15 +173,15 @@ bool sweep_masks(SweepState& state, MaskLines& masks) {
 // exactly as the rest of the pass would. Whether the cube changed does not matter, which also
 // keeps a board that repeats a digit, whose overruled cells step 2 clears again in every sweep,
 // from running all the sweeps.
-bool run_sweeps(MaskBoard& board, int count, bool check) {
+PassEnd run_sweeps(MaskBoard& board, int count, bool check) {
   SweepState state;
   pin_placed_cells(board.cube, board.grid, state);
   bool settled = false;
   for (int s = 0; s < count && !settled; ++s) settled = !sweep_masks(state, board.cube);
   write_filled_cells(state, board.grid);
-  if (!check) return true;
+  if (!check) return {settled, true};
   // After a settled pass, the last tallies were taken on the grid as it now stands.
-  return settled ? !state.unique.repeated : !repeats_a_digit(state.placed);
+  return {settled, settled ? !state.unique.repeated : !repeats_a_digit(state.placed)};
 }
 
 }  // namespace SUDOKU_ISA

@@ -34,14 +34,15 @@ bool places_something(TrialPick pick) {
 
 // The choice reads the cube alone: a cell filled late in the last sweep still shows its old
 // candidates and may be chosen and overwritten.
-void place_mask_trial_value(MaskBoard& board, TrialPick pick) {
-  if (!places_something(pick)) return;
+bool place_mask_trial_value(MaskBoard& board, TrialPick pick) {
+  if (!places_something(pick)) return false;
   for (int r = 0; r < kUnitSize; ++r) {
     const int c = first_two_candidate_cell(board.cube.lines[r]);
     if (c < 0) continue;
     board.grid[r][c] = picked_slot(board.cube.lines[r][c], pick) + 1;
-    return;
+    return true;
   }
+  return false;
 }
 
 // The same search, row by row on the integer cube, so that it stops reading at the chosen row;

@@ -100,12 +100,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // So must the pass on masks, and the check it ends with must be the pairwise one.
   MaskBoard masks;
   read_board(cube, grid, masks);
-  const bool consistent = run_pass_and_check(masks);
+  const PassEnd end = run_checked_pass(masks);
   CandidateCube mask_cube;
   Grid mask_grid;
   write_board(masks, mask_cube, mask_grid);
   FUZZ_CHECK(mask_cube == reference_pass_cube && mask_grid == reference_pass_grid);
-  FUZZ_CHECK(consistent == !reference::has_repeated_digit(reference_pass_grid));
+  FUZZ_CHECK(end.consistent == !reference::has_repeated_digit(reference_pass_grid));
+  // A settled pass leaves a board that one more sweep does not change.
+  if (end.settled) {
+    CandidateCube next_cube = reference_pass_cube;
+    Grid next_grid = reference_pass_grid;
+    reference::propagate(next_cube, next_grid);
+    FUZZ_CHECK(next_cube == reference_pass_cube && next_grid == reference_pass_grid);
+  }
   for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) {
     const CandidateCube cube_before = cube;
     const Grid grid_before = grid;

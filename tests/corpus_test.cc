@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "console/schedule.h"
 #include "engine/board.h"
+#include "engine/mask_board.h"
 #include "reference/reference_engine.h"
+#include "reference/reference_schedule.h"
 #include "tests/board_text.h"
 #include "tests/dialogue_run.h"
 
@@ -144,6 +147,53 @@ TEST_P(CorpusTest, ConsoleRunKeepsWhatMustHold) {
   std::cout << puzzles_.size() << " puzzles: " << solved_first_pass << " solved in the first pass, "
             << random_complete << " with a complete random result, " << random_partial
             << " with a partial one, " << no_random << " with none\n";
+}
+
+// The schedule on boards of masks, as sudoku-batch runs it, and on the console program's cubes,
+// against the transcription's schedule: the same deterministic grid, the same choice of random
+// result and the same random grid. Every third puzzle, and each once more with a given repeated
+// (its first given copied to the next empty cell of its row), since passes on such boards stop
+// early while a repeat stays and both trials can fail.
+TEST_P(CorpusTest, ScheduleOnMasksAndOnCubesIsTheTranscriptions) {
+  std::vector<Grid> boards;
+  for (std::size_t i = 0; i < puzzles_.size(); i += 3) {
+    const Grid& puzzle = puzzles_[i].puzzle;
+    boards.push_back(puzzle);
+    Grid repeated = puzzle;
+    int first = 0;
+    while (puzzle[0][first] == 0) ++first;  // every puzzle gives a digit in its first row
+    for (int c = first + 1; c < kUnitSize; ++c) {
+      if (repeated[0][c] == 0) {
+        repeated[0][c] = puzzle[0][first];
+        break;
+      }
+    }
+    boards.push_back(repeated);
+  }
+  for (const Grid& puzzle : boards) {
+    const reference::ScheduleResult expected = reference::run_schedule(puzzle);
+    MaskBoard main_board, trial_board;
+    Grid deterministic;
+    RandomBoard random = RandomBoard::kNone;
+    run_schedule(puzzle, main_board, trial_board, deterministic, random);
+    const Grid* random_masks = random_grid(random, main_board.grid, trial_board.grid);
+    CandidateCube main_cube, trial_cube;
+    Grid main_grid = puzzle, trial_grid, cube_deterministic;
+    RandomBoard cube_random = RandomBoard::kNone;
+    run_schedule(main_cube, main_grid, trial_cube, trial_grid, cube_deterministic, cube_random);
+    const Grid* random_cubes = random_grid(cube_random, main_grid, trial_grid);
+    const std::vector<std::string> label = rows_of(puzzle);
+    ASSERT_EQ(rows_of(deterministic), rows_of(expected.deterministic))
+        << testing::PrintToString(label);
+    ASSERT_EQ(rows_of(cube_deterministic), rows_of(expected.deterministic))
+        << testing::PrintToString(label);
+    ASSERT_EQ(random_masks != nullptr, expected.has_random) << testing::PrintToString(label);
+    ASSERT_EQ(random_cubes != nullptr, expected.has_random) << testing::PrintToString(label);
+    if (expected.has_random) {
+      ASSERT_EQ(rows_of(*random_masks), rows_of(expected.random)) << testing::PrintToString(label);
+      ASSERT_EQ(rows_of(*random_cubes), rows_of(expected.random)) << testing::PrintToString(label);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpora, CorpusTest, ::testing::Values("eased.txt", "diabolical.txt"),

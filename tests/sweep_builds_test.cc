@@ -72,7 +72,7 @@ void expect_same_passes(const EngineBuild& build, const Grid& puzzle, const std:
     expected_cube = cube;
     Grid expected_grid = grid;
     build.pass(cube, grid);
-    const bool consistent = build.mask_pass(masks, true);
+    const bool consistent = build.mask_pass(masks, true).consistent;
     for (int s = 0; s < kSweepsPerPass; ++s) reference::propagate(expected_cube, expected_grid);
     ASSERT_EQ(rows_of(grid), rows_of(expected_grid)) << label;
     ASSERT_TRUE(cube == expected_cube) << label;
