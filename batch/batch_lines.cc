@@ -18,16 +18,19 @@ constexpr std::size_t kResultLength = 2 * kCellCount + 2;
 constexpr std::size_t kResultsAhead = 1024;
 
 // Writes the grid's 81 digits at `out`, '0' for an empty cell; returns whether it is complete.
+// The digits are made in a buffer of their own, which the compiler knows that nothing else
+// points into, so that it makes them many at a time.
 bool write_grid(const Grid& grid, char* out) {
-  std::int32_t cells[kCellCount];
-  static_assert(sizeof cells == sizeof(Grid));
-  std::memcpy(cells, &grid, sizeof cells);
-  bool complete = true;
-  for (int i = 0; i < kCellCount; ++i) {
-    out[i] = static_cast<char>('0' + cells[i]);
-    complete &= cells[i] != 0;
+  char digits[kCellCount];
+  unsigned empty = 0;
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (int c = 0; c < kUnitSize; ++c) {
+      digits[r * kUnitSize + c] = static_cast<char>('0' + grid[r][c]);
+      empty |= grid[r][c] == 0 ? 1U : 0U;
+    }
   }
-  return complete;
+  std::memcpy(out, digits, sizeof digits);
+  return empty == 0;
 }
 
 }  // namespace
