@@ -13,6 +13,8 @@
 //   unique      the digits a unit has not placed and only one of its cells lists
 //   band        rows 3b to 3b + 2; stack: columns 3s to 3s + 2
 //   triple      lanes 3s to 3s + 2 of a line: the row's cells in stack s, within box (band, s)
+//   filled      the cells a pass has placed digits in, written into the grid when it ends
+//   settled     a pass whose last sweep left the grid unchanged: more sweeps change nothing
 #ifndef SUDOKU_ENGINE_MASK_LINES_H_
 #define SUDOKU_ENGINE_MASK_LINES_H_
 
