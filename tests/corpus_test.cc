@@ -151,20 +151,21 @@ TEST_P(CorpusTest, ConsoleRunKeepsWhatMustHold) {
 
 // The schedule on boards of masks, as sudoku-batch runs it, and on the console program's cubes,
 // against the transcription's schedule: the same deterministic grid, the same choice of random
-// result and the same random grid. Every third puzzle, and each once more with a given repeated
-// (its first given copied to the next empty cell of its row), since passes on such boards stop
-// early while a repeat stays and both trials can fail.
+// result and the same random grid. Every third puzzle, and each once more with a given repeated,
+// since passes on such boards stop early while a repeat stays and both trials can fail.
 TEST_P(CorpusTest, ScheduleOnMasksAndOnCubesIsTheTranscriptions) {
   std::vector<Grid> boards;
   for (std::size_t i = 0; i < puzzles_.size(); i += 3) {
     const Grid& puzzle = puzzles_[i].puzzle;
     boards.push_back(puzzle);
+    // The first given, in row-major order, copied to the next empty cell of its row.
     Grid repeated = puzzle;
-    int first = 0;
-    while (puzzle[0][first] == 0) ++first;  // every puzzle gives a digit in its first row
-    for (int c = first + 1; c < kUnitSize; ++c) {
-      if (repeated[0][c] == 0) {
-        repeated[0][c] = puzzle[0][first];
+    int given = 0;
+    while (given < kCellCount && puzzle[given / kUnitSize][given % kUnitSize] == 0) ++given;
+    const int row = given / kUnitSize;
+    for (int c = given % kUnitSize + 1; given < kCellCount && c < kUnitSize; ++c) {
+      if (repeated[row][c] == 0) {
+        repeated[row][c] = puzzle[row][given % kUnitSize];
         break;
       }
     }
