@@ -19,9 +19,6 @@ namespace {
 // How much of a bad token the message quotes, in bytes; the rest is cut and marked.
 constexpr std::size_t kFoundLimit = 32;
 
-// The length of a matrix written as one token.
-constexpr std::size_t kOneLineLength = 81;
-
 // A first token this long, of digits and dots, is taken for a one-line matrix gone wrong; a
 // shorter one may be a row.
 constexpr std::size_t kOneLineLooking = 20;
@@ -31,8 +28,6 @@ constexpr std::size_t kRowLength = kUnitSize;
 
 // Magnitudes beyond this are out of range anyway; saturating keeps the sum from overflowing.
 constexpr std::int64_t kSaturated = 1000;
-
-constexpr std::size_t kCells = std::size_t{kUnitSize} * kUnitSize;
 
 // Digits and dots, of either width: what the one-line and nine-row forms are written in.
 bool is_plain(const InputChar& ch) { return is_digit(ch) || ch.code == '.'; }
@@ -122,19 +117,19 @@ TokenShape look_at_token(Cursor& in, std::size_t limit) {
 // cell, that the integer reading cannot take as one cell (it holds a dot, or its value is not
 // 0 to 9, which for 81 digits means one of the first 80 is not '0').
 bool is_one_line_matrix(Cursor& in, const TokenShape& token) {
-  if (!token.whole || token.seen != kOneLineLength || !token.plain) return false;
+  if (!token.whole || token.seen != kCellCount || !token.plain) return false;
   bool has_dot = false;
   bool beyond_nine = false;
-  for (std::size_t i = 0; i < kOneLineLength; ++i) {
+  for (std::size_t i = 0; i < kCellCount; ++i) {
     const InputChar& ch = in.peek(i);
     has_dot = has_dot || ch.code == '.';
-    beyond_nine = beyond_nine || (i + 1 < kOneLineLength && ch.code != '0');
+    beyond_nine = beyond_nine || (i + 1 < kCellCount && ch.code != '0');
   }
   return has_dot || beyond_nine;
 }
 
 void read_one_line(Cursor& in, Grid& grid) {
-  for (std::size_t i = 0; i < kCells; ++i, in.next()) {
+  for (std::size_t i = 0; i < kCellCount; ++i, in.next()) {
     grid[i / kUnitSize][i % kUnitSize] = plain_value(in.peek());
   }
 }
@@ -149,9 +144,9 @@ struct Placeholder {
 
 Placeholder find_placeholder(Cursor& in, const TokenShape& token) {
   Placeholder placeholder;
-  if (!token.whole || token.seen != kOneLineLength) return {};
+  if (!token.whole || token.seen != kCellCount) return {};
   bool has_digit = false;
-  for (std::size_t i = 0; i < kOneLineLength; ++i) {
+  for (std::size_t i = 0; i < kCellCount; ++i) {
     const InputChar& ch = in.peek(i);
     has_digit = has_digit || is_digit(ch);
     if (is_plain(ch)) continue;
@@ -379,7 +374,7 @@ MatrixReading diagnose_first_token(Cursor& in, const FirstToken& first, MatrixRe
     return reading;
   }
   const std::size_t length = plain_token_length(in, first.start);
-  if (length < kOneLineLooking || length == kOneLineLength) return refusal;
+  if (length < kOneLineLooking || length == kCellCount) return refusal;
   MatrixReading reading;
   reading.fault = InputFault::kOneLineLength;
   reading.form = MatrixForm::kOneLine;
@@ -396,7 +391,7 @@ MatrixReading read_values(Cursor& in, const TokenShape& shape, Grid& grid) {
   in.plain = true;
   RowTokens tokens;
   bool in_first_token = true;
-  for (std::size_t i = 0; i < kCells; ++i) {
+  for (std::size_t i = 0; i < kCellCount; ++i) {
     const bool token_start = i == 0 || skip_space(in) > 0;
     if (token_start) note_token(in, tokens);
     in_first_token = in_first_token && (i == 0 || !token_start);
