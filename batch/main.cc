@@ -71,6 +71,23 @@ class FdInput final : public BatchInput {
     pollfd input{fd_, POLLIN, 0};
     return ::poll(&input, 1, 0) > 0;
   }
+#else
+  // A file is always ready, a pipe when it holds bytes; a console is taken as pausing.
+  bool ready() override {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    switch (GetFileType(handle)) {
+      case FILE_TYPE_DISK:
+        return true;
+      case FILE_TYPE_PIPE: {
+        DWORD available = 0;
+        return PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) != 0 &&
+               available > 0;
+      }
+      default:
+        return false;
+    }
+  }
 #endif
 
  private:
