@@ -15,6 +15,10 @@
 //   SUDOKU_AVX2_INSTRUCTIONS   AVX2 intrinsics may be called                  here, from __AVX2__
 //                                                                             (the avx2 build's
 //                                                                             -mavx2)
+//   SUDOKU_WASM_SIMD_          WebAssembly SIMD intrinsics may be called      here, from
+//   INSTRUCTIONS                                                              __wasm_simd128__
+//                                                                             (the page's
+//                                                                             -msimd128)
 //   SUDOKU_AVX2_BUILD_LINKED   the avx2 build is linked in, for dispatch.cc   CMake, when the
 //                              to pick where the processor has AVX2           option
 //                                                                             SUDOKU_AVX2_SWEEP
@@ -41,12 +45,17 @@
 #if defined(__AVX2__)
 #define SUDOKU_AVX2_INSTRUCTIONS 1
 #endif
+#if defined(__wasm_simd128__)
+#define SUDOKU_WASM_SIMD_INSTRUCTIONS 1
+#endif
 #endif
 
 #if defined(SUDOKU_AVX2_INSTRUCTIONS)
 #include <immintrin.h>
 #elif defined(SUDOKU_SSE2_INSTRUCTIONS)
 #include <emmintrin.h>
+#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+#include <wasm_simd128.h>
 #endif
 
 #endif  // SUDOKU_ENGINE_ISA_H_

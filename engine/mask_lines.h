@@ -1,5 +1,6 @@
 // A board of 9-bit masks kept by rows in 16-lane lines, with the tallies of its units, computed
-// for nine units at a time on the lanes of lanes.h, and SSE2 instructions where they help.
+// for nine units at a time on the lanes of lanes.h, and SSE2, AVX2 or WebAssembly SIMD
+// instructions where they help.
 //
 // The words used for the engine's data, here and in propagate.cc:
 //   mask        a set of digits, bit d for digit d + 1 (Mask, 9 bits)
@@ -118,10 +119,12 @@ inline void store(std::uint16_t* line, const HalfLanes& first, Mask ninth) {
 
 // All ones in the lanes that are 0, for lanes below 0x8000: the top bit of (m | 0x8000) - 1 tells
 // whether m is non-zero. Plain lane arithmetic, since the compilers split a comparison of a
-// 16-lane line into single lanes where a line takes two registers.
+// 16-lane line into single lanes where a line takes two SSE2 registers.
 inline Lanes zero_lanes(const Lanes& m) {
-#if defined(SUDOKU_AVX2_INSTRUCTIONS)
-  const Lanes zero = m == 0;  // one instruction where a line fits one register
+#if defined(SUDOKU_AVX2_INSTRUCTIONS) || defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  // One instruction where a line fits one register, two on WebAssembly, whose comparison of a
+  // line splits into one for each half.
+  const Lanes zero = m == 0;
   return zero;
 #else
   constexpr std::uint16_t kTop = 0x8000;
@@ -146,6 +149,14 @@ inline unsigned nonzero_lanes(const Lanes& lanes) {
   const __m128i high = _mm_cmpeq_epi16(halves[1], zero);
   const auto empty = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
   return ~empty & 0x1FF;
+#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  v128_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  const v128_t zero = wasm_i16x8_splat(0);
+  // Narrowed with saturation, all ones stay all ones: one byte a lane, lanes 0 to 15.
+  const v128_t set =
+      wasm_i8x16_narrow_i16x8(wasm_i16x8_ne(halves[0], zero), wasm_i16x8_ne(halves[1], zero));
+  return wasm_i8x16_bitmask(set) & 0x1FF;
 #else
   unsigned found = 0;
   for (int k = 0; k < kUnitSize; ++k) found |= unsigned{lanes[k] != 0} << k;
@@ -161,6 +172,10 @@ inline unsigned nonzero_half_lanes(const HalfLanes& lanes) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i empty = _mm_packs_epi16(_mm_cmpeq_epi16(values, zero), zero);
   return ~static_cast<unsigned>(_mm_movemask_epi8(empty)) & 0xFF;
+#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  v128_t values;
+  std::memcpy(&values, &lanes, sizeof values);
+  return wasm_i16x8_bitmask(wasm_i16x8_ne(values, wasm_i16x8_splat(0)));
 #else
   unsigned found = 0;
   for (int k = 0; k < 8; ++k) found |= unsigned{lanes[k] != 0} << k;
@@ -187,6 +202,10 @@ inline bool any_lane(const Lanes& lanes) {
   std::memcpy(halves, &lanes, sizeof halves);
   const __m128i both = _mm_or_si128(halves[0], halves[1]);
   return _mm_movemask_epi8(_mm_cmpeq_epi8(both, _mm_setzero_si128())) != 0xFFFF;
+#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  v128_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return wasm_v128_any_true(wasm_v128_or(halves[0], halves[1]));
 #else
   std::uint64_t words[4];
   std::memcpy(words, &lanes, sizeof words);
@@ -204,6 +223,10 @@ inline Lanes broadcast_lanes(std::uint16_t value) {
 #elif defined(SUDOKU_SSE2_INSTRUCTIONS)
   const __m128i half = _mm_set1_epi16(static_cast<short>(value));
   const __m128i both[2] = {half, half};
+  std::memcpy(&lanes, both, sizeof lanes);
+#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  const v128_t half = wasm_i16x8_splat(value);
+  const v128_t both[2] = {half, half};
   std::memcpy(&lanes, both, sizeof lanes);
 #else
   for (int k = 0; k < kLanes; ++k) lanes[k] = value;
