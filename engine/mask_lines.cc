@@ -58,7 +58,8 @@ Mask line_union(const Lanes& line) {
 // 3t + 1, lane 3t + 1 takes 3t + 2, and lane 3t + 2 takes 3t. Rotated once and twice, a triple's
 // lanes have each visited the other two places.
 void rotate_within_triples(Lanes& lanes) {
-#if defined(SUDOKU_AVX2_INSTRUCTIONS)
+#if defined(SUDOKU_AVX2_INSTRUCTIONS) || defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  // One lane shuffle; on WebAssembly one for each half, of both halves' lanes.
   lanes =
       __builtin_shufflevector(lanes, lanes, 1, 2, 0, 4, 5, 3, 7, 8, 6, 9, 10, 11, 12, 13, 14, 15);
 #else

@@ -20,8 +20,8 @@ constexpr std::array<Mask, kUnitSize + 1> kDigitBits = {0, 1, 2, 4, 8, 16, 32, 6
 
 constexpr bool is_single_digit(Mask mask) { return (mask & (mask - 1)) == 0 && mask != 0; }
 
-// The set of non-zero slots of a cell. This is the engine's hottest read, so on x86-64 the
-// first eight slots are compared to zero at once.
+// The set of non-zero slots of a cell. This is the engine's hottest read, so on x86-64 and
+// WebAssembly SIMD the first eight slots are compared to zero at once.
 inline Mask candidate_mask(const std::int32_t* slots) {
   const Mask last = Mask{slots[8] != 0} << 8;
 #if defined(SUDOKU_AVX2_INSTRUCTIONS)
@@ -36,6 +36,12 @@ inline Mask candidate_mask(const std::int32_t* slots) {
   const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(low, high), _mm_setzero_si128());
   const int empty = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
   return (~static_cast<Mask>(empty) & 0xFF) | last;
+#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  // Narrowed with saturation, a slot of 0 stays 0 and any other stays non-zero.
+  const v128_t slots_0_7 =
+      wasm_i16x8_narrow_i32x4(wasm_v128_load(&slots[0]), wasm_v128_load(&slots[4]));
+  return static_cast<Mask>(wasm_i16x8_bitmask(wasm_i16x8_ne(slots_0_7, wasm_i16x8_splat(0)))) |
+         last;
 #else
   Mask mask = last;
   for (int d = 0; d < 8; ++d) mask |= Mask{slots[d] != 0} << d;
@@ -66,6 +72,14 @@ inline void write_slots(std::int32_t* slots, Mask mask) {
                    _mm_and_si128(low, _mm_setr_epi32(1, 2, 3, 4)));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(slots + 4),
                    _mm_and_si128(high, _mm_setr_epi32(5, 6, 7, 8)));
+#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  const v128_t all = wasm_i32x4_splat(static_cast<std::int32_t>(mask));
+  const v128_t low_bits = wasm_i32x4_const(1, 2, 4, 8),
+               high_bits = wasm_i32x4_const(16, 32, 64, 128);
+  const v128_t low = wasm_i32x4_eq(wasm_v128_and(all, low_bits), low_bits);
+  const v128_t high = wasm_i32x4_eq(wasm_v128_and(all, high_bits), high_bits);
+  wasm_v128_store(slots, wasm_v128_and(low, wasm_i32x4_const(1, 2, 3, 4)));
+  wasm_v128_store(slots + 4, wasm_v128_and(high, wasm_i32x4_const(5, 6, 7, 8)));
 #else
   for (int d = 0; d < 8; ++d) slots[d] = (mask >> d & 1) != 0 ? d + 1 : 0;
 #endif
