@@ -14,6 +14,10 @@ file(CREATE_LINK ${SUDOKU_JSON_INCLUDE}/nlohmann ${json_include}/nlohmann SYMBOL
 if(SUDOKU_SIMD)
   target_compile_options(sudoku_build_flags INTERFACE -msimd128)
 endif()
+# Copies of boards as one memory.copy instruction each, instead of a call out to the script for
+# every copy of more than a few hundred bytes.
+target_compile_options(sudoku_build_flags INTERFACE -mbulk-memory)
+target_link_options(sudoku_build_flags INTERFACE -mbulk-memory)
 
 # The functions the page's script calls are exported by name at link time.
 add_executable(sudoku_engine_js page_api.cc page_bench.cc string_io.cc)
