@@ -238,8 +238,16 @@ int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
         if (!parse_jobs(optarg, options.jobs, message)) return usage_error(err, message);
         break;
       }
-      case ':':
-        return usage_error(err, "option '" + std::string(argv[optind - 1]) + "' needs a number");
+      case ':': {
+        // MinGW's getopt_long says a value given to an option that takes none is missing.
+        const std::string_view given = argv[optind - 1];
+        const std::size_t value = given.find('=');
+        if (value != std::string_view::npos) {
+          return usage_error(err,
+                             "option '" + std::string(given.substr(0, value)) + "' takes no value");
+        }
+        return usage_error(err, "option '" + std::string(given) + "' needs a number");
+      }
       default:
         return usage_error(err, refused_option(argv[optind - 1], optopt));
     }
