@@ -5,22 +5,13 @@
 
 #include <array>
 
-namespace {
+#include "engine/grid_line.h"
 
-constexpr std::size_t kPuzzleCharacters = kCellCount;
+namespace {
 
 bool is_ascii_blank(unsigned char byte) {
   return byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f';
 }
-
-// A cell's value for each byte: 0 to 9, with '.' as 0; -1 for any other byte.
-constexpr std::array<int, 256> kCellValues = [] {
-  std::array<int, 256> values{};
-  for (int& value : values) value = -1;
-  for (int digit = 0; digit <= 9; ++digit) values['0' + digit] = digit;
-  values['.'] = 0;
-  return values;
-}();
 
 // A byte as it can be shown in an ASCII message.
 std::string escaped_byte(int byte) {
@@ -148,7 +139,7 @@ void LineScanner::take(int character, unsigned char byte) {
       bad_byte_ = byte;
       bad_at_ = token_length_;
     }
-  } else if (token_length_ <= kPuzzleCharacters) {
+  } else if (token_length_ <= kCellCount) {
     const std::size_t cell = token_length_ - 1;
     puzzle_[cell / kUnitSize][cell % kUnitSize] = character;
   }
@@ -163,7 +154,7 @@ bool LineScanner::may_be_copied() const {
 LineKind LineScanner::kind() const {
   if (state_ == State::kComment) return LineKind::kCopy;
   if (state_ == State::kLeading) return LineKind::kBlank;
-  if (token_length_ == kPuzzleCharacters && bad_byte_ < 0) return LineKind::kPuzzle;
+  if (token_length_ == kCellCount && bad_byte_ < 0) return LineKind::kPuzzle;
   if (first_line_ && !digit_seen_ && bytes_ <= kLongestCopyDecision) return LineKind::kCopy;
   return LineKind::kNoPuzzle;
 }
@@ -187,17 +178,10 @@ LineProblem LineScanner::problem(std::uint64_t line_number) const {
 bool scan_plain_puzzle(std::string_view line, Grid& puzzle) {
   std::size_t start = 0;
   while (start < line.size() && is_ascii_blank(static_cast<unsigned char>(line[start]))) ++start;
-  if (line.size() - start < kPuzzleCharacters) return false;
-  if (line.size() - start > kPuzzleCharacters) {
-    const auto next = static_cast<unsigned char>(line[start + kPuzzleCharacters]);
+  if (line.size() - start < kCellCount) return false;
+  if (line.size() - start > kCellCount) {
+    const auto next = static_cast<unsigned char>(line[start + kCellCount]);
     if (!is_ascii_blank(next) && next != ',' && next != ';') return false;
   }
-  const char* cells = line.data() + start;
-  int bad = 0;
-  for (std::size_t i = 0; i < kPuzzleCharacters; ++i) {
-    const int value = kCellValues[static_cast<unsigned char>(cells[i])];
-    bad |= value;
-    puzzle[i / kUnitSize][i % kUnitSize] = value;
-  }
-  return bad >= 0;
+  return read_grid_line(line.data() + start, puzzle);
 }

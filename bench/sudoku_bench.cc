@@ -9,6 +9,7 @@
 
 #include "console/schedule.h"
 #include "engine/board.h"
+#include "engine/grid_line.h"
 #include "engine/mask_board.h"
 #include "reference/reference_schedule.h"
 
@@ -16,18 +17,13 @@ namespace {
 
 std::vector<Grid> g_puzzles;
 
-// The first 81 digits of each line, row-major.
+// The puzzle that opens each line, in its one-line form.
 bool load_puzzles(const char* path) {
   std::ifstream file(path);
   std::string line;
   while (std::getline(file, line)) {
-    if (line.size() < kCellCount) continue;
-    Grid grid{};
-    for (int i = 0; i < kCellCount; ++i) {
-      const char ch = line[i];
-      grid[i / kUnitSize][i % kUnitSize] = ch >= '1' && ch <= '9' ? ch - '0' : 0;
-    }
-    g_puzzles.push_back(grid);
+    Grid grid;
+    if (line.size() >= kCellCount && read_grid_line(line.data(), grid)) g_puzzles.push_back(grid);
   }
   return !g_puzzles.empty();
 }

@@ -1,5 +1,5 @@
 // Filling a cube with all candidates, and copying a whole board, on the integer cube and on
-// masks.
+// masks; whether a grid is complete.
 #include "engine/board.h"
 
 #include "engine/mask_board.h"
@@ -29,3 +29,12 @@ void init_board(const Grid& puzzle, MaskBoard& board) {
 }
 
 void copy_board(const MaskBoard& from, MaskBoard& to) { to = from; }
+
+bool is_complete(const Grid& grid) {
+  for (const auto& row : grid) {
+    for (const std::int32_t value : row) {
+      if (value == 0) return false;
+    }
+  }
+  return true;
+}

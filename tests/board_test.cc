@@ -1,8 +1,14 @@
-// Filling a cube with all candidates, and copying a board.
+// Filling a cube with all candidates, copying a board, a grid's one-line form, and whether a
+// grid is complete.
 #include "engine/board.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/grid_line.h"
 #include "tests/board_text.h"
 
 namespace {
@@ -41,6 +47,46 @@ TEST(CopyBoard, CopyEqualsSourceAndSharesNothing) {
   from_cube[0][0][0] = 0;
   EXPECT_EQ(to_grid[8][0], 0);
   EXPECT_EQ(to_cube[0][0][0], 1);
+}
+
+// A puzzle's one-line form: '0' and '.' both leave a cell empty, in row-major order.
+TEST(ReadGridLine, ReadsDigitsRowByRowWithZeroOrDotForEmptyCells) {
+  const std::string line =
+      "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+  const std::string zeros =
+      "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+  const std::vector<std::string> rows = {"53..7....", "6..195...", ".98....6.",
+                                         "8...6...3", "4..8.3..1", "7...2...6",
+                                         ".6....28.", "...419..5", "....8..79"};
+  for (const std::string& form : {line, zeros}) {
+    Grid grid{};
+    ASSERT_TRUE(read_grid_line(form.data(), grid)) << form;
+    EXPECT_EQ(rows_of(grid), rows) << form;
+  }
+}
+
+TEST(ReadGridLine, RefusesAnyOtherCharacterWherever) {
+  const std::string line(kCellCount, '.');
+  for (const std::size_t at : {std::size_t{0}, std::size_t{40}, std::size_t{kCellCount - 1}}) {
+    for (const char other : {'x', ' ', '*', '\0', '/', ':'}) {
+      std::string bad = line;
+      bad[at] = other;
+      Grid grid{};
+      EXPECT_FALSE(read_grid_line(bad.data(), grid)) << at << " " << static_cast<int>(other);
+    }
+  }
+}
+
+TEST(IsComplete, OnlyAGridWithoutAnEmptyCell) {
+  const BoardRows solved = {"534678912", "672195348", "198342567", "859761423", "426853791",
+                            "713924856", "961537284", "287419635", "345286179"};
+  EXPECT_TRUE(is_complete(grid_from_rows(solved)));
+  for (const auto& [row, column] : {std::pair{0, 0}, std::pair{4, 4}, std::pair{8, 8}}) {
+    Grid grid = grid_from_rows(solved);
+    grid[row][column] = 0;
+    EXPECT_FALSE(is_complete(grid)) << row << "," << column;
+  }
+  EXPECT_FALSE(is_complete(Grid{}));
 }
 
 }  // namespace

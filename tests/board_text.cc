@@ -3,19 +3,18 @@
 
 #include <cstdlib>
 
+#include "engine/grid_line.h"
+
 Grid grid_from_rows(const BoardRows& rows) {
   std::string line;
   for (const char* row : rows) line += row;
   return grid_from_line(line);
 }
 
+// A board that is not one is the test's own mistake: it stops the test at once.
 Grid grid_from_line(const std::string& line) {
-  if (line.size() < 81) std::abort();
   Grid grid{};
-  for (int i = 0; i < 81; ++i) {
-    const char ch = line[i];
-    grid[i / 9][i % 9] = (ch >= '1' && ch <= '9') ? ch - '0' : 0;
-  }
+  if (line.size() < kCellCount || !read_grid_line(line.data(), grid)) std::abort();
   return grid;
 }
 

@@ -52,15 +52,6 @@ std::string lost_givens(const Grid& grid, const Grid& puzzle) {
   return cells_where(grid, puzzle, [](std::int32_t v, std::int32_t p) { return p != 0 && v != p; });
 }
 
-bool is_complete(const Grid& grid) {
-  for (const auto& row : grid) {
-    for (const std::int32_t value : row) {
-      if (value == 0) return false;
-    }
-  }
-  return true;
-}
-
 // Singles are sound: on a puzzle with a unique solution, every digit any sweep places is the
 // solution's, so placed digits never change and givens are never lost.
 TEST_P(CorpusTest, EverySweepPlacesOnlySolutionDigits) {

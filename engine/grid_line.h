@@ -1,0 +1,23 @@
+// A grid written as one line: kCellCount characters in row-major order, a digit for a given and
+// '0' or '.' for an empty cell, the way puzzle files and pasted puzzles hold it.
+#ifndef SUDOKU_ENGINE_GRID_LINE_H_
+#define SUDOKU_ENGINE_GRID_LINE_H_
+
+#include <array>
+
+#include "engine/board.h"
+
+// A cell's value for each byte of the line: 0 to 9, with '.' as 0; -1 for any other byte.
+inline constexpr std::array<int, 256> kCellValues = [] {
+  std::array<int, 256> values{};
+  for (int& value : values) value = -1;
+  for (int digit = 0; digit <= 9; ++digit) values['0' + digit] = digit;
+  values['.'] = 0;
+  return values;
+}();
+
+// Reads the kCellCount characters at `cells` into `grid`. Returns false when one of them is
+// neither a digit nor '.'; `grid` is then filled but holds no meaning.
+bool read_grid_line(const char* cells, Grid& grid);
+
+#endif  // SUDOKU_ENGINE_GRID_LINE_H_
