@@ -1,6 +1,6 @@
 // Where the dialogue reads its bytes and where it writes them: the standard file descriptors in
-// the program (fd_io.h), streams in the tests (stream_io.h). The program itself stays free of
-// iostreams, whose start-up would cost more than the whole solve.
+// the program (fd_io.h), streams and strings in the tests (tests/support/). The program itself
+// stays free of iostreams, whose start-up would cost more than the whole solve.
 #ifndef SUDOKU_CONSOLE_BYTE_IO_H_
 #define SUDOKU_CONSOLE_BYTE_IO_H_
 

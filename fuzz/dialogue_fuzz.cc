@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +14,7 @@
 #include "fuzz/fuzz_check.h"
 #include "reference/reference_engine.h"
 #include "reference/reference_output.h"
-#include "tests/support/stream_io.h"
+#include "tests/support/dialogue_run.h"
 
 namespace {
 
@@ -197,16 +196,10 @@ void check_line(const std::string& out, std::size_t& pos, const std::string& tex
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
-  std::istringstream in(input);
-  std::ostringstream out_stream;
-  std::ostringstream err_stream;
-  CandidateCube a;
-  Grid b;
-  CandidateCube c;
-  Grid d;
-  const int status = run_dialogue(in, out_stream, err_stream, a, b, c, d);
-  const std::string out = out_stream.str();
-  const std::string err = err_stream.str();
+  const DialogueRun run = run_dialogue_on(input);
+  const int status = run.status;
+  const std::string& out = run.out;
+  const std::string& err = run.err;
 
   const Expected expected = expected_reading(tokens_of(input));
 

@@ -8,9 +8,9 @@
 #include "batch/batch_lines.h"
 #include "batch/batch_run.h"
 #include "batch/line_splitter.h"
-#include "tests/board_text.h"
-#include "tests/corpus.h"
-#include "tests/dialogue_run.h"
+#include "tests/support/board_text.h"
+#include "tests/support/corpus.h"
+#include "tests/support/dialogue_run.h"
 #include "tests/support/batch_strings.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/grid_line.h"
-#include "tests/board_text.h"
+#include "tests/support/board_text.h"
 
 namespace {
 

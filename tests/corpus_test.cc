@@ -1,5 +1,5 @@
 // Properties that every run over real puzzles must keep, judged against their known solutions.
-#include "tests/corpus.h"
+#include "tests/support/corpus.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include "engine/mask_board.h"
 #include "reference/reference_engine.h"
 #include "reference/reference_schedule.h"
-#include "tests/board_text.h"
-#include "tests/dialogue_run.h"
+#include "tests/support/board_text.h"
+#include "tests/support/dialogue_run.h"
 
 namespace {
 

@@ -12,9 +12,8 @@
 #include "console/fd_io.h"
 #include "console/matrix_input.h"
 #include "console/repeated_given.h"
-#include "tests/board_text.h"
-#include "tests/dialogue_run.h"
-#include "tests/support/stream_io.h"
+#include "tests/support/board_text.h"
+#include "tests/support/dialogue_run.h"
 
 namespace {
 

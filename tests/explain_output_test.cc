@@ -13,22 +13,12 @@
 #include "console/schedule.h"
 #include "console/schedule_trace.h"
 #include "reference/reference_engine.h"
-#include "tests/board_text.h"
-#include "tests/corpus.h"
-#include "tests/trace_checks.h"
+#include "tests/support/board_text.h"
+#include "tests/support/corpus.h"
+#include "tests/support/string_sink.h"
+#include "tests/support/trace_checks.h"
 
 namespace {
-
-class StringSink final : public ByteSink {
- public:
-  bool write(std::string_view bytes) override {
-    text.append(bytes);
-    return true;
-  }
-  bool good() const override { return true; }
-  int error() const override { return 0; }
-  std::string text;
-};
 
 struct TracedRun {
   ScheduleTrace trace;

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "reference/reference_output.h"
-#include "tests/board_text.h"
-#include "tests/corpus.h"
-#include "tests/dialogue_run.h"
+#include "tests/support/board_text.h"
+#include "tests/support/corpus.h"
+#include "tests/support/dialogue_run.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/board.h"
-#include "tests/board_text.h"
+#include "tests/support/board_text.h"
 
 namespace {
 

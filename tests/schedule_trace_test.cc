@@ -11,9 +11,9 @@
 #include "engine/board.h"
 #include "reference/reference_engine.h"
 #include "reference/reference_schedule.h"
-#include "tests/board_text.h"
-#include "tests/corpus.h"
-#include "tests/trace_checks.h"
+#include "tests/support/board_text.h"
+#include "tests/support/corpus.h"
+#include "tests/support/trace_checks.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/board.h"
 #include "engine/builds.h"
 #include "reference/reference_engine.h"
-#include "tests/board_text.h"
-#include "tests/corpus.h"
+#include "tests/support/board_text.h"
+#include "tests/support/corpus.h"
 
 // Built for this test only.
 const EngineBuild& portable_build();

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
-#include "tests/board_text.h"
+#include "tests/support/board_text.h"
 
 namespace {
 

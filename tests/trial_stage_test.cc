@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "console/schedule.h"
-#include "tests/board_text.h"
+#include "tests/support/board_text.h"
 
 namespace {
 

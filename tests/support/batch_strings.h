@@ -10,7 +10,7 @@
 #include <string>
 
 #include "batch/batch_run.h"
-#include "console/byte_io.h"
+#include "tests/support/string_sink.h"
 
 // Bytes from a string, `piece` at a time; a read error after `fail_after` bytes, if set. After
 // every `pause_every`th read (every read, for 1) the input pauses: it does not tell that more is
@@ -65,27 +65,6 @@ class StringOpener final : public BatchOpener {
     const auto file = files.find(name);
     return file == files.end() ? -1 : static_cast<std::int64_t>(file->second.size());
   }
-};
-
-// Collects what is written; refuses once `capacity` bytes are there, if set.
-class StringSink final : public ByteSink {
- public:
-  std::string text;
-  std::size_t capacity = std::string::npos;
-
-  bool write(std::string_view bytes) override {
-    if (failed_ || text.size() + bytes.size() > capacity) {
-      failed_ = true;
-      return false;
-    }
-    text += bytes;
-    return true;
-  }
-  bool good() const override { return !failed_; }
-  int error() const override { return failed_ ? ENOSPC : 0; }
-
- private:
-  bool failed_ = false;
 };
 
 #endif  // SUDOKU_TESTS_SUPPORT_BATCH_STRINGS_H_

@@ -1,7 +1,7 @@
 // What the tests of the trace share: whether a placement's sentence holds on the cube that steps
 // 3 to 6 read.
-#ifndef SUDOKU_TESTS_TRACE_CHECKS_H_
-#define SUDOKU_TESTS_TRACE_CHECKS_H_
+#ifndef SUDOKU_TESTS_SUPPORT_TRACE_CHECKS_H_
+#define SUDOKU_TESTS_SUPPORT_TRACE_CHECKS_H_
 
 #include "engine/board.h"
 
@@ -9,4 +9,4 @@
 // place in its row, column or box. Rows and columns from 0.
 bool step_holds(const CandidateCube& cube, int row, int column, int digit, int step);
 
-#endif  // SUDOKU_TESTS_TRACE_CHECKS_H_
+#endif  // SUDOKU_TESTS_SUPPORT_TRACE_CHECKS_H_

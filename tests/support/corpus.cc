@@ -1,9 +1,9 @@
 // The puzzle corpora: each line a puzzle and its unique solution, 81 digits each.
-#include "tests/corpus.h"
+#include "tests/support/corpus.h"
 
 #include <fstream>
 
-#include "tests/board_text.h"
+#include "tests/support/board_text.h"
 
 bool load_corpus(const std::string& name, std::vector<CorpusPuzzle>& puzzles, std::string& error) {
   const std::string path = std::string(SUDOKU_PUZZLES_DIR) + "/" + name;

@@ -1,5 +1,5 @@
 // Boards for tests written as text.
-#include "tests/board_text.h"
+#include "tests/support/board_text.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // The puzzle corpora: each line a puzzle and its unique solution, 81 digits each.
-#ifndef SUDOKU_TESTS_CORPUS_H_
-#define SUDOKU_TESTS_CORPUS_H_
+#ifndef SUDOKU_TESTS_SUPPORT_CORPUS_H_
+#define SUDOKU_TESTS_SUPPORT_CORPUS_H_
 
 #include <string>
 #include <vector>
@@ -17,4 +17,4 @@ struct CorpusPuzzle {
 // reason in `error`, when the file is missing or malformed.
 bool load_corpus(const std::string& name, std::vector<CorpusPuzzle>& puzzles, std::string& error);
 
-#endif  // SUDOKU_TESTS_CORPUS_H_
+#endif  // SUDOKU_TESTS_SUPPORT_CORPUS_H_

@@ -1,6 +1,6 @@
 // Boards for tests written as text: nine rows of nine characters, a digit or '.' for an empty cell.
-#ifndef SUDOKU_TESTS_BOARD_TEXT_H_
-#define SUDOKU_TESTS_BOARD_TEXT_H_
+#ifndef SUDOKU_TESTS_SUPPORT_BOARD_TEXT_H_
+#define SUDOKU_TESTS_SUPPORT_BOARD_TEXT_H_
 
 #include <array>
 #include <string>
@@ -29,4 +29,4 @@ void set_candidates(CandidateCube& cube, int row, int column, const std::string&
 // The grid written as the program's input: nine lines of nine numbers.
 std::string matrix_input(const Grid& grid);
 
-#endif  // SUDOKU_TESTS_BOARD_TEXT_H_
+#endif  // SUDOKU_TESTS_SUPPORT_BOARD_TEXT_H_

@@ -1,5 +1,5 @@
 // Whether a placement's sentence holds, counted straight from the cube.
-#include "tests/trace_checks.h"
+#include "tests/support/trace_checks.h"
 
 bool step_holds(const CandidateCube& cube, int row, int column, int digit, int step) {
   const int d = digit - 1;

@@ -1,0 +1,72 @@
+// The whole dialogue run on streams and strings, the one runner that the tests and the fuzzer
+// share, and the bytes a run is expected to write.
+#ifndef SUDOKU_TESTS_SUPPORT_DIALOGUE_RUN_H_
+#define SUDOKU_TESTS_SUPPORT_DIALOGUE_RUN_H_
+
+#include <istream>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <string_view>
+
+#include "console/byte_io.h"
+#include "tests/support/board_text.h"
+
+// Reads straight from the stream's buffer, byte by byte, so that whatever the dialogue does not
+// read is still there afterwards.
+class StreamSource final : public ByteSource {
+ public:
+  explicit StreamSource(std::istream& in) : buffer_(in.rdbuf()) {}
+  int peek() override;
+  int advance() override;
+  int error() const override { return 0; }
+  // Steps back over the held bytes, which are still in the stream's buffer.
+  void give_back(std::size_t held) override;
+
+ private:
+  std::streambuf* buffer_;
+};
+
+// Writes and flushes at once.
+class StreamSink final : public ByteSink {
+ public:
+  explicit StreamSink(std::ostream& out) : out_(out) {}
+  bool write(std::string_view bytes) override;
+  bool good() const override { return static_cast<bool>(out_); }
+  int error() const override { return 0; }
+
+ private:
+  std::ostream& out_;
+};
+
+// run_dialogue on the given source and sinks, with boards of its own: the one place that makes
+// the program's four boards outside the program.
+int run_dialogue_with(ByteSource& in, ByteSink& out, ByteSink& err);
+
+struct DialogueRun {
+  int status;
+  std::string out;
+  std::string err;
+  std::string unread;  // what the dialogue left of the input
+};
+
+// run_dialogue_with on a string as standard input.
+DialogueRun run_dialogue_on(const std::string& input);
+
+// The program's texts, spelled out here a second time on purpose: a wrong byte in the program's
+// own copy must fail the tests rather than be compared with itself.
+inline const std::string kPrompt =
+    "\xC7\xEB\xCA\xE4\xC8\xEB\xB3\xF5\xCA\xBC\xBE\xD8\xD5\xF3\xA3\xBA";
+inline const std::string kDeterministic =
+    "\xBC\xC6\xCB\xE3\xBB\xFA\xB5\xC4\xC8\xB7\xB6\xA8\xD0\xD4\xBD\xE1\xB9\xFB\xCE\xAA";
+inline const std::string kRandom =
+    "\xBC\xC6\xCB\xE3\xBB\xFA\xB5\xC4\xCB\xE6\xBB\xFA\xD0\xD4\xBD\xE1\xB9\xFB\xCE\xAA";
+
+// Nine lines of a printed grid: every value followed by a space.
+std::string grid_lines(const Grid& grid);
+
+// The whole output of a run whose deterministic block shows `deterministic`; the random block
+// follows only when `random` is given.
+std::string expected_output(const Grid& deterministic, const Grid* random);
+
+#endif  // SUDOKU_TESTS_SUPPORT_DIALOGUE_RUN_H_
