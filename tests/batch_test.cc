@@ -8,10 +8,10 @@
 #include "batch/batch_lines.h"
 #include "batch/batch_run.h"
 #include "batch/line_splitter.h"
+#include "tests/support/batch_strings.h"
 #include "tests/support/board_text.h"
 #include "tests/support/corpus.h"
 #include "tests/support/dialogue_run.h"
-#include "tests/support/batch_strings.h"
 
 namespace {
 
