@@ -124,26 +124,6 @@ void write_pass(ByteSink& out, const PassTrace& pass, PassKind kind,
   write_line(out, settled_words(language, pass.settled_after));
 }
 
-std::string digits_of(const Grid& grid) {
-  std::string digits;
-  for (const auto& row : grid) {
-    for (const std::int32_t value : row) digits += static_cast<char>('0' + value);
-  }
-  return digits;
-}
-
-const char* pass_name(PassKind kind) {
-  switch (kind) {
-    case PassKind::kLarger:
-      return "larger";
-    case PassKind::kSmaller:
-      return "smaller";
-    case PassKind::kDeterministic:
-      break;
-  }
-  return "deterministic";
-}
-
 const TrialOutcome* outcome_of(const ScheduleTrace& trace, PassKind kind) {
   switch (kind) {
     case PassKind::kLarger:
@@ -192,7 +172,7 @@ void write_json_pass(ByteSink& out, const PassTrace& pass, PassKind kind,
     nlohmann::ordered_json object;
     object["pass"] = pass_name(kind);
     object["sweep"] = s + 1;
-    object["grid"] = digits_of(sweep.grid);
+    object["grid"] = grid_digits(sweep.grid);
     object["placed"] = placed;
     object["removed"] = sweep.removed;
     object["no_candidate"] = no_candidate;
@@ -246,9 +226,9 @@ void write_json_trace(ByteSink& out, const ScheduleTrace& trace, const Grid& det
     write_json_line(out, trial);
   }
   nlohmann::ordered_json results;
-  results["deterministic"] = digits_of(deterministic);
+  results["deterministic"] = grid_digits(deterministic);
   if (random != nullptr) {
-    results["random"] = digits_of(*random);
+    results["random"] = grid_digits(*random);
   } else {
     results["random"] = nullptr;
   }

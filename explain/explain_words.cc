@@ -207,3 +207,23 @@ std::string legend_words(Language language) {
   return zh(language) ? "[ ] 里是这一轮新填的数字，. 是空格"
                       : "[ ] marks the digits this sweep placed, . an empty cell";
 }
+
+const char* pass_name(PassKind pass) {
+  switch (pass) {
+    case PassKind::kLarger:
+      return "larger";
+    case PassKind::kSmaller:
+      return "smaller";
+    case PassKind::kDeterministic:
+      break;
+  }
+  return "deterministic";
+}
+
+std::string grid_digits(const Grid& grid) {
+  std::string digits;
+  for (const auto& row : grid) {
+    for (const std::int32_t value : row) digits += static_cast<char>('0' + value);
+  }
+  return digits;
+}

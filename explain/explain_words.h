@@ -1,5 +1,6 @@
 // The trace of the schedule in words, in Chinese (the program's own language) or in English:
-// the sentences sudoku-explain prints and the web page shows. UTF-8 strings, no I/O.
+// the sentences sudoku-explain prints and the web page shows, and the names their JSON shares.
+// UTF-8 strings, no I/O.
 #ifndef SUDOKU_EXPLAIN_EXPLAIN_WORDS_H_
 #define SUDOKU_EXPLAIN_EXPLAIN_WORDS_H_
 
@@ -44,5 +45,10 @@ std::string outcome_words(Language language, PassKind pass, const TrialTrace& tr
 
 // What marks a highlighted digit when there is no colour: "[5]".
 std::string legend_words(Language language);
+
+// The names that the explain program's JSON and the page's share: a pass as "deterministic",
+// "larger" or "smaller", and a grid as 81 digits, row-major, '0' for an empty cell.
+const char* pass_name(PassKind pass);
+std::string grid_digits(const Grid& grid);
 
 #endif  // SUDOKU_EXPLAIN_EXPLAIN_WORDS_H_

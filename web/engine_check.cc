@@ -8,6 +8,7 @@
 #include "engine/board.h"
 #include "reference/reference_engine.h"
 #include "reference/reference_schedule.h"
+#include "web/kept_puzzles.h"
 
 namespace {
 
@@ -71,14 +72,7 @@ Grid with_repeated_digit(const Grid& puzzle) {
 extern "C" {
 
 // Keeps `count` puzzles given as 81 digits each, one after another, '0' for an empty cell.
-void check_load(const char* digits, int count) {
-  puzzles.assign(static_cast<std::size_t>(count), Grid{});
-  for (std::size_t p = 0; p < puzzles.size(); ++p) {
-    for (int cell = 0; cell < kUnitSize * kUnitSize; ++cell) {
-      puzzles[p][cell / kUnitSize][cell % kUnitSize] = digits[p * 81 + cell] - '0';
-    }
-  }
-}
+void check_load(const char* digits, int count) { keep_puzzles(digits, count, puzzles); }
 
 // The index of the first kept puzzle on which the engine and the transcription differ, as given
 // or with a repeated digit, or -1 when they agree on all of them.

@@ -17,31 +17,10 @@ namespace {
 
 using nlohmann::json;
 
-// A grid as 81 digits, row-major, '0' for an empty cell.
-std::string grid_digits(const Grid& grid) {
-  std::string digits;
-  for (const auto& row : grid) {
-    for (const std::int32_t value : row) digits += static_cast<char>('0' + value);
-  }
-  return digits;
-}
-
 // The same words in both languages.
 template <typename Words>
 json both(Words words) {
   return {{"zh", words(Language::kChinese)}, {"en", words(Language::kEnglish)}};
-}
-
-const char* pass_name(PassKind pass) {
-  switch (pass) {
-    case PassKind::kDeterministic:
-      return "deterministic";
-    case PassKind::kLarger:
-      return "larger";
-    case PassKind::kSmaller:
-      break;
-  }
-  return "smaller";
 }
 
 // One sweep, with rows and columns counted from 1 as the explain program counts them.

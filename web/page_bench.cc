@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/schedule.h"
+#include "web/kept_puzzles.h"
 
 namespace {
 
@@ -14,14 +15,7 @@ std::vector<Grid> puzzles;
 extern "C" {
 
 // Keeps `count` puzzles given as 81 digits each, one after another, '0' for an empty cell.
-void page_bench_load(const char* digits, int count) {
-  puzzles.assign(static_cast<std::size_t>(count), Grid{});
-  for (std::size_t p = 0; p < puzzles.size(); ++p) {
-    for (int cell = 0; cell < kUnitSize * kUnitSize; ++cell) {
-      puzzles[p][cell / kUnitSize][cell % kUnitSize] = digits[p * 81 + cell] - '0';
-    }
-  }
-}
+void page_bench_load(const char* digits, int count) { keep_puzzles(digits, count, puzzles); }
 
 // Runs the schedule on every kept puzzle and returns how many had a random result, so that the
 // work cannot be left out.
