@@ -283,7 +283,7 @@ void Run::read_input(const std::string& name) {
         line_number += lines;
       }
       // What is left holds no line end, but for a CR at its end that may become one.
-      searched = pending.empty() || pending.back() != '\r' ? pending.size() : pending.size() - 1;
+      searched = searched_length(pending);
       if (pending.size() < options_.chunk_bytes) break;
       // One line longer than a chunk: taken on its own, piece by piece.
       const AfterLongLine after =
@@ -337,8 +337,7 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
     take(split.line);
     if (split.end_length > 0) {
       const std::size_t end = split.line.size() + split.end_length;
-      lf_may_follow =
-          split.end_length == 1 && piece[split.line.size()] == '\r' && end == piece.size();
+      lf_may_follow = may_continue_line_end(piece, split);
       pending.assign(piece.substr(end));
       break;
     }

@@ -27,6 +27,14 @@ std::size_t whole_lines_length(std::string_view bytes, std::size_t searched) {
   return last == std::string_view::npos ? 0 : searched + last + 1;
 }
 
+std::size_t searched_length(std::string_view bytes) {
+  return bytes.empty() || bytes.back() != '\r' ? bytes.size() : bytes.size() - 1;
+}
+
+bool may_continue_line_end(std::string_view bytes, const SplitLine& split) {
+  return split.end_length == 1 && split.line.size() + 1 == bytes.size() && bytes.back() == '\r';
+}
+
 std::uint64_t count_lines(std::string_view bytes) {
   auto lines = static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
   for (std::size_t at = bytes.find('\r'); at != std::string_view::npos;

@@ -21,6 +21,15 @@ SplitLine split_line(std::string_view bytes);
 // are known to hold no line end, and are not searched again.
 std::size_t whole_lines_length(std::string_view bytes, std::size_t searched = 0);
 
+// How many bytes at the front of `bytes`, which holds no whole line end, are sure to hold none
+// when more bytes are added: all of them, but for a CR at the very end, which may be the start of
+// a CR LF. What whole_lines_length may skip at its next call.
+std::size_t searched_length(std::string_view bytes);
+
+// Whether the line end of `split`, cut from the front of `bytes`, is a CR that is the last byte of
+// `bytes`: an LF that comes first in the next bytes then belongs to it.
+bool may_continue_line_end(std::string_view bytes, const SplitLine& split);
+
 // How many lines `bytes` holds, which ends where a line ends: its LFs, and its CRs without an
 // LF after them.
 std::uint64_t count_lines(std::string_view bytes);

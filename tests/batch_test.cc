@@ -217,6 +217,28 @@ TEST(Batch, WholeLinesEndBeforeACrThatMayBeHalfALineEnd) {
     EXPECT_EQ(whole, c.whole) << testing::PrintToString(c.bytes);
     EXPECT_EQ(count_lines(std::string_view(c.bytes).substr(0, whole)), c.lines)
         << testing::PrintToString(c.bytes);
+    // What is left, once more bytes come, is searched again only where a line end may begin.
+    const std::string rest = c.bytes.substr(whole);
+    for (const std::string more : {"\n", "x\n", "\r", "x"}) {
+      EXPECT_EQ(whole_lines_length(rest + more, searched_length(rest)),
+                whole_lines_length(rest + more))
+          << testing::PrintToString(rest) << " + " << testing::PrintToString(more);
+    }
+  }
+}
+
+// A line cut off at a CR that ends what was read may still get its LF from the next read.
+TEST(Batch, OnlyACrEndingTheBytesMayBeHalfALineEnd) {
+  const struct {
+    std::string bytes;
+    bool may_continue;
+  } cases[] = {
+      {"abc\r", true},   {"\r", true},   {"abc\r\n", false}, {"abc\n", false},
+      {"abc\rd", false}, {"abc", false}, {"a\r\r", false},   {"a\n\r", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(may_continue_line_end(c.bytes, split_line(c.bytes)), c.may_continue)
+        << testing::PrintToString(c.bytes);
   }
 }
 
