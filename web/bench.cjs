@@ -3,22 +3,16 @@
 // in rounds, and the median of the rounds reported.
 // Usage: node bench.cjs ENGINE_JS PUZZLE_FILE [ROUNDS]
 'use strict';
-const fs = require('node:fs');
 const path = require('node:path');
+const { puzzleTokens, handPuzzles } = require('./puzzle_file.cjs');
 
 const [engineFile, puzzleFile, roundsText] = process.argv.slice(2);
 const rounds = Number(roundsText || 9);
 const createSudokuEngine = require(path.resolve(engineFile));
 
 createSudokuEngine().then((engine) => {
-  const puzzles = fs.readFileSync(puzzleFile, 'utf8').split('\n')
-    .map((line) => line.split(/\s+/)[0]).filter((token) => token.length === 81)
-    .map((token) => token.replace(/\./g, '0'));
-  const digits = puzzles.join('');
-  const at = engine._malloc(digits.length + 1);
-  engine.stringToUTF8(digits, at, digits.length + 1);
-  engine._page_bench_load(at, puzzles.length);
-  engine._free(at);
+  const puzzles = puzzleTokens(puzzleFile);
+  handPuzzles(engine, engine._page_bench_load, puzzles);
   engine._page_bench_run();  // warm-up: the module is compiled by tiers on its first runs
   const perPuzzle = [];
   for (let r = 0; r < rounds; ++r) {

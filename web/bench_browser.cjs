@@ -2,16 +2,14 @@
 // once more inside the page in headless Chromium, times the schedule per puzzle.
 // Usage: node bench_browser.cjs PAGE PUZZLE_FILE [ROUNDS]   (NODE_PATH holding playwright-core)
 'use strict';
-const fs = require('node:fs');
+const { puzzleTokens } = require('./puzzle_file.cjs');
 const browser = require('./tests/browser.cjs');
 
 const [pagePath, puzzleFile, roundsText] = process.argv.slice(2);
 const rounds = Number(roundsText || 9);
 
 (async () => {
-  const digits = fs.readFileSync(puzzleFile, 'utf8').split('\n')
-    .map((line) => line.split(/\s+/)[0]).filter((token) => token.length === 81)
-    .map((token) => token.replace(/\./g, '0')).join('');
+  const digits = puzzleTokens(puzzleFile).join('');
   const chromium = await browser.launch();
   const session = await browser.new_page(chromium, pagePath);
   await browser.open(session);

@@ -4,8 +4,8 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const fs = require('node:fs');
 const path = require('node:path');
+const { puzzleTokens } = require('../puzzle_file.cjs');
 const { execFileSync } = require('node:child_process');
 const browser = require('./browser.cjs');
 
@@ -17,8 +17,7 @@ function sample() {
   const files = ['diabolical.txt', 'eased.txt'];
   const lines = [];
   for (const file of files) {
-    const all = fs.readFileSync(path.join(puzzlesDir, file), 'utf8').split('\n')
-      .map((line) => line.split(/\s+/)[0]).filter((token) => token.length === 81);
+    const all = puzzleTokens(path.join(puzzlesDir, file));
     const wanted = Math.ceil(count / files.length);
     const stride = Math.max(1, Math.floor(all.length / wanted));
     for (let i = 0; i < all.length && lines.length < count && i / stride < wanted; i += stride) {

@@ -4,8 +4,8 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const fs = require('node:fs');
 const path = require('node:path');
+const { puzzleTokens } = require('../puzzle_file.cjs');
 const { spawnSync } = require('node:child_process');
 const browser = require('./browser.cjs');
 
@@ -22,8 +22,7 @@ const kBoards = {
 function sample() {
   const boards = Object.entries(kBoards);
   for (const file of ['diabolical.txt', 'eased.txt']) {
-    const lines = fs.readFileSync(path.join(puzzlesDir, file), 'utf8').split('\n')
-      .map((line) => line.split(/\s+/)[0]).filter((token) => token.length === 81);
+    const lines = puzzleTokens(path.join(puzzlesDir, file));
     const stride = Math.floor(lines.length / 15);
     for (let i = 0; i < 15; ++i) boards.push([`${file} line ${i * stride + 1}`, lines[i * stride]]);
   }
