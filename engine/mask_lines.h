@@ -225,7 +225,7 @@ inline Lanes broadcast_lanes(std::uint16_t value) {
   const __m128i both[2] = {half, half};
   std::memcpy(&lanes, both, sizeof lanes);
 #elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
-  const v128_t half = wasm_i16x8_splat(value);
+  const v128_t half = wasm_u16x8_splat(value);
   const v128_t both[2] = {half, half};
   std::memcpy(&lanes, both, sizeof lanes);
 #else
