@@ -1,7 +1,7 @@
 // The lanes the sweep computes with. With GCC or Clang they are the compilers' vector
-// extensions, lowered to SSE2 or AVX2 on x86-64; elsewhere, or built with SUDOKU_SIMD=0, they
-// are plain arrays with the same operators, in standard C++ only. Lane moves are named helpers
-// here, so that the sweep reads the same in both.
+// extensions, lowered to SSE2 or AVX2 on x86-64 and to WebAssembly SIMD in the page; elsewhere, or
+// built with SUDOKU_SIMD=0, they are plain arrays with the same operators, in standard C++ only.
+// Lane moves are named helpers here, so that the sweep reads the same in both.
 #ifndef SUDOKU_ENGINE_LANES_H_
 #define SUDOKU_ENGINE_LANES_H_
 
