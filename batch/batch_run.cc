@@ -39,11 +39,21 @@ constexpr auto kProgressEvery = std::chrono::milliseconds(250);
 struct Chunk {
   std::string bytes;
   const std::string* display_name = nullptr;  // the input's, for the messages
-  std::uint64_t first_line_number = 0;
+  bool starts_input = false;                  // whether its first line is the input's first
   LinesResult result;
   bool done = false;
   bool out_of_memory = false;  // the worker ran out of memory on it
 };
+
+// The number a worker gives a chunk's first line. Only the writing thread knows the true one,
+// from the lines written before it, so the reading thread need not count lines: it shifts the
+// numbers in the messages when it writes them. Any number but 1 serves for a chunk in the middle
+// of an input, as line 1 alone is read differently.
+std::uint64_t provisional_first_line(const Chunk& chunk) { return chunk.starts_input ? 1 : 2; }
+
+void solve(Chunk& chunk) {
+  process_lines(chunk.bytes, provisional_first_line(chunk), chunk.result);
+}
 
 // A worker needs little stack: one puzzle's boards at a time, well under 64 KiB (whole corpora
 // run the same under `ulimit -s 16`). The usual default, the stack limit of often 8 MiB, would
@@ -137,7 +147,7 @@ class Workers {
       }
       bool out_of_memory = false;
       try {
-        process_lines(chunk->bytes, chunk->first_line_number, chunk->result);
+        solve(*chunk);
       } catch (const std::bad_alloc&) {
         out_of_memory = true;  // left to the thread that writes, in input order
       }
@@ -173,7 +183,7 @@ class Run {
   AfterLongLine read_long_line(BatchInput& input, std::string& pending,
                                const std::string& display_name, std::uint64_t line_number,
                                bool& paused, bool& lf_may_follow);
-  void submit(std::string bytes, const std::string& display_name, std::uint64_t first_line_number);
+  void submit(std::string bytes, const std::string& display_name, bool starts_input);
   void write_finished(bool wait_for_all);
   void write_out(std::string_view bytes);
   void write_problems(const std::string& display_name, const std::vector<LineProblem>& problems);
@@ -196,7 +206,8 @@ class Run {
   Clock::time_point start_ = Clock::now();
   Clock::time_point last_progress_ = start_;
   std::uint64_t bytes_read_ = 0;
-  std::int64_t total_bytes_ = -1;  // of all inputs, when known
+  std::uint64_t next_line_number_ = 1;  // of the line after those written, in its input
+  std::int64_t total_bytes_ = -1;       // of all inputs, when known
   std::size_t progress_width_ = 0;
 };
 
@@ -250,45 +261,58 @@ void Run::read_input(const std::string& name) {
     report_input_error(display_name, error);
     return;
   }
-  std::string pending;  // read, not handed on yet; starts at the start of a line
+  // Read, not handed on yet; starts at the start of a line. Reads go straight into it, and its
+  // whole lines are handed on as they stand, so that a byte is copied once after the system's
+  // read however many threads there are.
+  std::string pending;
+  pending.reserve(options_.chunk_bytes + kReadBlock);
   // How much of `pending` is known to hold no line end, so that a line that comes a few bytes
   // at a time is not searched again from its end for every read.
   std::size_t searched = 0;
-  std::uint64_t line_number = 1;
+  bool at_start = true;        // nothing of this input is handed on yet
   bool lf_may_follow = false;  // a line read piece by piece ended in a CR that ended its read
   bool ended = false;
   while (!ended && !output_failed_) {
-    const long count = input->read(block_.data(), block_.size());
+    const std::size_t before = pending.size();
+    pending.resize(before + kReadBlock);
+    const long count = input->read(pending.data() + before, kReadBlock);
+    pending.resize(before + static_cast<std::size_t>(std::max(count, 0L)));
     if (count < 0) {
-      if (!pending.empty()) submit(std::move(pending), display_name, line_number);
+      if (!pending.empty()) submit(std::move(pending), display_name, at_start);
       write_finished(true);
       report_input_error(display_name, input->error());
       return;
     }
     if (count == 0) break;
     bytes_read_ += static_cast<std::uint64_t>(count);
-    std::string_view piece(block_.data(), static_cast<std::size_t>(count));
-    if (lf_may_follow && piece.front() == '\n') piece.remove_prefix(1);
+    if (lf_may_follow && pending[before] == '\n') pending.erase(before, 1);
     lf_may_follow = false;
-    pending.append(piece);
     // A read that gives less than it could means that the input pauses (a pipe, a terminal):
     // the whole lines so far are solved and written before the next read waits.
-    bool paused = static_cast<std::size_t>(count) < block_.size();
+    bool paused = static_cast<std::size_t>(count) < kReadBlock;
     while (paused || pending.size() >= options_.chunk_bytes) {
       const std::size_t whole = whole_lines_length(pending, searched);
       if (whole > 0) {
-        const std::uint64_t lines = count_lines(std::string_view(pending).substr(0, whole));
-        submit(pending.substr(0, whole), display_name, line_number);
-        pending.erase(0, whole);
-        line_number += lines;
+        std::string rest;
+        rest.reserve(options_.chunk_bytes + kReadBlock);
+        rest.assign(pending, whole);
+        pending.resize(whole);
+        submit(std::move(pending), display_name, at_start);
+        pending = std::move(rest);
+        at_start = false;
       }
       // What is left holds no line end, but for a CR at its end that may become one.
       searched = searched_length(pending);
       if (pending.size() < options_.chunk_bytes) break;
-      // One line longer than a chunk: taken on its own, piece by piece.
+      // One line longer than a chunk: taken on its own, piece by piece, once everything before
+      // it is out, since a comment goes out as it comes.
+      write_finished(true);
+      if (output_failed_) return;
+      const std::uint64_t line_number = at_start ? 1 : next_line_number_;
       const AfterLongLine after =
           read_long_line(*input, pending, display_name, line_number, paused, lf_may_follow);
-      ++line_number;
+      next_line_number_ = line_number + 1;
+      at_start = false;
       searched = 0;
       if (after == AfterLongLine::kStopped) return;
       if (after == AfterLongLine::kInputEnded) {
@@ -298,13 +322,12 @@ void Run::read_input(const std::string& name) {
     }
     if (paused && !input->ready()) write_finished(true);
   }
-  if (!pending.empty()) submit(std::move(pending), display_name, line_number);
+  if (!pending.empty()) submit(std::move(pending), display_name, at_start);
 }
 
 Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
                                        const std::string& display_name, std::uint64_t line_number,
                                        bool& paused, bool& lf_may_follow) {
-  write_finished(true);  // everything before it is out, since a comment goes out as it comes
   LineScanner scanner(line_number == 1);
   std::string held;      // the line so far, while it may still be copied through
   bool copying = false;  // a comment, written out as it comes
@@ -367,14 +390,13 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
   return output_failed_ ? AfterLongLine::kStopped : after;
 }
 
-void Run::submit(std::string bytes, const std::string& display_name,
-                 std::uint64_t first_line_number) {
+void Run::submit(std::string bytes, const std::string& display_name, bool starts_input) {
   auto chunk = std::make_unique<Chunk>();
   chunk->bytes = std::move(bytes);
   chunk->display_name = &display_name;
-  chunk->first_line_number = first_line_number;
+  chunk->starts_input = starts_input;
   if (workers_ == nullptr) {
-    process_lines(chunk->bytes, chunk->first_line_number, chunk->result);
+    solve(*chunk);
     chunk->done = true;
     in_flight_.push_back(std::move(chunk));
     write_finished(false);
@@ -401,12 +423,16 @@ void Run::write_finished(bool wait_for_all) {
         return;
       }
     }
+    if (front.starts_input) next_line_number_ = 1;
     if (front.out_of_memory) {
       // Solved again here, where the memory the others hold may have been given back; if it
       // runs out here too, the run ends.
       front.result = LinesResult();
-      process_lines(front.bytes, front.first_line_number, front.result);
+      solve(front);
     }
+    const std::uint64_t shift = next_line_number_ - provisional_first_line(front);
+    for (LineProblem& problem : front.result.problems) problem.line_number += shift;
+    next_line_number_ += front.result.stats.lines;
     write_out(front.result.out);
     write_problems(*front.display_name, front.result.problems);
     stats_.add(front.result.stats);
