@@ -168,6 +168,28 @@ class Workers {
   std::vector<std::thread> threads_;
 };
 
+// Buffers of chunks written out, kept for the chunks to come: a fresh buffer costs the system a
+// page fault for every page that is first written, which on all cores took more time than
+// reading the input. No more are kept than chunks are in flight, so memory stays bounded.
+class Spares {
+ public:
+  // An empty string, with the room of a buffer given back if there is one.
+  std::string take() {
+    if (strings_.empty()) return std::string();
+    std::string taken = std::move(strings_.back());
+    strings_.pop_back();
+    return taken;
+  }
+  void give(std::string&& string, std::size_t most) {
+    if (strings_.size() >= most) return;
+    string.clear();
+    strings_.push_back(std::move(string));
+  }
+
+ private:
+  std::vector<std::string> strings_;
+};
+
 class Run {
  public:
   Run(const BatchOptions& options, BatchOpener& opener, ByteSink& out, ByteSink& err)
@@ -185,6 +207,8 @@ class Run {
                                bool& paused, bool& lf_may_follow);
   void submit(std::string bytes, const std::string& display_name, bool starts_input);
   void write_finished(bool wait_for_all);
+  // Enough chunks ahead to keep every worker busy, and no more, so that memory stays bounded.
+  std::size_t most_in_flight() const { return workers_ == nullptr ? 0 : 2 * workers_->count() + 1; }
   void write_out(std::string_view bytes);
   void write_problems(const std::string& display_name, const std::vector<LineProblem>& problems);
   void write_messages(std::string_view messages);
@@ -197,6 +221,8 @@ class Run {
   ByteSink& out_;
   ByteSink& err_;
   std::deque<std::unique_ptr<Chunk>> in_flight_;  // in input order
+  Spares spare_bytes_;                            // for chunks' bytes
+  Spares spare_results_;                          // for their results
   std::deque<std::string> display_names_;         // of the inputs, kept once for their chunks
   std::unique_ptr<Workers> workers_;              // none for a single job
   std::string block_ = std::string(kReadBlock, '\0');
@@ -264,7 +290,7 @@ void Run::read_input(const std::string& name) {
   // Read, not handed on yet; starts at the start of a line. Reads go straight into it, and its
   // whole lines are handed on as they stand, so that a byte is copied once after the system's
   // read however many threads there are.
-  std::string pending;
+  std::string pending = spare_bytes_.take();
   pending.reserve(options_.chunk_bytes + kReadBlock);
   // How much of `pending` is known to hold no line end, so that a line that comes a few bytes
   // at a time is not searched again from its end for every read.
@@ -293,7 +319,7 @@ void Run::read_input(const std::string& name) {
     while (paused || pending.size() >= options_.chunk_bytes) {
       const std::size_t whole = whole_lines_length(pending, searched);
       if (whole > 0) {
-        std::string rest;
+        std::string rest = spare_bytes_.take();
         rest.reserve(options_.chunk_bytes + kReadBlock);
         rest.assign(pending, whole);
         pending.resize(whole);
@@ -395,6 +421,7 @@ void Run::submit(std::string bytes, const std::string& display_name, bool starts
   chunk->bytes = std::move(bytes);
   chunk->display_name = &display_name;
   chunk->starts_input = starts_input;
+  chunk->result.out = spare_results_.take();
   if (workers_ == nullptr) {
     solve(*chunk);
     chunk->done = true;
@@ -405,9 +432,7 @@ void Run::submit(std::string bytes, const std::string& display_name, bool starts
   workers_->submit(*chunk);
   in_flight_.push_back(std::move(chunk));
   write_finished(false);
-  // Enough chunks ahead to keep every worker busy, and no more, so that memory stays bounded.
-  const std::size_t most = 2 * workers_->count() + 1;
-  while (in_flight_.size() > most && !output_failed_) {
+  while (in_flight_.size() > most_in_flight() && !output_failed_) {
     workers_->wait(*in_flight_.front());
     write_finished(false);
   }
@@ -436,6 +461,9 @@ void Run::write_finished(bool wait_for_all) {
     write_out(front.result.out);
     write_problems(*front.display_name, front.result.problems);
     stats_.add(front.result.stats);
+    const std::size_t kept = most_in_flight() + 1;
+    spare_bytes_.give(std::move(front.bytes), kept);
+    spare_results_.give(std::move(front.result.out), kept);
     in_flight_.pop_front();
     show_progress(false);
   }
