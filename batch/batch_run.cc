@@ -207,8 +207,10 @@ class Run {
                                bool& paused, bool& lf_may_follow);
   void submit(std::string bytes, const std::string& display_name, bool starts_input);
   void write_finished(bool wait_for_all);
-  // Enough chunks ahead to keep every worker busy, and no more, so that memory stays bounded.
-  std::size_t most_in_flight() const { return workers_ == nullptr ? 0 : 2 * workers_->count() + 1; }
+  // Enough chunks ahead to keep every worker busy, and no more, so that memory stays bounded:
+  // four a worker, so that the others go on while the oldest chunk waits for a worker that the
+  // system has set aside for a while.
+  std::size_t most_in_flight() const { return workers_ == nullptr ? 0 : 4 * workers_->count() + 1; }
   void write_out(std::string_view bytes);
   void write_problems(const std::string& display_name, const std::vector<LineProblem>& problems);
   void write_messages(std::string_view messages);
