@@ -54,7 +54,7 @@ void append_problem_message(std::string_view display_name, const LineProblem& pr
 void LineScanner::feed(std::string_view bytes) {
   for (const char ch : bytes) {
     if (state_ == State::kComment) break;
-    if (state_ == State::kAfterToken && (!first_line_ || digit_seen_)) break;
+    if (state_ == State::kAfterToken && (!opens_input_ || digit_seen_)) break;
     const auto byte = static_cast<unsigned char>(ch);
     ++bytes_;
     if (held_count_ == 0) {
@@ -148,14 +148,14 @@ void LineScanner::take(int character, unsigned char byte) {
 bool LineScanner::may_be_copied() const {
   if (state_ == State::kComment) return true;
   if (bytes_ > kLongestCopyDecision) return false;
-  return state_ == State::kLeading || (first_line_ && !digit_seen_);
+  return state_ == State::kLeading || (opens_input_ && !digit_seen_);
 }
 
 LineKind LineScanner::kind() const {
   if (state_ == State::kComment) return LineKind::kCopy;
   if (state_ == State::kLeading) return LineKind::kBlank;
   if (token_length_ == kCellCount && bad_byte_ < 0) return LineKind::kPuzzle;
-  if (first_line_ && !digit_seen_ && bytes_ <= kLongestCopyDecision) return LineKind::kCopy;
+  if (opens_input_ && !digit_seen_ && bytes_ <= kLongestCopyDecision) return LineKind::kCopy;
   return LineKind::kNoPuzzle;
 }
 

@@ -33,8 +33,8 @@ constexpr std::size_t kLongestCopyDecision = 4096;
 
 class LineScanner {
  public:
-  // `first_line`: the line is the first of its input, where a line without a digit is a header.
-  explicit LineScanner(bool first_line) : first_line_(first_line) {}
+  // `opens_input`: the line is the first of its input, where a line without a digit is a header.
+  explicit LineScanner(bool opens_input) : opens_input_(opens_input) {}
 
   // The next bytes of the line, without its line end.
   void feed(std::string_view bytes);
@@ -62,7 +62,7 @@ class LineScanner {
 
   void take(int character, unsigned char byte);
 
-  bool first_line_;
+  bool opens_input_;
   State state_ = State::kLeading;
   std::size_t bytes_ = 0;
   bool digit_seen_ = false;

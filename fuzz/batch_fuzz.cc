@@ -82,7 +82,7 @@ bool is_cell(char ch) { return ch == '.' || (ch >= '0' && ch <= '9'); }
 // What a line is to hold: its kind, and for a puzzle the cells of its first token.
 enum class Expected { kBlank, kCopy, kPuzzle, kNoPuzzle };
 
-Expected expected_kind(std::string_view line, bool first_line, std::string& cells) {
+Expected expected_kind(std::string_view line, bool opens_input, std::string& cells) {
   std::size_t at = 0;
   Character c{};
   while (at < line.size() && (c = character_at(line, at)).ch == ' ') at += c.length;
@@ -97,7 +97,7 @@ Expected expected_kind(std::string_view line, bool first_line, std::string& cell
     at += c.length;
   }
   if (all_cells && cells.size() == 81) return Expected::kPuzzle;
-  if (first_line && line.size() <= 4096) {
+  if (opens_input && line.size() <= 4096) {
     bool digit = false;
     for (std::size_t i = 0; i < line.size() && !digit; i += c.length) {
       c = character_at(line, i);
