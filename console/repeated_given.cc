@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kBoxSize = 3;
 
-RepeatedGiven repeat(UnitKind unit, int index, std::int32_t digit) {
+RepeatedGiven repeat(RepeatUnit unit, int index, std::int32_t digit) {
   return {true, unit, index + 1, digit};
 }
 
@@ -19,7 +19,7 @@ RepeatedGiven find_repeated_given(const Grid& grid) {
     for (int c = 0; c < kUnitSize; ++c) {
       for (int k = 0; k < c; ++k) {
         if (grid[r][c] != 0 && grid[r][k] == grid[r][c])
-          return repeat(UnitKind::kRow, r, grid[r][c]);
+          return repeat(RepeatUnit::kRow, r, grid[r][c]);
       }
     }
   }
@@ -27,7 +27,7 @@ RepeatedGiven find_repeated_given(const Grid& grid) {
     for (int r = 0; r < kUnitSize; ++r) {
       for (int k = 0; k < r; ++k) {
         if (grid[r][c] != 0 && grid[k][c] == grid[r][c]) {
-          return repeat(UnitKind::kColumn, c, grid[r][c]);
+          return repeat(RepeatUnit::kColumn, c, grid[r][c]);
         }
       }
     }
@@ -40,7 +40,7 @@ RepeatedGiven find_repeated_given(const Grid& grid) {
       for (int k = 0; k < before; ++k) {
         const std::int32_t other = grid[top + k / kBoxSize][left + k % kBoxSize];
         if (grid[r][c] != 0 && other == grid[r][c]) {
-          return repeat(UnitKind::kBox, (r / kBoxSize) * kBoxSize + c / kBoxSize, grid[r][c]);
+          return repeat(RepeatUnit::kBox, (r / kBoxSize) * kBoxSize + c / kBoxSize, grid[r][c]);
         }
       }
     }
@@ -52,13 +52,13 @@ std::string repeated_given_warning(const RepeatedGiven& repeat, TextLanguage lan
   const bool english = language == TextLanguage::kEnglish;
   const char* message = "";
   switch (repeat.unit) {
-    case UnitKind::kRow:
+    case RepeatUnit::kRow:
       message = english ? kEnglishRepeatedInRowWarning : kRepeatedInRowWarning;
       break;
-    case UnitKind::kColumn:
+    case RepeatUnit::kColumn:
       message = english ? kEnglishRepeatedInColumnWarning : kRepeatedInColumnWarning;
       break;
-    case UnitKind::kBox:
+    case RepeatUnit::kBox:
       message = english ? kEnglishRepeatedInBoxWarning : kRepeatedInBoxWarning;
       break;
   }

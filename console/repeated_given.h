@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "console/schedule_trace.h"
 #include "console/text_language.h"
 #include "engine/board.h"
 
-enum class UnitKind { kRow, kColumn, kBox };
-
 struct RepeatedGiven {
   bool found = false;
-  UnitKind unit = UnitKind::kRow;
+  RepeatUnit unit = RepeatUnit::kRow;
   int unit_number = 0;  // counted from 1; boxes row-major
   std::int32_t digit = 0;
 };
