@@ -175,7 +175,7 @@ class Spares {
  public:
   // An empty string, with the room of a buffer given back if there is one.
   std::string take() {
-    if (strings_.empty()) return std::string();
+    if (strings_.empty()) return {};
     std::string taken = std::move(strings_.back());
     strings_.pop_back();
     return taken;
