@@ -391,6 +391,35 @@ TEST(Batch, SameOutputForEveryNumberOfThreads) {
   }
 }
 
+// The messages name each line by its number in its own input, counted by hand here: in later
+// chunks, after a line longer than a chunk, and from 1 again in the next input.
+TEST(Batch, MessagesNameTheLineInItsOwnInput) {
+  std::string first;
+  for (int i = 0; i < 40; ++i) first += kPuzzle + "\n";                   // lines 1 to 40
+  first += "x\n";                                                         // 41
+  first += std::string(3000, '1') + "\r\n";                               // 42, longer than a chunk
+  for (int i = 0; i < 10; ++i) first += kPuzzle + "\r";                   // 43 to 52
+  first += "x\n";                                                         // 53
+  const std::string second = kPuzzle.substr(1) + "\n" + kPuzzle + "\nx";  // 1 to 3
+  StringOpener opener;
+  opener.files["a"] = first;
+  opener.files["b"] = second;
+  const std::string expected_err =
+      "a:41: character 1 of the puzzle, 'x', is not a digit or '.'\n"
+      "a:42: the puzzle has 3000 characters, not 81\n"
+      "a:53: character 1 of the puzzle, 'x', is not a digit or '.'\n"
+      "b:1: the puzzle has 80 characters, not 81\n"
+      "b:3: character 1 of the puzzle, 'x', is not a digit or '.'\n";
+  for (const unsigned jobs : {1U, 3U}) {
+    for (const std::size_t chunk : {std::size_t{300}, std::size_t{1} << 17}) {
+      const BatchResult run = run_on(opener, {"a", "b", "a"}, jobs, chunk);
+      EXPECT_EQ(run.err, expected_err + expected_err.substr(0, expected_err.find("b:1")))
+          << jobs << " jobs, chunks of " << chunk;
+      EXPECT_EQ(run.status, kBatchNoPuzzle);
+    }
+  }
+}
+
 // A line longer than a chunk is taken piece by piece, and gives what it gives in a chunk: a
 // comment is copied whole, a blank line is empty, a puzzle with a long tail is solved, a long
 // token is measured. Whether a line is copied is decided within its first 4096 bytes.
