@@ -4,48 +4,11 @@
 #include "console/message_template.h"
 #include "console/texts.h"
 
-namespace {
-
-constexpr int kBoxSize = 3;
-
-RepeatedGiven repeat(RepeatUnit unit, int index, std::int32_t digit) {
-  return {true, unit, index + 1, digit};
-}
-
-}  // namespace
-
 RepeatedGiven find_repeated_given(const Grid& grid) {
-  for (int r = 0; r < kUnitSize; ++r) {
-    for (int c = 0; c < kUnitSize; ++c) {
-      for (int k = 0; k < c; ++k) {
-        if (grid[r][c] != 0 && grid[r][k] == grid[r][c])
-          return repeat(RepeatUnit::kRow, r, grid[r][c]);
-      }
-    }
-  }
-  for (int c = 0; c < kUnitSize; ++c) {
-    for (int r = 0; r < kUnitSize; ++r) {
-      for (int k = 0; k < r; ++k) {
-        if (grid[r][c] != 0 && grid[k][c] == grid[r][c]) {
-          return repeat(RepeatUnit::kColumn, c, grid[r][c]);
-        }
-      }
-    }
-  }
-  for (int r = 0; r < kUnitSize; ++r) {
-    for (int c = 0; c < kUnitSize; ++c) {
-      const int top = r - r % kBoxSize;
-      const int left = c - c % kBoxSize;
-      const int before = (r - top) * kBoxSize + (c - left);
-      for (int k = 0; k < before; ++k) {
-        const std::int32_t other = grid[top + k / kBoxSize][left + k % kBoxSize];
-        if (grid[r][c] != 0 && other == grid[r][c]) {
-          return repeat(RepeatUnit::kBox, (r / kBoxSize) * kBoxSize + c / kBoxSize, grid[r][c]);
-        }
-      }
-    }
-  }
-  return {};
+  const TrialOutcome outcome = check_repeats(grid);
+  if (outcome.consistent) return {};
+  const RepeatedDigit& repeat = outcome.repeat;
+  return {true, repeat.unit, repeat.index + 1, repeat.digit};
 }
 
 std::string repeated_given_warning(const RepeatedGiven& repeat, TextLanguage language) {

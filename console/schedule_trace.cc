@@ -147,13 +147,23 @@ TrialOutcome check_repeats(const Grid& grid) {
         },
         outcome.repeat);
   }
-  for (int u = 0; u < kUnitSize && outcome.consistent; ++u) {
-    outcome.consistent = !find_repeat_in_unit(
-        grid, RepeatUnit::kBox, u,
-        [u](int k) {
-          return CellPosition{narrow((u / 3) * 3 + k / 3), narrow((u % 3) * 3 + k % 3)};
-        },
-        outcome.repeat);
+  // The boxes as the check scans them: every cell in row-major order of the grid, against the
+  // cells before it in its own box, so that a later box's repeat in an earlier row comes first.
+  for (int r = 0; r < kUnitSize && outcome.consistent; ++r) {
+    for (int c = 0; c < kUnitSize && outcome.consistent; ++c) {
+      const int box = (r / 3) * 3 + c / 3;
+      const int before = (r % 3) * 3 + c % 3;
+      const auto cell_of = [box](int k) {
+        return CellPosition{narrow((box / 3) * 3 + k / 3), narrow((box % 3) * 3 + k % 3)};
+      };
+      for (int k = 0; k < before && outcome.consistent; ++k) {
+        const CellPosition earlier = cell_of(k);
+        if (grid[r][c] == 0 || grid[earlier.row][earlier.column] != grid[r][c]) continue;
+        outcome.consistent = false;
+        outcome.repeat = {RepeatUnit::kBox, narrow(box), narrow(grid[r][c]), earlier,
+                          CellPosition{narrow(r), narrow(c)}};
+      }
+    }
   }
   return outcome;
 }

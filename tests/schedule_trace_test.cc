@@ -305,6 +305,22 @@ TEST(ScheduleTrace, TwoEqualGivensInARow) {
   EXPECT_EQ(trace.random, RandomBoard::kNone);
 }
 
+// The pair a trial names is the first the consistency check meets: boxes by their later cell,
+// row-major over the grid, so box 2's 6s (ending in row 2) come before box 1's 7s (row 3).
+TEST(ScheduleTrace, RepeatInBoxesIsTheFirstByItsLaterCell) {
+  const TrialOutcome outcome =
+      check_repeats(grid_from_rows({"7..6.....", "....6....", ".7.......", ".........", ".........",
+                                    ".........", ".........", ".........", "........."}));
+  ASSERT_FALSE(outcome.consistent);
+  EXPECT_EQ(outcome.repeat.unit, RepeatUnit::kBox);
+  EXPECT_EQ(outcome.repeat.index, 1);
+  EXPECT_EQ(outcome.repeat.digit, 6);
+  EXPECT_EQ(outcome.repeat.first.row, 0);
+  EXPECT_EQ(outcome.repeat.first.column, 3);
+  EXPECT_EQ(outcome.repeat.second.row, 1);
+  EXPECT_EQ(outcome.repeat.second.column, 4);
+}
+
 // A solved grid: sweep 1 only pins the cube, no cell has two candidates, and the trial board
 // repeats the deterministic grid as the random result.
 TEST(ScheduleTrace, SolvedPuzzleRepeatsItsGridAsTheRandomResult) {
