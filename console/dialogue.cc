@@ -11,22 +11,19 @@
 #include "console/schedule.h"
 #include "console/texts.h"
 
-namespace {
-
-// Says why standard output could not be written, where the sink knows.
-int report_output_failure(ByteSink& err, const ByteSink& out) {
+int report_output_failure(ByteSink& err, const ByteSink& out, TextLanguage language) {
+  const bool english = language == TextLanguage::kEnglish;
   if (out.error() == 0) {
-    write_line(err, kOutputFailedText);
+    write_line(err, english ? kEnglishOutputFailedText : kOutputFailedText);
   } else {
-    const std::string reason = reason_text(out.error());
+    const std::string reason = reason_text(out.error(), language);
     TemplateFields fields;
     fields.text = reason;
-    write_line(err, fill_template(kOutputFailedMessage, fields));
+    write_line(err,
+               fill_template(english ? kEnglishOutputFailedMessage : kOutputFailedMessage, fields));
   }
   return kExitOutputFailed;
 }
-
-}  // namespace
 
 void write_arguments_note(ByteSink& err, TextLanguage language) {
   write_line(err, language == TextLanguage::kEnglish ? kEnglishArgumentsNote : kArgumentsNote);

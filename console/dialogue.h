@@ -17,6 +17,11 @@ constexpr int kExitOutputFailed = 2;
 int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& main_cube,
                  Grid& main_grid, CandidateCube& trial_cube, Grid& trial_grid);
 
+// Says on `err` that standard output could not be written, and why where the sink knows;
+// returns kExitOutputFailed.
+int report_output_failure(ByteSink& err, const ByteSink& out,
+                          TextLanguage language = TextLanguage::kProgram);
+
 // The note for a user who gave arguments at a terminal: the program takes none and reads the
 // matrix from standard input.
 void write_arguments_note(ByteSink& err, TextLanguage language = TextLanguage::kProgram);

@@ -222,6 +222,9 @@ inline constexpr char kEnglishArgumentsNote[] =
     "note: the program takes no arguments and reads the matrix from standard input; see "
     "sudoku-explain --help and man sudoku";
 inline constexpr char kEnglishTruncatedText[] = "... (cut)";
+inline constexpr char kEnglishOutputFailedText[] = "output error: cannot write to standard output";
+inline constexpr char kEnglishOutputFailedMessage[] =
+    "output error: cannot write to standard output: %T";
 
 // "输出错误：无法写入标准输出" (output error: cannot write to standard output)
 inline constexpr char kOutputFailedText[] = SUDOKU_TEXT(

@@ -12,7 +12,7 @@
 #include <io.h>
 #endif
 
-#include "console/error_reasons.h"
+#include "console/dialogue.h"
 #include "console/fd_io.h"
 #include "console/matrix_input.h"
 #include "console/repeated_given.h"
@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kExitSuccess = 0;
-constexpr int kExitBadInput = 1;
 constexpr int kExitFailed = 2;  // output that could not be written, or a usage error
 
 constexpr char kUsageChinese[] =
@@ -183,15 +181,7 @@ TextLanguage text_language(Language language) {
 }
 
 int output_failed(ByteSink& err, const ByteSink& out, Language language) {
-  std::string message = language == Language::kChinese
-                            ? kOutputFailedText
-                            : "output error: cannot write to standard output";
-  if (out.error() != 0) {
-    message += language == Language::kChinese ? "：" : ": ";
-    message += reason_text(out.error(), text_language(language));
-  }
-  write_line(err, message);
-  return kExitFailed;
+  return report_output_failure(err, out, text_language(language));
 }
 
 // The whole run but for the console's start and end, returning the exit status.
