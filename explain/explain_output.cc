@@ -232,16 +232,11 @@ void write_json_trace(ByteSink& out, const ScheduleTrace& trace, const Grid& det
   } else {
     results["random"] = nullptr;
   }
-  switch (trace.random) {
-    case RandomBoard::kTrial:
-      results["random_pass"] = "larger";
-      break;
-    case RandomBoard::kMain:
-      results["random_pass"] = "smaller";
-      break;
-    case RandomBoard::kNone:
-      results["random_pass"] = nullptr;
-      break;
+  const char* random_pass = random_pass_name(trace.random);
+  if (random_pass != nullptr) {
+    results["random_pass"] = random_pass;
+  } else {
+    results["random_pass"] = nullptr;
   }
   write_json_line(out, results);
 }

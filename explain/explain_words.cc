@@ -220,6 +220,18 @@ const char* pass_name(PassKind pass) {
   return "deterministic";
 }
 
+const char* random_pass_name(RandomBoard random) {
+  switch (random) {
+    case RandomBoard::kTrial:
+      return pass_name(PassKind::kLarger);
+    case RandomBoard::kMain:
+      return pass_name(PassKind::kSmaller);
+    case RandomBoard::kNone:
+      break;
+  }
+  return nullptr;
+}
+
 std::string grid_digits(const Grid& grid) {
   std::string digits;
   for (const auto& row : grid) {

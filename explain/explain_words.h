@@ -47,8 +47,10 @@ std::string outcome_words(Language language, PassKind pass, const TrialTrace& tr
 std::string legend_words(Language language);
 
 // The names that the explain program's JSON and the page's share: a pass as "deterministic",
-// "larger" or "smaller", and a grid as 81 digits, row-major, '0' for an empty cell.
+// "larger" or "smaller"; the pass whose grid is the random result, or nullptr when there is
+// none; and a grid as 81 digits, row-major, '0' for an empty cell.
 const char* pass_name(PassKind pass);
+const char* random_pass_name(RandomBoard random);
 std::string grid_digits(const Grid& grid);
 
 #endif  // SUDOKU_EXPLAIN_EXPLAIN_WORDS_H_

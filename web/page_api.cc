@@ -80,13 +80,6 @@ std::string repeated_given_words(const Grid& puzzle, TextLanguage language) {
   return repeat.found ? repeated_given_warning(repeat, language) : std::string();
 }
 
-// The pass whose grid is the random result, or nullptr when there is none.
-const char* random_pass_name(RandomBoard random) {
-  if (random == RandomBoard::kTrial) return "larger";
-  if (random == RandomBoard::kMain) return "smaller";
-  return nullptr;
-}
-
 json trace_json(const ScheduleTrace& trace) {
   json out;
   json passes = json::array();
