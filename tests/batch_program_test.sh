@@ -241,15 +241,20 @@ if [ "$line_end" = CRLF ]; then
 else
   # Threads that cannot be started leave fewer workers, down to this thread alone. Root is
   # exempt from the process limit, so the run is an unprivileged user's.
+  # That user runs a copy of its own, since the build folder may be closed to others (a folder
+  # made by mktemp is), and is asked first whether it can, through prlimit as in the runs.
+  guest_batch="$work/guest/$(basename "$batch")"
   if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null 2>&1 || ! command -v prlimit >/dev/null 2>&1; then
     echo "skipped: the process limit needs root, setpriv and prlimit, to run as another user"
-  elif ! setpriv --reuid=65534 --regid=65534 --clear-groups "$batch" --version >/dev/null 2>&1; then
-    echo "skipped: the process limit: user 65534 cannot run $batch"
+  elif ! { mkdir "$work/guest" && cp "$batch" "$guest_batch" && chmod 755 "$work" "$work/guest" &&
+    setpriv --reuid=65534 --regid=65534 --clear-groups prlimit --nproc=64 "$guest_batch" \
+      --version >/dev/null 2>&1; }; then
+    echo "skipped: the process limit: user 65534 cannot run a copy of $batch"
   else
     # LeakSanitizer's check at exit needs a thread of its own, which the limit refuses.
     for limit in 1 4; do
       ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" setpriv --reuid=65534 --regid=65534 \
-        --clear-groups prlimit --nproc=$limit "$batch" --jobs 12 \
+        --clear-groups prlimit --nproc=$limit "$guest_batch" --jobs 12 \
         <"$work/thousand.txt" >"$work/out" 2>"$work/err"
       same_as_one_job "process limit $limit" $?
     done
