@@ -49,10 +49,9 @@ void BatchStats::add(const BatchStats& other) {
 // into the output, whose room for a whole line is made first.
 void append_puzzle_result(const Grid& puzzle, LinesResult& result) {
   MaskBoard main_board, trial_board;
-  Grid deterministic;
-  RandomBoard random_board = RandomBoard::kNone;
-  run_schedule(puzzle, main_board, trial_board, deterministic, random_board);
-  const Grid* random = random_grid(random_board, main_board.grid, trial_board.grid);
+  const ScheduleResult schedule = run_schedule(puzzle, main_board, trial_board);
+  const Grid& deterministic = schedule.deterministic;
+  const Grid* random = random_grid(schedule.random, main_board.grid, trial_board.grid);
   std::string& out = result.out;
   const std::size_t start = out.size();
   if (out.capacity() - start < kResultLength) {

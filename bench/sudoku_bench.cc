@@ -62,12 +62,10 @@ void schedule_each_puzzle(benchmark::State& state, Schedule schedule) {
 // The whole schedule on the console program's boards, integer cubes.
 void BM_Schedule(benchmark::State& state) {
   CandidateCube main_cube, trial_cube;
-  Grid main_grid, trial_grid, deterministic;
-  RandomBoard random = RandomBoard::kNone;
+  Grid main_grid, trial_grid;
   schedule_each_puzzle(state, [&](const Grid& puzzle) {
     main_grid = puzzle;
-    run_schedule(main_cube, main_grid, trial_cube, trial_grid, deterministic, random);
-    benchmark::DoNotOptimize(random);
+    benchmark::DoNotOptimize(run_schedule(main_cube, main_grid, trial_cube, trial_grid));
   });
 }
 BENCHMARK(BM_Schedule)->Unit(benchmark::kMillisecond);
@@ -75,11 +73,8 @@ BENCHMARK(BM_Schedule)->Unit(benchmark::kMillisecond);
 // The same schedule on boards of masks, as the batch program runs it.
 void BM_BatchSchedule(benchmark::State& state) {
   MaskBoard main_board, trial_board;
-  Grid deterministic;
-  RandomBoard random = RandomBoard::kNone;
   schedule_each_puzzle(state, [&](const Grid& puzzle) {
-    run_schedule(puzzle, main_board, trial_board, deterministic, random);
-    benchmark::DoNotOptimize(random);
+    benchmark::DoNotOptimize(run_schedule(puzzle, main_board, trial_board));
   });
 }
 BENCHMARK(BM_BatchSchedule)->Unit(benchmark::kMillisecond);

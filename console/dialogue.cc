@@ -44,12 +44,10 @@ int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& ma
   if (!is_consistent(main_grid))
     write_line(err, repeated_given_warning(find_repeated_given(main_grid)));
 
-  Grid deterministic;
-  RandomBoard random = RandomBoard::kNone;
-  run_schedule(main_cube, main_grid, trial_cube, trial_grid, deterministic, random);
+  const ScheduleResult result = run_schedule(main_cube, main_grid, trial_cube, trial_grid);
   write_line(out, "");
-  print_result_block(out, kDeterministicHeading, deterministic);
-  const Grid* random_result = random_grid(random, main_grid, trial_grid);
+  print_result_block(out, kDeterministicHeading, result.deterministic);
+  const Grid* random_result = random_grid(result.random, main_grid, trial_grid);
   if (random_result != nullptr) print_result_block(out, kRandomHeading, *random_result);
   if (!out.good()) return report_output_failure(err, out);
   return kExitSuccess;

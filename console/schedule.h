@@ -1,7 +1,8 @@
-// The program's fixed schedule, in one place: the deterministic pass on the main board, then the
+// The program's fixed schedule, written once: the deterministic pass on the main board, then the
 // one two-way guess on a copy of it and, if that fails, on the main board itself. It runs on
-// boards of masks; the forms on integer cubes, for the console program's two boards, read the
-// cube into masks, run the same schedule and write the cubes back.
+// boards of masks, with an optional watcher that writes down every pass; the form on integer
+// cubes, for the console program's two boards, reads the cube into masks, runs the same schedule
+// and writes the cubes back.
 #ifndef SUDOKU_CONSOLE_SCHEDULE_H_
 #define SUDOKU_CONSOLE_SCHEDULE_H_
 
@@ -15,28 +16,26 @@ enum class RandomBoard { kNone, kTrial, kMain };
 // What the schedule did, sweep by sweep (schedule_trace.h); filled only when a caller passes one.
 struct ScheduleTrace;
 
-// The deterministic pass on the main board, whose grid holds the puzzle and whose cube the
-// caller has filled (init_board, init_cube).
-void run_deterministic_pass(MaskBoard& main_board);
-void run_deterministic_pass(CandidateCube& main_cube, Grid& main_grid);
+// What a run of the schedule leaves: the deterministic result, copied before the trials change
+// the main board, and which board holds the random result.
+struct ScheduleResult {
+  Grid deterministic;
+  RandomBoard random;
+};
 
-// The trial stage on the main board as the deterministic pass left it: the larger candidate of
-// the first two-candidate cell on the trial board, and if that ends in a repeated digit, the
-// smaller one on the main board itself. `random` says which grid is the random result. With a
-// trace, the guess, both trial passes and their outcome are written into it, and the boards end
-// exactly as without.
-void run_trials(MaskBoard& main_board, MaskBoard& trial_board, RandomBoard& random);
-void run_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
-                Grid& trial_grid, RandomBoard& random, ScheduleTrace* trace = nullptr);
+// The whole schedule on the puzzle. With a trace, every pass, the guess and its outcome are
+// written into it, and the boards end exactly as without.
+ScheduleResult run_schedule(const Grid& puzzle, MaskBoard& main_board, MaskBoard& trial_board,
+                            ScheduleTrace* trace = nullptr);
+// The same on integer boards, with the puzzle in `main_grid`.
+ScheduleResult run_schedule(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
+                            Grid& trial_grid, ScheduleTrace* trace = nullptr);
 
-// The whole schedule on the puzzle: the cube is filled first, the deterministic result is copied
-// into `deterministic` before the trials change the main board.
-void run_schedule(const Grid& puzzle, MaskBoard& main_board, MaskBoard& trial_board,
-                  Grid& deterministic, RandomBoard& random);
-// The same with the puzzle in `main_grid`. With a trace, every pass is written into it as well.
-void run_schedule(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
-                  Grid& trial_grid, Grid& deterministic, RandomBoard& random,
-                  ScheduleTrace* trace = nullptr);
+// The trial stage alone, on the main board as a pass left it: the larger candidate of the first
+// two-candidate cell on the trial board, and if that ends in a repeated digit, the smaller one on
+// the main board itself. Returns which grid is the random result.
+RandomBoard run_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
+                       Grid& trial_grid);
 
 // The random result's grid, or nullptr when there is none.
 inline const Grid* random_grid(RandomBoard random, const Grid& main_grid, const Grid& trial_grid) {

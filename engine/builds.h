@@ -11,6 +11,8 @@ struct EngineBuild {
   void (*pass)(CandidateCube& cube, Grid& grid);
   // The pass on masks; tells whether its grid ends consistent only when `check` is set.
   PassEnd (*mask_pass)(MaskBoard& board, bool check);
+  PassEnd (*watched_pass)(MaskBoard& board, PassTrace& trace);
+  TrialCell (*find_trial_cell)(const MaskBoard& board);
   void (*place_trial_value)(const CandidateCube& cube, Grid& grid, TrialPick pick);
   bool (*place_mask_trial_value)(MaskBoard& board, TrialPick pick);
   void (*read_board)(const CandidateCube& cube, const Grid& grid, MaskBoard& board);

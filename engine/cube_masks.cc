@@ -79,6 +79,8 @@ const EngineBuild& SUDOKU_NAMED(SUDOKU_ISA, build)() {
   static constexpr EngineBuild kBuild = {sweep,
                                          pass,
                                          mask_pass,
+                                         watched_pass,
+                                         find_mask_trial_cell,
                                          place_cube_trial_value,
                                          place_mask_trial_value,
                                          read_cube_board,

@@ -69,6 +69,12 @@ void run_pass(MaskBoard& board) { engine_build().mask_pass(board, false); }
 
 PassEnd run_checked_pass(MaskBoard& board) { return engine_build().mask_pass(board, true); }
 
+PassEnd run_watched_pass(MaskBoard& board, PassTrace& trace) {
+  return engine_build().watched_pass(board, trace);
+}
+
+TrialCell find_trial_cell(const MaskBoard& board) { return engine_build().find_trial_cell(board); }
+
 bool place_trial_value(MaskBoard& board, TrialPick pick) {
   return engine_build().place_mask_trial_value(board, pick);
 }

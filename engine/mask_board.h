@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "engine/pass_trace.h"
 
 // The lanes of one line: nine cells and seven that are always 0, so that a line fills whole
 // registers.
@@ -51,8 +52,23 @@ struct PassEnd {
 // A pass, and how it ended.
 PassEnd run_checked_pass(MaskBoard& board);
 
-// Writes the smaller or larger candidate of the first cell with exactly two candidates, as
-// place_trial_value on the integer board; returns whether it wrote a cell.
+// A pass as run_checked_pass runs it, every sweep written into `trace` as it happens; the board
+// ends exactly as without. The pass stops computing where run_checked_pass stops.
+PassEnd run_watched_pass(MaskBoard& board, PassTrace& trace);
+
+// The cell that the guess goes to: the first cell, in row-major order, with exactly two
+// candidates in the cube (its grid may hold a digit placed late in the last sweep, which the
+// cube does not show yet), or `found` false.
+struct TrialCell {
+  bool found;
+  std::int8_t row;
+  std::int8_t column;
+  std::uint16_t candidates;  // the cell's two candidates, as a mask
+};
+TrialCell find_trial_cell(const MaskBoard& board);
+
+// Writes the smaller or larger candidate of the trial cell, as place_trial_value on the integer
+// board; returns whether it wrote a cell.
 bool place_trial_value(MaskBoard& board, TrialPick pick);
 
 #endif  // SUDOKU_ENGINE_MASK_BOARD_H_

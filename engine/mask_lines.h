@@ -275,6 +275,9 @@ void remove_placed_digits(const PlacedInUnits& placed_in_units, MaskLines& candi
 // `check`, the end's `consistent` is left true, whatever the grid holds.
 PassEnd run_sweeps(MaskBoard& board, int count, bool check);
 
+// A pass of kSweepsPerPass sweeps, checked, with every sweep written into `trace`.
+PassEnd watched_pass(MaskBoard& board, PassTrace& trace);
+
 // A row's candidate masks, one per lane, from its nine cells' slots; and the whole cube so.
 void read_mask_line(const std::array<std::array<std::int32_t, kUnitSize>, kUnitSize>& row,
                     std::uint16_t* line);
@@ -283,7 +286,8 @@ void read_masks(const CandidateCube& cube, MaskLines& masks);
 // The column of the first cell of a line with exactly two candidates, or -1.
 int first_two_candidate_cell(const std::uint16_t* line);
 
-// place_trial_value on masks, and on the integer cube.
+// find_trial_cell, and place_trial_value on masks and on the integer cube.
+TrialCell find_mask_trial_cell(const MaskBoard& board);
 bool place_mask_trial_value(MaskBoard& board, TrialPick pick);
 void place_cube_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick);
 

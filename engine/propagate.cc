@@ -115,7 +115,8 @@ Lanes largest_digit(Lanes digits) {
 // Steps 3 to 6, row by row; returns whether they placed anything. A cell they fill is a placed
 // cell for the next sweep: its digit bit goes into `placed` and its candidates leave
 // `candidates`, a whole line at a time; the grid itself is written when the pass ends.
-bool place_forced_digits(SweepState& state) {
+template <typename Watch>
+bool place_forced_digits(SweepState& state, Watch& watch) {
   const UniqueDigits& unique = state.unique;
   Lanes in_columns;
   load(in_columns, unique.columns);
@@ -125,11 +126,13 @@ bool place_forced_digits(SweepState& state) {
     load(m, state.candidates.lines[r]);
     load(in_boxes, unique.band_boxes[r / 3]);
     const Lanes in_row = broadcast_lanes(unique.rows[r]);
-    Lanes digits = single_candidate(m);                            // step 3
-    digits = later_stands(digits, unique_in_unit(m, in_row));      // step 4
-    digits = later_stands(digits, unique_in_unit(m, in_columns));  // step 5
-    digits = later_stands(digits, unique_in_unit(m, in_boxes));    // step 6
+    const Lanes step_3 = single_candidate(m);
+    const Lanes step_4 = unique_in_unit(m, in_row);
+    const Lanes step_5 = unique_in_unit(m, in_columns);
+    const Lanes step_6 = unique_in_unit(m, in_boxes);
+    Lanes digits = later_stands(later_stands(later_stands(step_3, step_4), step_5), step_6);
     if (any_lane(digits & (digits - 1))) digits = largest_digit(digits);
+    watch.row_written(r, {step_3, step_4, step_5, step_6}, digits);
     // Written whether or not the row places anything: which rows do is too hard to predict.
     Lanes placed;
     load(placed, state.placed.lines[r]);
@@ -154,12 +157,110 @@ void write_filled_cells(const SweepState& state, Grid& grid) {
 
 // Steps 2 to 6 of a sweep on the cube's masks and the grid, after step 1. Returns whether the
 // sweep changed the grid.
-bool sweep_masks(SweepState& state, MaskLines& masks) {
+template <typename Watch>
+bool sweep_masks(SweepState& state, MaskLines& masks, Watch& watch) {
   const PlacedInUnits placed_in_units = placed_in_units_of(state.placed);
   eliminate_placed_digits(placed_in_units, state, masks);  // step 2
   tally_units(placed_in_units, state);
   if (state.unique.repeated) clear_overruled_cells(state, masks);  // step 2
-  return place_forced_digits(state);                               // steps 3 to 6, on empty cells
+  watch.candidates_pruned(masks);
+  return place_forced_digits(state, watch);  // steps 3 to 6, on empty cells
+}
+
+// The watcher of a pass that nobody watches: every call is empty and inlined away.
+struct Unwatched {
+  void start_pass(const MaskBoard& /*board*/) {}
+  void candidates_pruned(const MaskLines& /*masks*/) {}
+  void row_written(int /*r*/, const std::array<Lanes, 4>& /*steps*/, const Lanes& /*digits*/) {}
+  void end_sweep() {}
+};
+
+// The watcher that writes a pass into a PassTrace, from the masks the sweep computes with: the
+// cube as steps 1 and 2 leave it, and each row's writes of steps 3 to 6. It keeps the cube and
+// the grid as the previous sweep left them, to tell what this one changed.
+class PassRecorder {
+ public:
+  explicit PassRecorder(PassTrace& trace) : trace_(trace) {}
+
+  void start_pass(const MaskBoard& board) {
+    trace_.settled_after = 0;
+    for (int r = 0; r < kUnitSize; ++r) {
+      for (int c = 0; c < kUnitSize; ++c) previous_[r][c] = board.cube.lines[r][c];
+    }
+    grid_ = board.grid;
+  }
+
+  void candidates_pruned(const MaskLines& masks) {
+    SweepTrace& sweep = current();
+    sweep.removed = 0;
+    sweep.no_candidate_count = 0;
+    changed_ = false;
+    for (int r = 0; r < kUnitSize; ++r) {
+      for (int c = 0; c < kUnitSize; ++c) {
+        const std::uint16_t now = masks.lines[r][c];
+        const std::uint16_t before = previous_[r][c];
+        sweep.removed += std::popcount(0U + (before & ~now));
+        changed_ |= now != before;
+        sweep.candidates[r][c] = now;
+        if (now == 0) {
+          sweep.no_candidate[sweep.no_candidate_count++] = {static_cast<std::int8_t>(r),
+                                                            static_cast<std::int8_t>(c)};
+        }
+        previous_[r][c] = now;
+      }
+    }
+    sweep.placed_count = 0;
+  }
+
+  void row_written(int r, const std::array<Lanes, 4>& steps, const Lanes& digits) {
+    SweepTrace& sweep = current();
+    for (int c = 0; c < kUnitSize; ++c) {
+      for (int k = 0; k < kWritingSteps; ++k) sweep.written[k][r][c] = steps[k][c];
+      if (digits[c] == 0) continue;
+      // The lowest step that wrote the digit that stands.
+      int k = 0;
+      while ((steps[k][c] & digits[c]) == 0) ++k;
+      const int digit = std::bit_width(0U + digits[c]);
+      grid_[r][c] = digit;
+      sweep.placed[sweep.placed_count++] = {static_cast<std::int8_t>(r),
+                                            static_cast<std::int8_t>(c),
+                                            static_cast<std::int8_t>(digit),
+                                            static_cast<PlacementStep>(k + 3)};
+    }
+  }
+
+  // A sweep that changed neither the cube nor the grid is not kept, and neither would any later.
+  void end_sweep() {
+    SweepTrace& sweep = current();
+    if (!changed_ && sweep.placed_count == 0) return;
+    sweep.grid = grid_;
+    ++trace_.settled_after;
+  }
+
+ private:
+  SweepTrace& current() { return trace_.sweeps[trace_.settled_after]; }
+
+  PassTrace& trace_;
+  CandidateMasks previous_;
+  Grid grid_;
+  bool changed_ = false;
+};
+
+// Up to `count` sweeps, as run_sweeps describes them, with `watch` told of each.
+template <typename Watch>
+PassEnd run_watched_sweeps(MaskBoard& board, int count, bool check, Watch& watch) {
+  SweepState state;
+  watch.start_pass(board);
+  pin_placed_cells(board.cube, board.grid, state);
+  bool settled = false;
+  for (int s = 0; s < count && !settled; ++s) {
+    settled = !sweep_masks(state, board.cube, watch);
+    watch.end_sweep();
+  }
+  write_filled_cells(state, board.grid);
+  if (!check) return {settled, true};
+  // After a settled pass, the last tallies were taken on the grid as it now stands.
+  return {settled, settled ? !state.unique.repeated : !repeats_a_digit(state.placed)};
 }
 
 }  // namespace
@@ -174,14 +275,13 @@ bool sweep_masks(SweepState& state, MaskLines& masks) {
 // keeps a board that repeats a digit, whose overruled cells step 2 clears again in every sweep,
 // from running all the sweeps.
 PassEnd run_sweeps(MaskBoard& board, int count, bool check) {
-  SweepState state;
-  pin_placed_cells(board.cube, board.grid, state);
-  bool settled = false;
-  for (int s = 0; s < count && !settled; ++s) settled = !sweep_masks(state, board.cube);
-  write_filled_cells(state, board.grid);
-  if (!check) return {settled, true};
-  // After a settled pass, the last tallies were taken on the grid as it now stands.
-  return {settled, settled ? !state.unique.repeated : !repeats_a_digit(state.placed)};
+  Unwatched nobody;
+  return run_watched_sweeps(board, count, check, nobody);
+}
+
+PassEnd watched_pass(MaskBoard& board, PassTrace& trace) {
+  PassRecorder recorder(trace);
+  return run_watched_sweeps(board, kSweepsPerPass, true, recorder);
 }
 
 }  // namespace SUDOKU_ISA

@@ -34,15 +34,22 @@ bool places_something(TrialPick pick) {
 
 // The choice reads the cube alone: a cell filled late in the last sweep still shows its old
 // candidates and may be chosen and overwritten.
-bool place_mask_trial_value(MaskBoard& board, TrialPick pick) {
-  if (!places_something(pick)) return false;
+TrialCell find_mask_trial_cell(const MaskBoard& board) {
   for (int r = 0; r < kUnitSize; ++r) {
     const int c = first_two_candidate_cell(board.cube.lines[r]);
     if (c < 0) continue;
-    board.grid[r][c] = picked_slot(board.cube.lines[r][c], pick) + 1;
-    return true;
+    return {true, static_cast<std::int8_t>(r), static_cast<std::int8_t>(c),
+            board.cube.lines[r][c]};
   }
-  return false;
+  return {false, 0, 0, 0};
+}
+
+bool place_mask_trial_value(MaskBoard& board, TrialPick pick) {
+  if (!places_something(pick)) return false;
+  const TrialCell cell = find_mask_trial_cell(board);
+  if (!cell.found) return false;
+  board.grid[cell.row][cell.column] = picked_slot(cell.candidates, pick) + 1;
+  return true;
 }
 
 // The same search, row by row on the integer cube, so that it stops reading at the chosen row;

@@ -221,10 +221,9 @@ int explain(int argc, char** argv) {
   const RepeatedGiven repeat = find_repeated_given(b);
   if (repeat.found) write_line(err, repeated_given_warning(repeat, text_language(language)));
   static ScheduleTrace trace;
-  Grid deterministic;
-  RandomBoard random = RandomBoard::kNone;
-  run_schedule(a, b, c, d, deterministic, random, &trace);
-  const Grid* random_result = random_grid(random, b, d);
+  const ScheduleResult result = run_schedule(a, b, c, d, &trace);
+  const Grid& deterministic = result.deterministic;
+  const Grid* random_result = random_grid(result.random, b, d);
   if (args.json) {
     write_json_trace(out, trace, deterministic, random_result);
   } else {

@@ -165,15 +165,14 @@ TEST_P(CorpusTest, ScheduleOnMasksAndOnCubesIsTheTranscriptions) {
   for (const Grid& puzzle : boards) {
     const reference::ScheduleResult expected = reference::run_schedule(puzzle);
     MaskBoard main_board, trial_board;
-    Grid deterministic;
-    RandomBoard random = RandomBoard::kNone;
-    run_schedule(puzzle, main_board, trial_board, deterministic, random);
-    const Grid* random_masks = random_grid(random, main_board.grid, trial_board.grid);
+    const ScheduleResult on_masks = run_schedule(puzzle, main_board, trial_board);
+    const Grid& deterministic = on_masks.deterministic;
+    const Grid* random_masks = random_grid(on_masks.random, main_board.grid, trial_board.grid);
     CandidateCube main_cube, trial_cube;
-    Grid main_grid = puzzle, trial_grid, cube_deterministic;
-    RandomBoard cube_random = RandomBoard::kNone;
-    run_schedule(main_cube, main_grid, trial_cube, trial_grid, cube_deterministic, cube_random);
-    const Grid* random_cubes = random_grid(cube_random, main_grid, trial_grid);
+    Grid main_grid = puzzle, trial_grid;
+    const ScheduleResult on_cubes = run_schedule(main_cube, main_grid, trial_cube, trial_grid);
+    const Grid& cube_deterministic = on_cubes.deterministic;
+    const Grid* random_cubes = random_grid(on_cubes.random, main_grid, trial_grid);
     const std::vector<std::string> label = rows_of(puzzle);
     ASSERT_EQ(rows_of(deterministic), rows_of(expected.deterministic))
         << testing::PrintToString(label);

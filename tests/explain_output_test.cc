@@ -34,9 +34,9 @@ const TracedRun& run_on(const Grid& puzzle) {
   CandidateCube a;
   CandidateCube c;
   run.main_grid = puzzle;
-  RandomBoard random = RandomBoard::kNone;
-  run_schedule(a, run.main_grid, c, run.trial_grid, run.deterministic, random, &run.trace);
-  run.random = random_grid(random, run.main_grid, run.trial_grid);
+  const ScheduleResult result = run_schedule(a, run.main_grid, c, run.trial_grid, &run.trace);
+  run.deterministic = result.deterministic;
+  run.random = random_grid(result.random, run.main_grid, run.trial_grid);
   return run;
 }
 

@@ -49,6 +49,16 @@ void expect_pass_matches(const PassTrace& pass, CandidateCube& cube, Grid& grid,
         }
         ASSERT_EQ(marks, candidates_of(cube, r, c)) << at << " cell " << r << "," << c;
         const std::string cell = std::to_string(r) + "," + std::to_string(c);
+        // Each step writes, into each cell empty when the sweep began, exactly the digits whose
+        // rule holds there on the cube it reads.
+        for (int step = 3; step <= 6; ++step) {
+          std::uint16_t expected = 0;
+          for (int digit = 1; digit <= 9 && grid_before[r][c] == 0; ++digit) {
+            if (step_holds(cube, r, c, digit, step)) expected |= 1U << (digit - 1);
+          }
+          EXPECT_EQ(recorded.written[step - 3][r][c], expected)
+              << at << " cell " << cell << " step " << step;
+        }
         if (marks.empty()) no_candidate.push_back(cell);
         if (grid[r][c] != grid_before[r][c])
           changed.push_back(cell + "=" + std::to_string(grid[r][c]));
@@ -106,18 +116,18 @@ void expect_schedule_matches(const Grid& puzzle, const std::string& where) {
   Grid b = puzzle;
   CandidateCube c;
   Grid d;
-  Grid deterministic;
-  RandomBoard random = RandomBoard::kNone;
   static ScheduleTrace trace;
-  run_schedule(a, b, c, d, deterministic, random, &trace);
+  const ScheduleResult traced = run_schedule(a, b, c, d, &trace);
+  const Grid& deterministic = traced.deterministic;
+  const RandomBoard random = traced.random;
 
   CandidateCube plain_a;
   Grid plain_b = puzzle;
   CandidateCube plain_c;
   Grid plain_d;
-  Grid plain_deterministic;
-  RandomBoard plain_random = RandomBoard::kNone;
-  run_schedule(plain_a, plain_b, plain_c, plain_d, plain_deterministic, plain_random);
+  const ScheduleResult plain = run_schedule(plain_a, plain_b, plain_c, plain_d);
+  const Grid& plain_deterministic = plain.deterministic;
+  const RandomBoard plain_random = plain.random;
   ASSERT_TRUE(a == plain_a && b == plain_b && c == plain_c && d == plain_d &&
               deterministic == plain_deterministic && random == plain_random)
       << where << ": the traced run left other boards";
@@ -203,9 +213,7 @@ TEST_P(TraceCorpusTest, AGuessedCellThatHoldsADigitWasPlacedInTheTenthSweep) {
     Grid b = puzzle.puzzle;
     CandidateCube c;
     Grid d;
-    Grid deterministic;
-    RandomBoard random = RandomBoard::kNone;
-    run_schedule(a, b, c, d, deterministic, random, &trace);
+    const Grid deterministic = run_schedule(a, b, c, d, &trace).deterministic;
     if (!trace.trial.found || trace.trial.held == 0) continue;
     met = true;
     EXPECT_EQ(trace.deterministic.settled_after, kSweepsPerPass) << puzzle.line;
@@ -234,9 +242,7 @@ const ScheduleTrace& traced(const BoardRows& rows) {
   Grid b = grid_from_rows(rows);
   CandidateCube c;
   Grid d;
-  Grid deterministic;
-  RandomBoard random = RandomBoard::kNone;
-  run_schedule(a, b, c, d, deterministic, random, &trace);
+  run_schedule(a, b, c, d, &trace);
   return trace;
 }
 

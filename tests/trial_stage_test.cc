@@ -27,8 +27,7 @@ TEST_P(RunTrialsTest, ReturnsTheGridOfTheTrialThatHolds) {
   main_grid[0][0] = 0;
   set_candidates(main_cube, 0, 0, GetParam().candidates);
   Grid trial_grid{};
-  RandomBoard board = RandomBoard::kNone;
-  run_trials(main_cube, main_grid, trial_cube, trial_grid, board);
+  const RandomBoard board = run_trials(main_cube, main_grid, trial_cube, trial_grid);
   const Grid* random = random_grid(board, main_grid, trial_grid);
   const Grid solution = grid_from_rows(kSolution);
   switch (GetParam().returned) {

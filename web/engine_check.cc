@@ -38,9 +38,9 @@ bool schedule_agrees(const Grid& puzzle) {
   Grid b = puzzle;
   CandidateCube c;
   Grid d;
-  Grid deterministic;
-  RandomBoard random = RandomBoard::kNone;
-  run_schedule(a, b, c, d, deterministic, random);
+  const ScheduleResult result = run_schedule(a, b, c, d);
+  const Grid& deterministic = result.deterministic;
+  const RandomBoard random = result.random;
   const reference::ScheduleResult plain = reference::run_schedule(puzzle);
   const Grid* random_result = random_grid(random, b, d);
   if (deterministic != plain.deterministic || (random_result != nullptr) != plain.has_random) {

@@ -143,9 +143,10 @@ const char* page_run(const char* text) {
       warning = {{"zh", chinese_warning},
                  {"en", repeated_given_words(run.main_grid, TextLanguage::kEnglish)}};
     }
-    RandomBoard random = RandomBoard::kNone;
-    run_schedule(run.main_cube, run.main_grid, run.trial_cube, run.trial_grid, run.deterministic,
-                 random, &run.trace);
+    const ScheduleResult result =
+        run_schedule(run.main_cube, run.main_grid, run.trial_cube, run.trial_grid, &run.trace);
+    run.deterministic = result.deterministic;
+    const RandomBoard random = result.random;
     out = trace_json(run.trace);
     out["puzzle"] = puzzle;
     out["warning"] = warning;

@@ -24,13 +24,10 @@ int page_bench_run() {
   Grid b;
   CandidateCube c;
   Grid d;
-  Grid deterministic;
-  RandomBoard random = RandomBoard::kNone;
   int with_random = 0;
   for (const Grid& puzzle : puzzles) {
     b = puzzle;
-    run_schedule(a, b, c, d, deterministic, random);
-    with_random += random != RandomBoard::kNone ? 1 : 0;
+    with_random += run_schedule(a, b, c, d).random != RandomBoard::kNone ? 1 : 0;
   }
   return with_random;
 }
