@@ -66,6 +66,7 @@ if(WIN32)
   # mark, by which Notepad of any Windows reads it as UTF-8.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/README.txt)
   file(READ packaging/README.txt readme)
+  string(CONFIGURE "${readme}" readme @ONLY)  # the version, from project()
   string(REPLACE "\n" "\r\n" readme "${readme}")
   string(ASCII 239 187 191 byte_order_mark)
   file(WRITE ${staged}/README.txt "${byte_order_mark}${readme}")

@@ -91,6 +91,10 @@ readme=$work/zip/$top/README.txt
 [ "$(tr -d '\r' <"$readme" | wc -l)" -eq "$(grep -c "$(printf '\r')$" "$readme")" ] ||
   fail "README.txt: a line does not end in CR LF"
 iconv -f UTF-8 -t UTF-8 <"$readme" >/dev/null 2>&1 || fail "README.txt: not UTF-8"
+# The version in its first line is the ZIP's own (sudoku-VERSION-win64.zip).
+version=${top#sudoku-}
+version=${version%-win64}
+head -n 1 "$readme" | grep -qF "sudoku $version (" || fail "README.txt: not for version $version"
 for text in '运行方法' 'How to run them' 'chcp 936' 'sudoku.exe < puzzle.txt'; do
   grep -qF "$text" "$readme" || fail "README.txt: no \"$text\""
 done
