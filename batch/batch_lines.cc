@@ -105,10 +105,9 @@ void process_lines(std::string_view bytes, std::uint64_t first_line_number, Line
   result.out.reserve(result.out.size() + 2 * bytes.size() + 2);
   std::uint64_t line_number = first_line_number;
   Grid puzzle;
-  while (!bytes.empty()) {
-    const SplitLine split = split_line(bytes);
-    std::string_view line = split.line;
-    bytes.remove_prefix(line.size() + split.end_length);
+  LineSplitter lines(bytes);
+  while (!lines.done()) {
+    std::string_view line = lines.next().line;
     if (line_number == 1 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
       line.remove_prefix(kByteOrderMark.size());
     }

@@ -20,6 +20,40 @@ SplitLine split_line(std::string_view bytes) {
   return {bytes.substr(0, static_cast<std::size_t>(stop - start)), 1};
 }
 
+namespace {
+
+// The first `target` in bytes[from, to), or `to`; adds the bytes looked at to `examined`.
+std::size_t find_byte(std::string_view bytes, std::size_t from, std::size_t to, char target,
+                      std::size_t& examined) {
+  const void* hit = std::memchr(bytes.data() + from, target, to - from);
+  const std::size_t at =
+      hit == nullptr ? to : static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data());
+  examined += (hit == nullptr ? at : at + 1) - from;
+  return at;
+}
+
+}  // namespace
+
+SplitLine LineSplitter::next() {
+  const std::size_t size = bytes_.size();
+  if (!lf_known_ || next_lf_ < at_) {
+    next_lf_ = find_byte(bytes_, at_, size, '\n', examined_);
+    lf_known_ = true;
+  }
+  // A CR, rare in most files, is looked for only before the LF, and only up to itself.
+  const std::size_t cr = find_byte(bytes_, at_, next_lf_, '\r', examined_);
+  const std::size_t start = at_;
+  std::size_t end_length = 0;
+  if (cr < next_lf_) {
+    end_length = cr + 1 < size && bytes_[cr + 1] == '\n' ? 2 : 1;
+    at_ = cr + end_length;
+    return {bytes_.substr(start, cr - start), end_length};
+  }
+  end_length = next_lf_ < size ? 1 : 0;
+  at_ = next_lf_ + end_length;
+  return {bytes_.substr(start, next_lf_ - start), end_length};
+}
+
 std::size_t whole_lines_length(std::string_view bytes, std::size_t searched) {
   if (!bytes.empty() && bytes.back() == '\r') bytes.remove_suffix(1);
   if (bytes.size() <= searched) return 0;

@@ -16,6 +16,28 @@ struct SplitLine {
 };
 SplitLine split_line(std::string_view bytes);
 
+// Cuts a block into its lines one after another, each byte examined a bounded number of times
+// whatever the line ends: the next LF found is kept for every line before it, so that a block of
+// lone CRs is not searched to its end for an LF once per line. Its lines are those that
+// split_line cuts one at a time from the front.
+class LineSplitter {
+ public:
+  explicit LineSplitter(std::string_view bytes) : bytes_(bytes) {}
+
+  bool done() const { return at_ == bytes_.size(); }
+  // The next line, and moves past it and its line end. Not for a splitter that is done.
+  SplitLine next();
+  // How many bytes the searches have looked at so far: a bound that the tests hold.
+  std::size_t examined() const { return examined_; }
+
+ private:
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+  std::size_t next_lf_ = 0;  // the first LF at or after at_, or the end; searched when behind at_
+  bool lf_known_ = false;
+  std::size_t examined_ = 0;
+};
+
 // How many bytes at the front of `bytes` are whole lines, line ends included. A CR as the very
 // last byte is not yet a whole line end: the next byte may be its LF. The first `searched` bytes
 // are known to hold no line end, and are not searched again.

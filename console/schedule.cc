@@ -30,20 +30,20 @@ RandomBoard run_trial_stage(MaskBoard& main_board, MaskBoard& trial_board, const
     const TrialCell cell = find_trial_cell(main_board);
     const int larger = cell.found ? std::bit_width(0U + cell.candidates) : 0;
     const int smaller = cell.found ? std::countr_zero(0U + cell.candidates) + 1 : 0;
-    trace->trial = {cell.found,
-                    cell.row,
-                    cell.column,
-                    static_cast<std::int8_t>(smaller),
-                    static_cast<std::int8_t>(larger),
-                    static_cast<std::int8_t>(cell.found ? main_board.grid[cell.row][cell.column] : 0)};
+    trace->trial = {
+        cell.found,
+        cell.row,
+        cell.column,
+        static_cast<std::int8_t>(smaller),
+        static_cast<std::int8_t>(larger),
+        static_cast<std::int8_t>(cell.found ? main_board.grid[cell.row][cell.column] : 0)};
     trace->smaller.ran = false;
     trace->smaller.settled_after = 0;
     trace->smaller_outcome = {true, {}};
   }
   copy_board(main_board, trial_board);
   const bool guessed = place_trial_value(trial_board, TrialPick::Larger);
-  const bool unchanged =
-      trace == nullptr && !guessed && main_end != nullptr && main_end->settled;
+  const bool unchanged = trace == nullptr && !guessed && main_end != nullptr && main_end->settled;
   const PassEnd larger_end =
       unchanged ? *main_end : schedule_pass(trial_board, trace ? &trace->larger : nullptr);
   RandomBoard random = RandomBoard::kTrial;

@@ -222,10 +222,9 @@ class PassRecorder {
       while ((steps[k][c] & digits[c]) == 0) ++k;
       const int digit = std::bit_width(0U + digits[c]);
       grid_[r][c] = digit;
-      sweep.placed[sweep.placed_count++] = {static_cast<std::int8_t>(r),
-                                            static_cast<std::int8_t>(c),
-                                            static_cast<std::int8_t>(digit),
-                                            static_cast<PlacementStep>(k + 3)};
+      sweep.placed[sweep.placed_count++] = {
+          static_cast<std::int8_t>(r), static_cast<std::int8_t>(c), static_cast<std::int8_t>(digit),
+          static_cast<PlacementStep>(k + 3)};
     }
   }
 

@@ -227,6 +227,41 @@ TEST(Batch, WholeLinesEndBeforeACrThatMayBeHalfALineEnd) {
   }
 }
 
+// A block is cut into the lines that split_line cuts from its front one at a time, and each
+// byte is examined at most twice (once for an LF, once for a CR before it), whatever the line
+// ends: a block of lone CRs is not searched to its end for an LF once per line.
+TEST(Batch, TheLineSplitterExaminesEachByteABoundedNumberOfTimes) {
+  const auto repeated = [](const std::string& line, int times) {
+    std::string bytes;
+    for (int i = 0; i < times; ++i) bytes += line;
+    return bytes;
+  };
+  const std::string cases[] = {
+      repeated("53..7....\n", 2000),
+      repeated("53..7....\r\n", 2000),
+      repeated("53..7....\r", 2000),
+      repeated("\r", 5000),
+      repeated("a\rb\r\nc\n\r", 1000),
+      repeated("x\r", 1000) + "tail",
+      "",
+      "no line end",
+  };
+  for (const std::string& bytes : cases) {
+    std::vector<std::string> expected;
+    for (std::string_view rest = bytes; !rest.empty();) {
+      const SplitLine split = split_line(rest);
+      expected.emplace_back(split.line);
+      rest.remove_prefix(split.line.size() + split.end_length);
+    }
+    LineSplitter splitter(bytes);
+    std::vector<std::string> lines;
+    while (!splitter.done()) lines.emplace_back(splitter.next().line);
+    const std::string label = testing::PrintToString(bytes.substr(0, 12));
+    EXPECT_EQ(lines, expected) << label;
+    EXPECT_LE(splitter.examined(), 2 * bytes.size()) << label;
+  }
+}
+
 // A line cut off at a CR that ends what was read may still get its LF from the next read.
 TEST(Batch, OnlyACrEndingTheBytesMayBeHalfALineEnd) {
   const struct {
