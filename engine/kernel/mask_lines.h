@@ -16,17 +16,17 @@
 //   triple      lanes 3s to 3s + 2 of a line: the row's cells in stack s, within box (band, s)
 //   filled      the cells a pass has placed digits in, written into the grid when it ends
 //   settled     a pass whose last sweep left the grid unchanged: more sweeps change nothing
-#ifndef SUDOKU_ENGINE_MASK_LINES_H_
-#define SUDOKU_ENGINE_MASK_LINES_H_
+#ifndef SUDOKU_ENGINE_KERNEL_MASK_LINES_H_
+#define SUDOKU_ENGINE_KERNEL_MASK_LINES_H_
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 
-#include "engine/isa.h"
-#include "engine/lanes.h"
+#include "engine/kernel/isa.h"
+#include "engine/kernel/lanes.h"
+#include "engine/kernel/masks.h"
 #include "engine/mask_board.h"
-#include "engine/masks.h"
 
 inline namespace SUDOKU_ISA {
 
@@ -289,4 +289,4 @@ void place_cube_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pic
 
 }  // namespace SUDOKU_ISA
 
-#endif  // SUDOKU_ENGINE_MASK_LINES_H_
+#endif  // SUDOKU_ENGINE_KERNEL_MASK_LINES_H_

@@ -1,14 +1,14 @@
 // Candidate sets as 9-bit masks, and between masks and a cell's nine slots, for the engine's inner
 // loops.
-#ifndef SUDOKU_ENGINE_MASKS_H_
-#define SUDOKU_ENGINE_MASKS_H_
+#ifndef SUDOKU_ENGINE_KERNEL_MASKS_H_
+#define SUDOKU_ENGINE_KERNEL_MASKS_H_
 
 #include <array>
 #include <cstdint>
 
 #include "engine/board.h"
-#include "engine/isa.h"
-#include "engine/lanes.h"
+#include "engine/kernel/isa.h"
+#include "engine/kernel/lanes.h"
 
 inline namespace SUDOKU_ISA {
 
@@ -87,4 +87,4 @@ inline void write_slots(std::int32_t* slots, Mask mask) {
 
 }  // namespace SUDOKU_ISA
 
-#endif  // SUDOKU_ENGINE_MASKS_H_
+#endif  // SUDOKU_ENGINE_KERNEL_MASKS_H_

@@ -2,13 +2,13 @@
 // extensions, lowered to SSE2 or AVX2 on x86-64 and to WebAssembly SIMD in the page; elsewhere, or
 // built with SUDOKU_SIMD=0, they are plain arrays with the same operators, in standard C++ only.
 // Lane moves are named helpers here, so that the sweep reads the same in both.
-#ifndef SUDOKU_ENGINE_LANES_H_
-#define SUDOKU_ENGINE_LANES_H_
+#ifndef SUDOKU_ENGINE_KERNEL_LANES_H_
+#define SUDOKU_ENGINE_KERNEL_LANES_H_
 
 #include <cstdint>
 #include <type_traits>
 
-#include "engine/isa.h"
+#include "engine/kernel/isa.h"
 #include "engine/mask_board.h"
 
 inline namespace SUDOKU_ISA {
@@ -135,4 +135,4 @@ inline HalfLanes low_half_down(const HalfLanes& low, const HalfLanes& high) {
 
 }  // namespace SUDOKU_ISA
 
-#endif  // SUDOKU_ENGINE_LANES_H_
+#endif  // SUDOKU_ENGINE_KERNEL_LANES_H_

@@ -1,5 +1,5 @@
 // Tallies of the units of a board of masks, and removing placed digits, nine units at a time.
-#include "engine/mask_lines.h"
+#include "engine/kernel/mask_lines.h"
 
 inline namespace SUDOKU_ISA {
 

@@ -26,8 +26,8 @@
 //
 // Each build's helpers sit in the inline namespace SUDOKU_ISA, so that the linker never takes
 // one build's copy of an inline function for another's.
-#ifndef SUDOKU_ENGINE_ISA_H_
-#define SUDOKU_ENGINE_ISA_H_
+#ifndef SUDOKU_ENGINE_KERNEL_ISA_H_
+#define SUDOKU_ENGINE_KERNEL_ISA_H_
 
 #ifndef SUDOKU_ISA
 #define SUDOKU_ISA base
@@ -58,4 +58,4 @@
 #include <wasm_simd128.h>
 #endif
 
-#endif  // SUDOKU_ENGINE_ISA_H_
+#endif  // SUDOKU_ENGINE_KERNEL_ISA_H_
