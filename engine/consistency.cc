@@ -1,6 +1,6 @@
 // The consistency check: no digit twice in a row, a column or a box. Empty cells do not count.
 #include "engine/board.h"
-#include "engine/masks.h"
+#include "engine/kernel/masks.h"
 
 namespace {
 

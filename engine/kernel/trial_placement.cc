@@ -3,9 +3,9 @@
 #include <bit>
 
 #include "engine/board.h"
+#include "engine/kernel/mask_lines.h"
+#include "engine/kernel/masks.h"
 #include "engine/mask_board.h"
-#include "engine/mask_lines.h"
-#include "engine/masks.h"
 
 inline namespace SUDOKU_ISA {
 

@@ -1,5 +1,6 @@
-// Every instruction-set setting of the engine in one place: which build a translation unit
-// belongs to, what it may compute with, and the intrinsic headers that go with that.
+// Every instruction-set setting of the kernel in one place: which build a translation unit
+// belongs to, and what it may compute with. simd.h, the one header that acts on them, includes
+// the intrinsics' headers that go with them.
 //
 //   macro                      meaning                                       set by
 //   -------------------------  --------------------------------------------  -------------------
@@ -26,8 +27,8 @@
 //
 // Each build's helpers sit in the inline namespace SUDOKU_ISA, so that the linker never takes
 // one build's copy of an inline function for another's.
-#ifndef SUDOKU_ENGINE_ISA_H_
-#define SUDOKU_ENGINE_ISA_H_
+#ifndef SUDOKU_ENGINE_KERNEL_ISA_H_
+#define SUDOKU_ENGINE_KERNEL_ISA_H_
 
 #ifndef SUDOKU_ISA
 #define SUDOKU_ISA base
@@ -50,12 +51,4 @@
 #endif
 #endif
 
-#if defined(SUDOKU_AVX2_INSTRUCTIONS)
-#include <immintrin.h>
-#elif defined(SUDOKU_SSE2_INSTRUCTIONS)
-#include <emmintrin.h>
-#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
-#include <wasm_simd128.h>
-#endif
-
-#endif  // SUDOKU_ENGINE_ISA_H_
+#endif  // SUDOKU_ENGINE_KERNEL_ISA_H_

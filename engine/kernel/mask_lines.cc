@@ -1,5 +1,5 @@
 // Tallies of the units of a board of masks, and removing placed digits, nine units at a time.
-#include "engine/mask_lines.h"
+#include "engine/kernel/mask_lines.h"
 
 inline namespace SUDOKU_ISA {
 
@@ -58,22 +58,21 @@ Mask line_union(const Lanes& line) {
 // 3t + 1, lane 3t + 1 takes 3t + 2, and lane 3t + 2 takes 3t. Rotated once and twice, a triple's
 // lanes have each visited the other two places.
 void rotate_within_triples(Lanes& lanes) {
-#if defined(SUDOKU_AVX2_INSTRUCTIONS) || defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
-  // One lane shuffle; on WebAssembly one for each half, of both halves' lanes.
-  lanes =
-      __builtin_shufflevector(lanes, lanes, 1, 2, 0, 4, 5, 3, 7, 8, 6, 9, 10, 11, 12, 13, 14, 15);
-#else
-  // Without a lane shuffle, by shifting the whole line: one lane down, or two lanes up where a
-  // triple wraps round.
-  HalfLanes low, high;
-  split(lanes, low, high);
-  const HalfLanes wrap = {0, 0, 0xFFFF, 0, 0, 0xFFFF, 0, 0};
-  const HalfLanes down = low_half_down(low, high);
-  const HalfLanes up = lanes_up<2>(low);
-  const HalfLanes turned_low = (down & ~wrap) | (up & wrap);
-  const HalfLanes turned_high = {low[6]};
-  join(lanes, turned_low, turned_high);
-#endif
+  if constexpr (kLineShuffleIsCheap) {
+    // One lane shuffle; on WebAssembly one for each half, of both halves' lanes.
+    lanes = shuffle_within_triples(lanes);
+  } else {
+    // Without a cheap lane shuffle, by shifting the whole line: one lane down, or two lanes up
+    // where a triple wraps round.
+    HalfLanes low, high;
+    split(lanes, low, high);
+    const HalfLanes wrap = {0, 0, 0xFFFF, 0, 0, 0xFFFF, 0, 0};
+    const HalfLanes down = low_half_down(low, high);
+    const HalfLanes up = lanes_up<2>(low);
+    const HalfLanes turned_low = (down & ~wrap) | (up & wrap);
+    const HalfLanes turned_high = {low[6]};
+    join(lanes, turned_low, turned_high);
+  }
 }
 
 // Every lane of a triple gets the union of the triple.

@@ -1,0 +1,132 @@
+// A board of 9-bit masks kept by rows in 16-lane lines, with the tallies of its units, computed
+// for nine units at a time on the lanes of simd.h, which holds every instruction-set choice.
+//
+// The words used for the engine's data, here and in propagate.cc:
+//   mask        a set of digits, bit d for digit d + 1 (Mask, 9 bits)
+//   line        the sixteen lanes of one row in memory (MaskLines::lines[r]); `Lanes` is a line
+//               in registers, `HalfLanes` eight of its lanes
+//   lane        one cell's place in a line: lane c is column c; lanes 9 to 15 are always 0
+//   candidates  the digits still possible in each empty cell (0 for a placed cell)
+//   placed      the digit bit of each placed cell (0 for an empty cell)
+//   placed in units  the union of the placed digits of each row, column and box (PlacedInUnits)
+//   tally       which cells of a unit list a digit once or more, and twice or more
+//   unique      the digits a unit has not placed and only one of its cells lists
+//   band        rows 3b to 3b + 2; stack: columns 3s to 3s + 2
+//   triple      lanes 3s to 3s + 2 of a line: the row's cells in stack s, within box (band, s)
+//   filled      the cells a pass has placed digits in, written into the grid when it ends
+//   settled     a pass whose last sweep left the grid unchanged: more sweeps change nothing
+#ifndef SUDOKU_ENGINE_KERNEL_MASK_LINES_H_
+#define SUDOKU_ENGINE_KERNEL_MASK_LINES_H_
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/kernel/masks.h"
+#include "engine/kernel/simd.h"
+#include "engine/mask_board.h"
+
+inline namespace SUDOKU_ISA {
+
+// Eight lanes from two words of four lanes each, lane 0 in the low bits.
+inline HalfLanes half_lanes(std::uint64_t first, std::uint64_t second) {
+  const std::uint64_t words[2] = {first, second};
+  HalfLanes lanes;
+  std::memcpy(&lanes, words, sizeof lanes);
+  return lanes;
+}
+
+// The lines of MaskLines (mask_board.h): line r holds row r, one cell a lane:
+//
+//   lane:   0  1  2 | 3  4  5 | 6  7  8 | 9 ... 15
+//   cell:  (r,0) .. | (r,3).. | (r,6).. | always 0
+//           triple 0  triple 1  triple 2
+//
+// Lane c of every line is column c, so a column's tally is lane c of the nine lines added up.
+// The three lines of a band, added up, give lane c the tally of column c within the band; each
+// triple rotated within itself, once and twice, so that every lane of the triple has visited the
+// other two, then gives all three lanes the tally of box (band, s).
+
+inline void load(Lanes& lanes, const std::uint16_t* line) {
+  std::memcpy(&lanes, line, sizeof lanes);
+}
+inline void store(std::uint16_t* line, const Lanes& lanes) {
+  std::memcpy(line, &lanes, sizeof lanes);
+}
+
+// Stores a line whole: eight lanes, then the ninth and zeros.
+inline void store(std::uint16_t* line, const HalfLanes& first, Mask ninth) {
+  const HalfLanes second = {static_cast<std::uint16_t>(ninth)};
+  Lanes lanes;
+  join(lanes, first, second);
+  store(line, lanes);
+}
+
+// Bit k set: lane k of the two lines, k up to 8, differs.
+inline unsigned differing_lanes(const std::uint16_t* line, const std::uint16_t* other) {
+  Lanes a, b;
+  load(a, line);
+  load(b, other);
+  return nonzero_lanes(a ^ b);
+}
+
+// The digits placed in each unit, as lanes and as numbers.
+struct PlacedInUnits {
+  Lanes columns;                    // lane c: column c
+  std::array<Lanes, 3> band_boxes;  // lane c of band b: box (b, c / 3)
+  std::array<Mask, kUnitSize> rows, boxes;
+};
+
+// From the digit bits of the placed cells, by rows.
+PlacedInUnits placed_in_units_of(const MaskLines& placed);
+
+// For every unit, the digits unique in it: the digits that it has not placed and that exactly
+// one of its cells lists; and whether some unit holds a digit twice.
+struct UniqueDigits {
+  std::array<std::uint16_t, kUnitSize> rows;
+  alignas(32) std::uint16_t columns[kLanes];        // lane c: column c
+  alignas(32) std::uint16_t band_boxes[3][kLanes];  // lane c of band b: box (b, c / 3)
+  bool repeated;
+};
+
+// `candidates` are the empty cells' candidates and `placed` the placed cells' digit bits, both
+// by rows, after the placed digits have been removed.
+UniqueDigits unique_digits(const MaskLines& candidates, const MaskLines& placed,
+                           const PlacedInUnits& placed_in_units);
+
+// From the placed cells' digit bits by rows: bit c of entry r is set when the placed cell (r, c)
+// holds the same digit as a later cell, in row-major order, of its row, column or box.
+std::array<unsigned, kUnitSize> overruled_cells(const MaskLines& placed);
+
+// Whether a row, a column or a box holds the same digit in two placed cells.
+bool repeats_a_digit(const MaskLines& placed);
+
+// Removes from every cell of `candidates` (lines by row) the digits placed in its row, column
+// and box.
+void remove_placed_digits(const PlacedInUnits& placed_in_units, MaskLines& candidates);
+
+// The operations of one build, on masks (propagate.cc, trial_placement.cc, cube_masks.cc).
+
+// Up to `count` sweeps on the board, stopping after one that leaves the grid unchanged. Without
+// `check`, the end's `consistent` is left true, whatever the grid holds.
+PassEnd run_sweeps(MaskBoard& board, int count, bool check);
+
+// A pass of kSweepsPerPass sweeps, checked, with every sweep written into `trace`.
+PassEnd watched_pass(MaskBoard& board, PassTrace& trace);
+
+// A row's candidate masks, one per lane, from its nine cells' slots; and the whole cube so.
+void read_mask_line(const std::array<std::array<std::int32_t, kUnitSize>, kUnitSize>& row,
+                    std::uint16_t* line);
+void read_masks(const CandidateCube& cube, MaskLines& masks);
+
+// The column of the first cell of a line with exactly two candidates, or -1.
+int first_two_candidate_cell(const std::uint16_t* line);
+
+// find_trial_cell, and place_trial_value on masks and on the integer cube.
+TrialCell find_mask_trial_cell(const MaskBoard& board);
+bool place_mask_trial_value(MaskBoard& board, TrialPick pick);
+void place_cube_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick);
+
+}  // namespace SUDOKU_ISA
+
+#endif  // SUDOKU_ENGINE_KERNEL_MASK_LINES_H_

@@ -1,0 +1,408 @@
+// Every intrinsic and every instruction-set choice of the kernel: the lanes the sweep computes
+// with, and each lane primitive whose body differs from one instruction set to another. With GCC
+// or Clang the lanes are the compilers' vector extensions, lowered to SSE2 or AVX2 on x86-64 and
+// to WebAssembly SIMD in the page, with intrinsics where the compilers' lowering falls short;
+// elsewhere, or built with SUDOKU_SIMD=0, they are plain arrays with the same operators, in
+// standard C++ only. The rest of the kernel is written once, on these, for every build; isa.h
+// says which build a translation unit is.
+#ifndef SUDOKU_ENGINE_KERNEL_SIMD_H_
+#define SUDOKU_ENGINE_KERNEL_SIMD_H_
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "engine/board.h"
+#include "engine/kernel/isa.h"
+#include "engine/kernel/masks.h"
+#include "engine/mask_board.h"
+
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
+#include <immintrin.h>
+#elif defined(SUDOKU_SSE2_INSTRUCTIONS)
+#include <emmintrin.h>
+#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+#include <wasm_simd128.h>
+#endif
+
+inline namespace SUDOKU_ISA {
+
+#if defined(SUDOKU_VECTOR_EXTENSIONS)
+
+// Sixteen 16-bit lanes (two SSE2 registers, or one AVX2 register) and eight (one SSE2 register).
+using Lanes = std::uint16_t __attribute__((vector_size(32)));
+using HalfLanes = std::uint16_t __attribute__((vector_size(16)));
+
+// Lane i gets lane i + k; the top k lanes get 0.
+template <int k>
+HalfLanes lanes_down(const HalfLanes& lanes) {
+  const HalfLanes zero{};
+  return __builtin_shufflevector(lanes, zero, k, k + 1, k + 2, k + 3, k + 4, k + 5, k + 6, k + 7);
+}
+
+// Lane i gets lane i - k; the bottom k lanes get 0.
+template <int k>
+HalfLanes lanes_up(const HalfLanes& lanes) {
+  const HalfLanes zero{};
+  return __builtin_shufflevector(zero, lanes, 8 - k, 9 - k, 10 - k, 11 - k, 12 - k, 13 - k, 14 - k,
+                                 15 - k);
+}
+
+// Lanes 0 to 7 of a line moved one lane down: lane i gets lane i + 1 of the line, so lane 7 gets
+// lane 0 of the high half.
+inline HalfLanes low_half_down(const HalfLanes& low, const HalfLanes& high) {
+  const HalfLanes zero{};
+  return __builtin_shufflevector(low, zero, 1, 2, 3, 4, 5, 6, 7, 8) |
+         __builtin_shufflevector(zero, high, 0, 1, 2, 3, 4, 5, 6, 8);
+}
+
+#else
+
+// A fixed number of lanes with the element-wise operators of the vector extensions; an operand
+// that is a number stands for that number in every lane.
+template <typename T, int N>
+struct LaneArray {
+  T lane[N];
+
+  T operator[](int i) const { return lane[i]; }
+  T& operator[](int i) { return lane[i]; }
+};
+
+template <typename T, int N, typename Op>
+LaneArray<T, N> lane_wise(const LaneArray<T, N>& a, const LaneArray<T, N>& b, Op op) {
+  LaneArray<T, N> out;
+  for (int i = 0; i < N; ++i) out.lane[i] = static_cast<T>(op(a.lane[i], b.lane[i]));
+  return out;
+}
+
+template <typename T, int N>
+LaneArray<T, N> broadcast(T value) {
+  LaneArray<T, N> out;
+  for (T& lane : out.lane) lane = value;
+  return out;
+}
+
+#define SUDOKU_LANE_OPERATOR(op)                                                     \
+  template <typename T, int N>                                                       \
+  LaneArray<T, N> operator op(const LaneArray<T, N>& a, const LaneArray<T, N>& b) {  \
+    return lane_wise(a, b, [](T x, T y) { return x op y; });                         \
+  }                                                                                  \
+  template <typename T, int N>                                                       \
+  LaneArray<T, N> operator op(const LaneArray<T, N>& a, std::type_identity_t<T> b) { \
+    return a op broadcast<T, N>(b);                                                  \
+  }                                                                                  \
+  template <typename T, int N>                                                       \
+  LaneArray<T, N>& operator op##=(LaneArray<T, N>& a, const LaneArray<T, N>& b) {    \
+    return a = a op b;                                                               \
+  }                                                                                  \
+  template <typename T, int N>                                                       \
+  LaneArray<T, N>& operator op##=(LaneArray<T, N>& a, std::type_identity_t<T> b) {   \
+    return a = a op b;                                                               \
+  }
+SUDOKU_LANE_OPERATOR(|)
+SUDOKU_LANE_OPERATOR(&)
+SUDOKU_LANE_OPERATOR(^)
+SUDOKU_LANE_OPERATOR(+)
+SUDOKU_LANE_OPERATOR(-)
+SUDOKU_LANE_OPERATOR(>>)
+#undef SUDOKU_LANE_OPERATOR
+
+template <typename T, int N>
+LaneArray<T, N> operator~(const LaneArray<T, N>& a) {
+  LaneArray<T, N> out;
+  for (int i = 0; i < N; ++i) out.lane[i] = static_cast<T>(~a.lane[i]);
+  return out;
+}
+
+// All ones in the lanes that differ from `value`, as a vector comparison gives.
+template <typename T, int N>
+LaneArray<T, N> operator!=(const LaneArray<T, N>& a, std::type_identity_t<T> value) {
+  LaneArray<T, N> out;
+  for (int i = 0; i < N; ++i) out.lane[i] = a.lane[i] != value ? static_cast<T>(~T{0}) : T{0};
+  return out;
+}
+
+using Lanes = LaneArray<std::uint16_t, 16>;
+using HalfLanes = LaneArray<std::uint16_t, 8>;
+
+template <int k>
+HalfLanes lanes_down(const HalfLanes& lanes) {
+  HalfLanes out{};
+  for (int i = 0; i + k < 8; ++i) out.lane[i] = lanes.lane[i + k];
+  return out;
+}
+
+template <int k>
+HalfLanes lanes_up(const HalfLanes& lanes) {
+  HalfLanes out{};
+  for (int i = k; i < 8; ++i) out.lane[i] = lanes.lane[i - k];
+  return out;
+}
+
+inline HalfLanes low_half_down(const HalfLanes& low, const HalfLanes& high) {
+  HalfLanes out = lanes_down<1>(low);
+  out[7] = high[0];
+  return out;
+}
+
+#endif
+
+#if defined(SUDOKU_VECTOR_EXTENSIONS)
+using Words = std::int32_t __attribute__((vector_size(16)));
+using Floats = float __attribute__((vector_size(16)));
+
+// Lane by lane, the digit bit 2^(v - 1) of a grid value v from 1 to 9, and 0 for 0: built as the
+// exponent of a float, since plain x86-64 has no shift by a different count in each lane.
+inline Words digit_bits(const Words& values) {
+  const Words exponent = (values + 126) << 23;
+  Floats powers;
+  std::memcpy(&powers, &exponent, sizeof powers);
+  return __builtin_convertvector(powers, Words);  // 0.5 for an empty cell truncates to 0
+}
+
+// The digit bits of the first eight cells of a grid row, as lanes.
+inline HalfLanes row_digit_bits(const std::array<std::int32_t, kUnitSize>& row) {
+  using QuarterLanes = std::uint16_t __attribute__((vector_size(8)));
+  Words low, high;
+  std::memcpy(&low, row.data(), sizeof low);
+  std::memcpy(&high, &row[4], sizeof high);
+  const QuarterLanes first = __builtin_convertvector(digit_bits(low), QuarterLanes);
+  const QuarterLanes second = __builtin_convertvector(digit_bits(high), QuarterLanes);
+  return __builtin_shufflevector(first, second, 0, 1, 2, 3, 4, 5, 6, 7);
+}
+#else
+// The digit bits of the first eight cells of a grid row, as lanes.
+inline HalfLanes row_digit_bits(const std::array<std::int32_t, kUnitSize>& row) {
+  HalfLanes bits;
+  for (int c = 0; c < 8; ++c) bits[c] = static_cast<std::uint16_t>(kDigitBits[row[c]]);
+  return bits;
+}
+#endif
+
+// A line's lanes 0 to 7 and 8 to 15, and back. On plain x86-64, where a line takes two
+// registers, the compilers lower a shuffle between a line and its halves lane by lane, while
+// copies become register moves.
+inline void split(const Lanes& lanes, HalfLanes& low, HalfLanes& high) {
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
+  low = __builtin_shufflevector(lanes, lanes, 0, 1, 2, 3, 4, 5, 6, 7);
+  high = __builtin_shufflevector(lanes, lanes, 8, 9, 10, 11, 12, 13, 14, 15);
+#else
+  std::memcpy(&low, &lanes, sizeof low);
+  std::memcpy(&high, reinterpret_cast<const char*>(&lanes) + sizeof low, sizeof high);
+#endif
+}
+inline void join(Lanes& lanes, const HalfLanes& low, const HalfLanes& high) {
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
+  lanes = __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+#else
+  std::memcpy(&lanes, &low, sizeof low);
+  std::memcpy(reinterpret_cast<char*>(&lanes) + sizeof low, &high, sizeof high);
+#endif
+}
+
+// Whether a shuffle of a whole line's lanes is cheap: one instruction where a line fits one
+// register, one for each half on WebAssembly. Plain x86-64 has no shuffle across its two
+// registers, and the compilers lower such a shuffle lane by lane.
+#if defined(SUDOKU_AVX2_INSTRUCTIONS) || defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+constexpr bool kLineShuffleIsCheap = true;
+#else
+constexpr bool kLineShuffleIsCheap = false;
+#endif
+
+// The lanes within each triple rotated by one place in one lane shuffle: lane 3t takes lane
+// 3t + 1, lane 3t + 1 takes 3t + 2, and lane 3t + 2 takes 3t.
+#if defined(SUDOKU_VECTOR_EXTENSIONS)
+inline Lanes shuffle_within_triples(const Lanes& lanes) {
+  return __builtin_shufflevector(lanes, lanes, 1, 2, 0, 4, 5, 3, 7, 8, 6, 9, 10, 11, 12, 13, 14,
+                                 15);
+}
+#else
+inline Lanes shuffle_within_triples(const Lanes& lanes) {
+  Lanes turned = lanes;
+  for (int t = 0; t < kUnitSize; t += 3) {
+    turned[t] = lanes[t + 1];
+    turned[t + 1] = lanes[t + 2];
+    turned[t + 2] = lanes[t];
+  }
+  return turned;
+}
+#endif
+
+// All ones in the lanes that are 0, for lanes below 0x8000: the top bit of (m | 0x8000) - 1 tells
+// whether m is non-zero. Plain lane arithmetic, since the compilers split a comparison of a
+// 16-lane line into single lanes where a line takes two SSE2 registers.
+inline Lanes zero_lanes(const Lanes& m) {
+#if defined(SUDOKU_AVX2_INSTRUCTIONS) || defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  // One instruction where a line fits one register, two on WebAssembly, whose comparison of a
+  // line splits into one for each half.
+  const Lanes zero = m == 0;
+  return zero;
+#else
+  constexpr std::uint16_t kTop = 0x8000;
+  return (((m | kTop) - 1) >> 15) - 1;
+#endif
+}
+
+// Bit k set: lane k, k up to 8, is not 0.
+inline unsigned nonzero_lanes(const Lanes& lanes) {
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
+  __m256i values;
+  std::memcpy(&values, &lanes, sizeof values);
+  const __m256i empty = _mm256_cmpeq_epi16(values, _mm256_setzero_si256());
+  // Packed within each half: bytes 0 to 7 are lanes 0 to 7, bytes 16 to 23 lanes 8 to 15.
+  const auto bits = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_packs_epi16(empty, empty)));
+  return ~((bits & 0xFF) | (bits >> 8 & 0x100)) & 0x1FF;
+#elif defined(SUDOKU_SSE2_INSTRUCTIONS)
+  __m128i halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = _mm_cmpeq_epi16(halves[0], zero);
+  const __m128i high = _mm_cmpeq_epi16(halves[1], zero);
+  const auto empty = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+  return ~empty & 0x1FF;
+#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  v128_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  const v128_t zero = wasm_i16x8_splat(0);
+  // Narrowed with saturation, all ones stay all ones: one byte a lane, lanes 0 to 15.
+  const v128_t set =
+      wasm_i8x16_narrow_i16x8(wasm_i16x8_ne(halves[0], zero), wasm_i16x8_ne(halves[1], zero));
+  return wasm_i8x16_bitmask(set) & 0x1FF;
+#else
+  unsigned found = 0;
+  for (int k = 0; k < kUnitSize; ++k) found |= unsigned{lanes[k] != 0} << k;
+  return found;
+#endif
+}
+
+// Bit k set: lane k of the eight is not 0.
+inline unsigned nonzero_half_lanes(const HalfLanes& lanes) {
+#if defined(SUDOKU_SSE2_INSTRUCTIONS)
+  __m128i values;
+  std::memcpy(&values, &lanes, sizeof values);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i empty = _mm_packs_epi16(_mm_cmpeq_epi16(values, zero), zero);
+  return ~static_cast<unsigned>(_mm_movemask_epi8(empty)) & 0xFF;
+#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  v128_t values;
+  std::memcpy(&values, &lanes, sizeof values);
+  return wasm_i16x8_bitmask(wasm_i16x8_ne(values, wasm_i16x8_splat(0)));
+#else
+  unsigned found = 0;
+  for (int k = 0; k < 8; ++k) found |= unsigned{lanes[k] != 0} << k;
+  return found;
+#endif
+}
+
+// Whether any lane is non-zero.
+inline bool any_lane(const Lanes& lanes) {
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
+  __m256i values;
+  std::memcpy(&values, &lanes, sizeof values);
+  return _mm256_testz_si256(values, values) == 0;
+#elif defined(SUDOKU_SSE2_INSTRUCTIONS)
+  __m128i halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  const __m128i both = _mm_or_si128(halves[0], halves[1]);
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(both, _mm_setzero_si128())) != 0xFFFF;
+#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  v128_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return wasm_v128_any_true(wasm_v128_or(halves[0], halves[1]));
+#else
+  std::uint64_t words[4];
+  std::memcpy(words, &lanes, sizeof words);
+  return (words[0] | words[1] | words[2] | words[3]) != 0;
+#endif
+}
+
+// `value` in every lane. With the intrinsics, since the compilers build a broadcast to a line of
+// two registers lane by lane through memory.
+inline Lanes broadcast_lanes(std::uint16_t value) {
+  Lanes lanes;
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
+  const __m256i all = _mm256_set1_epi16(static_cast<short>(value));
+  std::memcpy(&lanes, &all, sizeof lanes);
+#elif defined(SUDOKU_SSE2_INSTRUCTIONS)
+  const __m128i half = _mm_set1_epi16(static_cast<short>(value));
+  const __m128i both[2] = {half, half};
+  std::memcpy(&lanes, both, sizeof lanes);
+#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  const v128_t half = wasm_u16x8_splat(value);
+  const v128_t both[2] = {half, half};
+  std::memcpy(&lanes, both, sizeof lanes);
+#else
+  for (int k = 0; k < kLanes; ++k) lanes[k] = value;
+#endif
+  return lanes;
+}
+
+// The set of non-zero slots of a cell. This is the engine's hottest read, so on x86-64 and
+// WebAssembly SIMD the first eight slots are compared to zero at once.
+inline Mask candidate_mask(const std::int32_t* slots) {
+  const Mask last = Mask{slots[8] != 0} << 8;
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
+  const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(slots));
+  const int empty =
+      _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(first, _mm256_setzero_si256())));
+  return (~static_cast<Mask>(empty) & 0xFF) | last;
+#elif defined(SUDOKU_SSE2_INSTRUCTIONS)
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[0]));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&slots[4]));
+  // Saturating packs keep zero and non-zero apart: eight bytes, one per slot.
+  const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(low, high), _mm_setzero_si128());
+  const int empty = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
+  return (~static_cast<Mask>(empty) & 0xFF) | last;
+#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  // Narrowed with saturation, a slot of 0 stays 0 and any other stays non-zero.
+  const v128_t slots_0_7 =
+      wasm_i16x8_narrow_i32x4(wasm_v128_load(&slots[0]), wasm_v128_load(&slots[4]));
+  return static_cast<Mask>(wasm_i16x8_bitmask(wasm_i16x8_ne(slots_0_7, wasm_i16x8_splat(0)))) |
+         last;
+#else
+  Mask mask = last;
+  for (int d = 0; d < 8; ++d) mask |= Mask{slots[d] != 0} << d;
+  return mask;
+#endif
+}
+
+inline Mask candidate_mask(const std::array<std::int32_t, kUnitSize>& slots) {
+  return candidate_mask(slots.data());
+}
+
+// Rewrites a cell's slots to hold exactly the digits of `mask`: slot d gets d + 1 or 0. For a cell
+// whose slots each hold 0 or their own digit, this is clearing the slots that `mask` lacks.
+inline void write_slots(std::int32_t* slots, Mask mask) {
+  slots[8] = (mask & 0x100) != 0 ? 9 : 0;
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
+  const __m256i bits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+  const __m256i digits = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8);
+  const __m256i listed = _mm256_and_si256(_mm256_set1_epi32(static_cast<int>(mask)), bits);
+  const __m256i kept = _mm256_and_si256(_mm256_cmpeq_epi32(listed, bits), digits);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(slots), kept);
+#elif defined(SUDOKU_SSE2_INSTRUCTIONS)
+  const __m128i all = _mm_set1_epi32(static_cast<int>(mask));
+  const __m128i low_bits = _mm_setr_epi32(1, 2, 4, 8), high_bits = _mm_setr_epi32(16, 32, 64, 128);
+  const __m128i low = _mm_cmpeq_epi32(_mm_and_si128(all, low_bits), low_bits);
+  const __m128i high = _mm_cmpeq_epi32(_mm_and_si128(all, high_bits), high_bits);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(slots),
+                   _mm_and_si128(low, _mm_setr_epi32(1, 2, 3, 4)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(slots + 4),
+                   _mm_and_si128(high, _mm_setr_epi32(5, 6, 7, 8)));
+#elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
+  const v128_t all = wasm_i32x4_splat(static_cast<std::int32_t>(mask));
+  const v128_t low_bits = wasm_i32x4_const(1, 2, 4, 8),
+               high_bits = wasm_i32x4_const(16, 32, 64, 128);
+  const v128_t low = wasm_i32x4_eq(wasm_v128_and(all, low_bits), low_bits);
+  const v128_t high = wasm_i32x4_eq(wasm_v128_and(all, high_bits), high_bits);
+  wasm_v128_store(slots, wasm_v128_and(low, wasm_i32x4_const(1, 2, 3, 4)));
+  wasm_v128_store(slots + 4, wasm_v128_and(high, wasm_i32x4_const(5, 6, 7, 8)));
+#else
+  for (int d = 0; d < 8; ++d) slots[d] = (mask >> d & 1) != 0 ? d + 1 : 0;
+#endif
+}
+
+}  // namespace SUDOKU_ISA
+
+#endif  // SUDOKU_ENGINE_KERNEL_SIMD_H_
