@@ -6,7 +6,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <limits>
 #include <mutex>
@@ -24,7 +23,7 @@
 
 #include "batch/batch_lines.h"
 #include "batch/line_splitter.h"
-#include "console/fd_io.h"
+#include "io/error_words.h"
 
 namespace {
 
@@ -477,7 +476,7 @@ void Run::write_out(std::string_view bytes) {
   output_failed_ = true;
   const int error = out_.error();
   write_messages(std::string("sudoku-batch: cannot write the output") +
-                 (error != 0 ? ": " + io_reason(error) : std::string()) + "\n");
+                 (error != 0 ? ": " + strerror_words(error) : std::string()) + "\n");
 }
 
 void Run::write_problems(const std::string& display_name,
@@ -496,7 +495,7 @@ void Run::write_problems(const std::string& display_name,
 }
 
 void Run::report_input_error(const std::string& display_name, int error) {
-  write_messages("sudoku-batch: " + display_name + ": " + io_reason(error) + "\n");
+  write_messages("sudoku-batch: " + display_name + ": " + strerror_words(error) + "\n");
   input_failed_ = true;
 }
 
@@ -538,21 +537,6 @@ void Run::clear_progress() {
 }
 
 }  // namespace
-
-std::string io_reason(int error) {
-  switch (error) {
-    case 0:
-      return "unknown error";
-    case kNotOpenForReading:
-      return "not open for reading";
-    case kNotOpenForWriting:
-      return "not open for writing";
-    case kInputIsOutput:
-      return "input file is output file";
-    default:
-      return std::strerror(error);
-  }
-}
 
 int run_batch(const BatchOptions& options, BatchOpener& opener, ByteSink& out, ByteSink& err) {
   Run run(options, opener, out, err);

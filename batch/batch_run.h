@@ -11,19 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "console/byte_io.h"
+#include "io/byte_io.h"
 
 constexpr int kBatchSuccess = 0;
 constexpr int kBatchNoPuzzle = 1;  // some line held no puzzle
 constexpr int kBatchFailed = 2;    // an input could not be read, the output not written, or
                                    // memory ran out
-
-// The error number of an input refused because it is the file that standard output writes to,
-// beside the system's and those of console/fd_io.h.
-constexpr int kInputIsOutput = -4;
-
-// Why a read or a write failed, in words: the system's for its error numbers.
-std::string io_reason(int error);
 
 // One input, read a block at a time.
 class BatchInput {

@@ -22,7 +22,9 @@
 #endif
 
 #include "batch/batch_run.h"
-#include "console/fd_io.h"
+#include "io/error_words.h"
+#include "io/fd_io.h"
+#include "io/io_error.h"
 #include "sudoku_version.h"
 
 namespace {
@@ -172,7 +174,7 @@ int usage_error(ByteSink& err, const std::string& message) {
 // The help or the version; a failed write is said, as for the results.
 int show(ByteSink& out, ByteSink& err, std::string_view text) {
   if (out.write(text)) return kBatchSuccess;
-  err.write("sudoku-batch: cannot write the output: " + io_reason(out.error()) + "\n");
+  err.write("sudoku-batch: cannot write the output: " + strerror_words(out.error()) + "\n");
   return kBatchFailed;
 }
 
@@ -263,10 +265,12 @@ int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
 
 int main(int argc, char** argv) {
 #if defined(_WIN32)
-  _setmode(STDIN_FILENO, _O_BINARY);  // the output gets CR LF line ends (windows_console.h)
+  _setmode(STDIN_FILENO, _O_BINARY);  // the output gets CR LF line ends (io/windows_write.h)
 #endif
-  FdSink out(STDOUT_FILENO);
-  FdSink err(STDERR_FILENO);
+  // The program's own words are ASCII; the names and lines it repeats from its input go out as
+  // the bytes they came as, which is how kGbk is written.
+  FdSink out(STDOUT_FILENO, TextEncoding::kGbk);
+  FdSink err(STDERR_FILENO, TextEncoding::kGbk);
   // Nothing leaves main by an exception: memory that runs out ends the run with a word.
   try {
     return run(argc, argv, out, err);

@@ -3,20 +3,21 @@
 
 #include <string>
 
-#include "console/error_reasons.h"
+#include "console/io_values.h"
 #include "console/matrix_input.h"
 #include "console/message_template.h"
 #include "console/print_grid.h"
 #include "console/repeated_given.h"
 #include "console/schedule.h"
 #include "console/texts.h"
+#include "io/error_words.h"
 
 int report_output_failure(ByteSink& err, const ByteSink& out, TextLanguage language) {
   const bool english = language == TextLanguage::kEnglish;
   if (out.error() == 0) {
     write_line(err, english ? kEnglishOutputFailedText : kOutputFailedText);
   } else {
-    const std::string reason = reason_text(out.error(), language);
+    const std::string reason = error_words(out.error(), io_language(language), kTextEncoding);
     TemplateFields fields;
     fields.text = reason;
     write_line(err,

@@ -3,9 +3,9 @@
 #ifndef SUDOKU_CONSOLE_DIALOGUE_H_
 #define SUDOKU_CONSOLE_DIALOGUE_H_
 
-#include "console/byte_io.h"
 #include "console/text_language.h"
 #include "engine/board.h"
+#include "io/byte_io.h"
 
 constexpr int kExitSuccess = 0;
 constexpr int kExitBadInput = 1;

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/byte_io.h"
+#include "io/byte_io.h"
 
 // The code of a character that is not ASCII and not one of the full-width forms read as ASCII.
 constexpr int kOtherCharacter = 0x100;

@@ -7,25 +7,21 @@
 #endif
 
 #include "console/dialogue.h"
-#include "console/fd_io.h"
-#include "console/type_ahead.h"
-#include "console/windows_console.h"
+#include "console/io_values.h"
 #include "engine/board.h"
+#include "io/exit_pause.h"
+#include "io/fd_io.h"
+#include "io/terminal.h"
 
 int main(int argc, char** /*argv*/) {
-#if defined(SUDOKU_TEXT_UTF8)
-  start_console_run(ConsoleText::kUtf8);
-#else
-  start_console_run(ConsoleText::kCodePageBytes);
-#endif
 #if defined(_WIN32)
   // The input is read as bytes, so that a regular file's offset can be set back exactly; the
-  // output's line ends become CR LF on the way out (windows_console.h).
+  // output's line ends become CR LF on the way out (io/windows_write.h).
   _setmode(STDIN_FILENO, _O_BINARY);
 #endif
   FdSource in(STDIN_FILENO);
-  FdSink out(STDOUT_FILENO);
-  FdSink err(STDERR_FILENO);
+  FdSink out(STDOUT_FILENO, kTextEncoding);
+  FdSink err(STDERR_FILENO, kTextEncoding);
   // Arguments are ignored; someone who typed them at a terminal is told so, not left waiting.
   if (argc > 1 && is_terminal(STDIN_FILENO)) write_arguments_note(err);
   CandidateCube a;  // the main board's cube
@@ -35,6 +31,6 @@ int main(int argc, char** /*argv*/) {
   const int status = run_dialogue(in, out, err, a, b, c, d);
   // Lines pasted after a refused one would otherwise run as shell commands.
   if (status == kExitBadInput) discard_type_ahead(STDIN_FILENO);
-  end_console_run();
+  end_console_run(kTextEncoding);
   return status;
 }

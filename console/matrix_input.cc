@@ -9,10 +9,11 @@
 
 #include <cstdint>
 
-#include "console/error_reasons.h"
 #include "console/input_chars.h"
+#include "console/io_values.h"
 #include "console/message_template.h"
 #include "console/texts.h"
+#include "io/error_words.h"
 
 namespace {
 
@@ -456,7 +457,7 @@ std::string input_error_message(const MatrixReading& reading, TextLanguage langu
       break;
     case InputFault::kReadFailed:
       message = pick(kCannotReadMessage, kEnglishCannotReadMessage);
-      text = reason_text(reading.error_number, language);
+      text = error_words(reading.error_number, io_language(language), kTextEncoding);
       break;
     case InputFault::kOneLineLength:
       message = pick(kOneLineLengthMessage, kEnglishOneLineLengthMessage);

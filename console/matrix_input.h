@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <string>
 
-#include "console/byte_io.h"
 #include "console/text_language.h"
 #include "engine/board.h"
+#include "io/byte_io.h"
 
 enum class InputFault {
   kNone,

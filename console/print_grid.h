@@ -2,8 +2,8 @@
 #ifndef SUDOKU_CONSOLE_PRINT_GRID_H_
 #define SUDOKU_CONSOLE_PRINT_GRID_H_
 
-#include "console/byte_io.h"
 #include "engine/board.h"
+#include "io/byte_io.h"
 
 // Nine lines, row 0 first; every value is followed by one space. One write per line.
 void print_grid(ByteSink& out, const Grid& grid);

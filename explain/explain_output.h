@@ -4,10 +4,10 @@
 #ifndef SUDOKU_EXPLAIN_EXPLAIN_OUTPUT_H_
 #define SUDOKU_EXPLAIN_EXPLAIN_OUTPUT_H_
 
-#include "console/byte_io.h"
 #include "console/schedule_trace.h"
 #include "engine/board.h"
 #include "explain/explain_words.h"
+#include "io/byte_io.h"
 
 struct ExplainOptions {
   Language language = Language::kChinese;

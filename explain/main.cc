@@ -13,21 +13,22 @@
 #endif
 
 #include "console/dialogue.h"
-#include "console/fd_io.h"
 #include "console/matrix_input.h"
 #include "console/repeated_given.h"
 #include "console/schedule.h"
 #include "console/schedule_trace.h"
 #include "console/text_language.h"
 #include "console/texts.h"
-#include "console/type_ahead.h"
-#include "console/windows_console.h"
 #include "explain/explain_output.h"
+#include "io/exit_pause.h"
+#include "io/fd_io.h"
+#include "io/terminal.h"
 #include "sudoku_version.h"
 
 namespace {
 
 constexpr int kExitFailed = 2;  // output that could not be written, or a usage error
+constexpr TextEncoding kEncoding = TextEncoding::kUtf8;  // its texts, whatever the build's
 
 constexpr char kUsageChinese[] =
     "用法：sudoku-explain [选项]\n"
@@ -187,8 +188,8 @@ int output_failed(ByteSink& err, const ByteSink& out, Language language) {
 // The whole run but for the console's start and end, returning the exit status.
 int explain(int argc, char** argv) {
   FdSource in(STDIN_FILENO);
-  FdSink out(STDOUT_FILENO);
-  FdSink err(STDERR_FILENO);
+  FdSink out(STDOUT_FILENO, kEncoding);
+  FdSink err(STDERR_FILENO, kEncoding);
   Arguments args = parse_arguments(argc, argv);
   const Language language = args.options.language;
   if (!args.error.empty()) return usage_error(err, language, args.error);
@@ -236,13 +237,12 @@ int explain(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  start_console_run(ConsoleText::kUtf8);
 #if defined(_WIN32)
   // The input is read as bytes, so that a regular file's offset can be set back exactly; the
-  // output's line ends become CR LF on the way out (windows_console.h).
+  // output's line ends become CR LF on the way out (io/windows_write.h).
   _setmode(STDIN_FILENO, _O_BINARY);
 #endif
   const int status = explain(argc, argv);
-  end_console_run();
+  end_console_run(kEncoding);
   return status;
 }

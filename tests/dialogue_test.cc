@@ -1,17 +1,16 @@
-// The whole dialogue on string streams, compared byte for byte.
+// The whole dialogue on strings, compared byte for byte.
 #include "console/dialogue.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <sstream>
-#include <streambuf>
 #include <string>
 #include <utility>
 
-#include "console/fd_io.h"
 #include "console/matrix_input.h"
 #include "console/repeated_given.h"
+#include "io/io_error.h"
+#include "io/string_io.h"
 #include "tests/support/board_text.h"
 #include "tests/support/dialogue_run.h"
 
@@ -452,13 +451,11 @@ TEST(Dialogue, FailedReadIsNotTheEndOfInput) {
   };
   for (const auto& c : cases) {
     FailingSource in(c.before, c.error);
-    std::ostringstream out;
-    std::ostringstream err;
-    StreamSink out_sink(out);
-    StreamSink err_sink(err);
-    EXPECT_EQ(run_dialogue_with(in, out_sink, err_sink), 1) << c.error;
-    EXPECT_EQ(out.str(), kPrompt + "\n");
-    EXPECT_EQ(err.str(), kInputError + cannot_read + c.reason + "\n") << c.error;
+    StringSink out;
+    StringSink err;
+    EXPECT_EQ(run_dialogue_with(in, out, err), 1) << c.error;
+    EXPECT_EQ(out.text, kPrompt + "\n");
+    EXPECT_EQ(err.text, kInputError + cannot_read + c.reason + "\n") << c.error;
   }
 }
 
@@ -469,13 +466,11 @@ TEST(Dialogue, FailureAfterTheMatrixIsNoFault) {
   for (const std::string& input :
        {spaced.substr(0, spaced.size() - 1), one_line(kPuzzle, '.'), as_rows(kPuzzle, ".", "\n")}) {
     FailingSource in(input, EIO);
-    std::ostringstream out;
-    std::ostringstream err;
-    StreamSink out_sink(out);
-    StreamSink err_sink(err);
-    EXPECT_EQ(run_dialogue_with(in, out_sink, err_sink), 0) << input;
-    EXPECT_EQ(out.str(), expected) << input;
-    EXPECT_EQ(err.str(), "") << input;
+    StringSink out;
+    StringSink err;
+    EXPECT_EQ(run_dialogue_with(in, out, err), 0) << input;
+    EXPECT_EQ(out.text, expected) << input;
+    EXPECT_EQ(err.text, "") << input;
   }
 }
 
@@ -517,23 +512,6 @@ TEST(Dialogue, NumbersDoNotMixTheTwoWidths) {
   EXPECT_EQ(run.unread, kWideFive);
 }
 
-// A stream buffer that takes `capacity` bytes and then refuses, like a full disk.
-class FullBuffer : public std::streambuf {
- public:
-  explicit FullBuffer(std::size_t capacity) : capacity_(capacity) {}
-
- protected:
-  int_type overflow(int_type ch) override {
-    if (written_ == capacity_) return traits_type::eof();
-    ++written_;
-    return traits_type::not_eof(ch);
-  }
-
- private:
-  std::size_t capacity_;
-  std::size_t written_ = 0;
-};
-
 // "输出错误：无法写入标准输出"
 const std::string kOutputFailed =
     "\xCA\xE4\xB3\xF6\xB4\xED\xCE\xF3\xA3\xBA\xCE\xDE\xB7\xA8\xD0\xB4\xC8\xEB\xB1\xEA\xD7\xBC\xCA"
@@ -542,15 +520,13 @@ const std::string kOutputFailed =
 TEST(Dialogue, FailedOutputIsReportedAndNotSuccess) {
   const std::string input = matrix_input(grid_from_rows(kPuzzle));
   for (const std::size_t capacity : {0, 5, 17, 100, 400}) {
-    FullBuffer buffer(capacity);
-    std::ostream out(&buffer);
-    std::istringstream in(input);
-    std::ostringstream err;
-    StreamSource source(in);
-    StreamSink out_sink(out);
-    StreamSink err_sink(err);
-    EXPECT_EQ(run_dialogue_with(source, out_sink, err_sink), 2) << capacity;
-    EXPECT_EQ(err.str(), kOutputFailed) << capacity;
+    StringSource source(input);
+    StringSink out;
+    out.capacity = capacity;
+    out.full_error = 0;  // a sink that cannot tell why
+    StringSink err;
+    EXPECT_EQ(run_dialogue_with(source, out, err), 2) << capacity;
+    EXPECT_EQ(err.text, kOutputFailed) << capacity;
   }
 }
 
@@ -582,13 +558,12 @@ TEST(Dialogue, FailedOutputNamesTheReason) {
       {EROFS, "\xB4\xED\xCE\xF3\xBA\xC5 " + std::to_string(EROFS)},          // 错误号 N
   };
   for (const auto& c : cases) {
-    std::istringstream in(matrix_input(grid_from_rows(kPuzzle)));
-    StreamSource source(in);
+    const std::string input = matrix_input(grid_from_rows(kPuzzle));
+    StringSource source(input);
     FailingSink out(c.error);
-    std::ostringstream err;
-    StreamSink err_sink(err);
-    EXPECT_EQ(run_dialogue_with(source, out, err_sink), 2) << c.error;
-    EXPECT_EQ(err.str(), cannot_write + c.reason + "\n") << c.error;
+    StringSink err;
+    EXPECT_EQ(run_dialogue_with(source, out, err), 2) << c.error;
+    EXPECT_EQ(err.text, cannot_write + c.reason + "\n") << c.error;
   }
 }
 
@@ -643,14 +618,13 @@ TEST(Dialogue, EveryFormReadsAsThePlainTwin) {
 // asks for no byte beyond the ninth row's end.
 TEST(Dialogue, NineRowsReadNoFurtherThanTheLastRow) {
   const std::string rows = as_rows(kPuzzle, ".", "\n") + "\n";
-  std::istringstream in(rows);
-  StreamSource source(in);
+  StringSource source(rows);
   Grid grid;
   const MatrixReading reading = read_matrix(source, grid);
   EXPECT_EQ(reading.fault, InputFault::kNone);
   EXPECT_EQ(reading.form, MatrixForm::kNineRows);
   EXPECT_EQ(rows_of(grid), rows_of(kPuzzle));
-  EXPECT_EQ(in.rdbuf()->in_avail(), 1);  // the last line end, peeked and handed back
+  EXPECT_EQ(source.unread(), "\n");  // the last line end, peeked and handed back
 }
 
 // "警告：第 N 行有两个 D", and 列 (column) and 宫 (box) in place of 行 (row).
@@ -744,8 +718,7 @@ TEST(InputMessages, EnglishVersionOfEveryFault) {
        "input error: the matrix in nine rows ended before 9 rows were read; it has 2"},
   };
   for (const auto& c : cases) {
-    std::istringstream in(c.input);
-    StreamSource source(in);
+    StringSource source(c.input);
     Grid grid;
     const MatrixReading reading = read_matrix(source, grid);
     EXPECT_EQ(input_error_message(reading, TextLanguage::kEnglish), c.message) << c.input;
@@ -785,20 +758,18 @@ TEST(InputMessages, EnglishWarningOfARepeatedGiven) {
 }
 
 TEST(Dialogue, ArgumentsNoteNamesWhereToLook) {
-  std::ostringstream err;
-  StreamSink sink(err);
-  write_arguments_note(sink);
+  StringSink err;
+  write_arguments_note(err);
   // "注意：本程序不接受命令行参数，它从标准输入读取初始矩阵；说明见 sudoku-explain --help 和 man
   // sudoku"
-  EXPECT_EQ(err.str(),
+  EXPECT_EQ(err.text,
             "\xD7\xA2\xD2\xE2\xA3\xBA\xB1\xBE\xB3\xCC\xD0\xF2\xB2\xBB\xBD\xD3\xCA\xDC\xC3\xFC\xC1"
             "\xEE\xD0\xD0\xB2\xCE\xCA\xFD\xA3\xAC\xCB\xFC\xB4\xD3\xB1\xEA\xD7\xBC\xCA\xE4\xC8\xEB"
             "\xB6\xC1\xC8\xA1\xB3\xF5\xCA\xBC\xBE\xD8\xD5\xF3\xA3\xBB\xCB\xB5\xC3\xF7\xBC\xFB "
             "sudoku-explain --help \xBA\xCD man sudoku\n");
-  std::ostringstream english;
-  StreamSink english_sink(english);
-  write_arguments_note(english_sink, TextLanguage::kEnglish);
-  EXPECT_EQ(english.str(),
+  StringSink english;
+  write_arguments_note(english, TextLanguage::kEnglish);
+  EXPECT_EQ(english.text,
             "note: the program takes no arguments and reads the matrix from standard input; see "
             "sudoku-explain --help and man sudoku\n");
 }

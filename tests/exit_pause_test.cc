@@ -1,5 +1,5 @@
 // When a run waits for Enter before it ends: each console situation a Windows program meets.
-#include "console/exit_pause.h"
+#include "io/exit_pause.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,10 @@
 
 #include "console/schedule.h"
 #include "console/schedule_trace.h"
+#include "io/string_io.h"
 #include "reference/reference_engine.h"
 #include "tests/support/board_text.h"
 #include "tests/support/corpus.h"
-#include "tests/support/string_sink.h"
 #include "tests/support/trace_checks.h"
 
 namespace {

@@ -20,10 +20,11 @@ target_compile_options(sudoku_build_flags INTERFACE -mbulk-memory)
 target_link_options(sudoku_build_flags INTERFACE -mbulk-memory)
 
 # The functions the page's script calls are exported by name at link time.
-add_executable(sudoku_engine_js page_api.cc page_bench.cc string_io.cc)
+add_executable(sudoku_engine_js page_api.cc page_bench.cc)
 target_include_directories(sudoku_engine_js SYSTEM PRIVATE ${json_include})
 target_compile_definitions(sudoku_engine_js PRIVATE JSON_NOEXCEPTION)
-target_link_libraries(sudoku_engine_js PRIVATE sudoku_console_utf8 sudoku_explain_words sudoku_build_flags)
+target_link_libraries(sudoku_engine_js PRIVATE sudoku_console_utf8 sudoku_explain_words sudoku_io
+                      sudoku_build_flags)
 target_link_options(sudoku_engine_js PRIVATE
   -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=createSudokuEngine -sENVIRONMENT=web,node
   -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1

@@ -11,7 +11,7 @@
 #include "console/schedule.h"
 #include "console/schedule_trace.h"
 #include "explain/explain_words.h"
-#include "web/string_io.h"
+#include "io/string_io.h"
 
 namespace {
 

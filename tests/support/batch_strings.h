@@ -10,7 +10,7 @@
 #include <string>
 
 #include "batch/batch_run.h"
-#include "tests/support/string_sink.h"
+#include "io/string_io.h"
 
 // Bytes from a string, `piece` at a time; a read error after `fail_after` bytes, if set. After
 // every `pause_every`th read (every read, for 1) the input pauses: it does not tell that more is

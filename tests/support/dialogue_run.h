@@ -1,43 +1,12 @@
-// The whole dialogue run on streams and strings, the one runner that the tests and the fuzzer
-// share, and the bytes a run is expected to write.
+// The whole dialogue run on strings, the one runner that the tests and the fuzzer share, and the
+// bytes a run is expected to write.
 #ifndef SUDOKU_TESTS_SUPPORT_DIALOGUE_RUN_H_
 #define SUDOKU_TESTS_SUPPORT_DIALOGUE_RUN_H_
 
-#include <istream>
-#include <ostream>
-#include <streambuf>
 #include <string>
-#include <string_view>
 
-#include "console/byte_io.h"
+#include "io/byte_io.h"
 #include "tests/support/board_text.h"
-
-// Reads straight from the stream's buffer, byte by byte, so that whatever the dialogue does not
-// read is still there afterwards.
-class StreamSource final : public ByteSource {
- public:
-  explicit StreamSource(std::istream& in) : buffer_(in.rdbuf()) {}
-  int peek() override;
-  int advance() override;
-  int error() const override { return 0; }
-  // Steps back over the held bytes, which are still in the stream's buffer.
-  void give_back(std::size_t held) override;
-
- private:
-  std::streambuf* buffer_;
-};
-
-// Writes and flushes at once.
-class StreamSink final : public ByteSink {
- public:
-  explicit StreamSink(std::ostream& out) : out_(out) {}
-  bool write(std::string_view bytes) override;
-  bool good() const override { return static_cast<bool>(out_); }
-  int error() const override { return 0; }
-
- private:
-  std::ostream& out_;
-};
 
 // run_dialogue on the given source and sinks, with boards of its own: the one place that makes
 // the program's four boards outside the program.

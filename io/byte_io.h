@@ -1,8 +1,8 @@
-// Where the dialogue reads its bytes and where it writes them: the standard file descriptors in
-// the program (fd_io.h), streams and strings in the tests (tests/support/). The program itself
-// stays free of iostreams, whose start-up would cost more than the whole solve.
-#ifndef SUDOKU_CONSOLE_BYTE_IO_H_
-#define SUDOKU_CONSOLE_BYTE_IO_H_
+// Where a program reads its bytes and where it writes them: the standard file descriptors in the
+// programs (fd_io.h), strings in the page and the tests (string_io.h). The programs stay free of
+// iostreams, whose start-up would cost more than the whole solve.
+#ifndef SUDOKU_IO_BYTE_IO_H_
+#define SUDOKU_IO_BYTE_IO_H_
 
 #include <cstddef>
 #include <string_view>
@@ -40,4 +40,4 @@ class ByteSink {
 // `text` and a line end, in one write.
 bool write_line(ByteSink& sink, std::string_view text);
 
-#endif  // SUDOKU_CONSOLE_BYTE_IO_H_
+#endif  // SUDOKU_IO_BYTE_IO_H_

@@ -1,5 +1,5 @@
 // Writing whole lines.
-#include "console/byte_io.h"
+#include "io/byte_io.h"
 
 #include <string>
 

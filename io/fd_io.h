@@ -1,25 +1,24 @@
 // The one reading and writing layer of every program: file descriptors as byte sources and
-// sinks, on plain read(2) and write(2).
-#ifndef SUDOKU_CONSOLE_FD_IO_H_
-#define SUDOKU_CONSOLE_FD_IO_H_
+// sinks, on plain read(2) and write(2). A failure keeps the system's error number, or one of
+// io_error.h for a descriptor open in the other direction.
+#ifndef SUDOKU_IO_FD_IO_H_
+#define SUDOKU_IO_FD_IO_H_
 
 #include <cstddef>
 #include <string_view>
 
-#include "console/byte_io.h"
-
-// Error numbers of this layer's own, beside the system's (which are all positive): a descriptor
-// that is open, but in the other direction (`0>>file`, `1<file`).
-constexpr int kNotOpenForReading = -2;
-constexpr int kNotOpenForWriting = -3;
+#include "io/byte_io.h"
+#include "io/encoding.h"
+#include "io/io_error.h"
 
 // Up to `size` bytes from `fd`: their count, 0 at the end of the input, or -1 with the error
 // number in `error`. A signal does not end it, and a non-blocking descriptor is waited for.
 long read_fd(int fd, void* buffer, std::size_t size, int& error);
 
 // All of `bytes` to `fd`, resumed after a signal or a partial write and waited for on a
-// non-blocking descriptor: true, or false with the error number in `error`.
-bool write_fd(int fd, std::string_view bytes, int& error);
+// non-blocking descriptor: true, or false with the error number in `error`. The bytes are text
+// in `encoding`, which only a Windows console needs to know (windows_write.h).
+bool write_fd(int fd, std::string_view bytes, TextEncoding encoding, int& error);
 
 // Reads a block at a time. A failed read ends the input and keeps its error number. On Windows,
 // a Ctrl+Z at the start of a line ends the input too, as it does for any program there.
@@ -51,17 +50,18 @@ class FdSource final : public ByteSource {
   unsigned char buffer_[4096] = {};
 };
 
-// Unbuffered: each write goes out at once, through write_fd.
+// Unbuffered: each write goes out at once, through write_fd, as text in `encoding`.
 class FdSink final : public ByteSink {
  public:
-  explicit FdSink(int fd) : fd_(fd) {}
+  FdSink(int fd, TextEncoding encoding) : fd_(fd), encoding_(encoding) {}
   bool write(std::string_view bytes) override;
   bool good() const override { return error_ == 0; }
   int error() const override { return error_; }
 
  private:
   int fd_;
+  TextEncoding encoding_;
   int error_ = 0;
 };
 
-#endif  // SUDOKU_CONSOLE_FD_IO_H_
+#endif  // SUDOKU_IO_FD_IO_H_

@@ -1,26 +1,16 @@
 // The standard handles written with WriteFile and WriteConsoleW. The C runtime's _write does not
 // hand a console the bytes it is given: it converts them from the C locale's code page, in which
 // each byte is the character of the same number, so that GBK or UTF-8 text shows as Latin-1.
-#include "console/windows_console.h"
+#include "io/windows_write.h"
 
 #include <io.h>
-#include <unistd.h>
 #include <windows.h>
 
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 
-#include "console/exit_pause.h"
-
 namespace {
-
-ConsoleText g_text = ConsoleText::kCodePageBytes;
-
-// "按回车键退出…" (press Enter to leave)
-constexpr char kPauseTextGbk[] = "\xB0\xB4\xBB\xD8\xB3\xB5\xBC\xFC\xCD\xCB\xB3\xF6\xA1\xAD\n";
-constexpr char kPauseTextUtf8[] =
-    "\xE6\x8C\x89\xE5\x9B\x9E\xE8\xBD\xA6\xE9\x94\xAE\xE9\x80\x80\xE5\x87\xBA\xE2\x80\xA6\n";
 
 // A failure of the system as the C library's error number, for the program's messages.
 int error_number(DWORD error) {
@@ -40,11 +30,6 @@ int error_number(DWORD error) {
     default:
       return EIO;
   }
-}
-
-bool is_console(HANDLE handle) {
-  DWORD mode = 0;
-  return GetConsoleMode(handle, &mode) != 0;
 }
 
 // All of the bytes, resuming after a partial write.
@@ -96,18 +81,18 @@ class TextWriter {
  public:
   TextWriter(HANDLE handle, bool utf16) : handle_(handle), utf16_(utf16) {}
 
-  int write(std::string_view bytes) {
+  int put_text(std::string_view bytes) {
     for (const char byte : bytes) {
-      if (size_ + 2 > sizeof buffer_ && flush(false) != 0) return error_;
+      if (size_ + 2 > sizeof buffer_ && put_buffer(false) != 0) return error_;
       if (byte == '\n') buffer_[size_++] = '\r';
       buffer_[size_++] = byte;
     }
-    return flush(true);
+    return put_buffer(true);
   }
 
  private:
   // Writes the buffer; short of the end, a character cut at the buffer's end waits for the rest.
-  int flush(bool all) {
+  int put_buffer(bool all) {
     if (!utf16_) {
       error_ = write_bytes(handle_, buffer_, size_);
       size_ = 0;
@@ -129,36 +114,12 @@ class TextWriter {
 
 }  // namespace
 
-void start_console_run(ConsoleText text) { g_text = text; }
-
-int write_standard(int fd, std::string_view bytes) {
+int write_windows_text(int fd, std::string_view bytes, TextEncoding encoding) {
   const intptr_t os_handle = _get_osfhandle(fd);
   if (os_handle == -1 || os_handle == -2 || os_handle == 0) return EBADF;  // no handle behind fd
   const auto handle = reinterpret_cast<HANDLE>(os_handle);
-  TextWriter writer(handle, g_text == ConsoleText::kUtf8 && is_console(handle));
-  return writer.write(bytes);
-}
-
-void end_console_run() {
-  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-  DWORD processes[2] = {};
-  ConsoleSituation situation;
-  situation.processes = GetConsoleProcessList(processes, 2);
-  situation.input_is_console = is_console(input);
-  situation.output_is_console = is_console(GetStdHandle(STD_OUTPUT_HANDLE));
-  situation.has_window = GetConsoleWindow() != nullptr;
-  if (!waits_before_exit(situation)) return;
-  if (write_standard(STDOUT_FILENO,
-                     g_text == ConsoleText::kUtf8 ? kPauseTextUtf8 : kPauseTextGbk) != 0) {
-    return;
-  }
-  // The Enter that ended the matrix, and anything typed after it, must not end the wait.
-  FlushConsoleInputBuffer(input);
-  char line[256];
-  DWORD count = 0;
-  while (ReadFile(input, line, sizeof line, &count, nullptr) && count > 0) {
-    for (DWORD i = 0; i < count; ++i) {
-      if (line[i] == '\n') return;
-    }
-  }
+  DWORD mode = 0;
+  const bool console = GetConsoleMode(handle, &mode) != 0;
+  TextWriter writer(handle, encoding == TextEncoding::kUtf8 && console);
+  return writer.put_text(bytes);
 }

@@ -1,6 +1,9 @@
-// Whether a run waits for Enter before it ends: only when nobody could read its output otherwise.
-#ifndef SUDOKU_CONSOLE_EXIT_PAUSE_H_
-#define SUDOKU_CONSOLE_EXIT_PAUSE_H_
+// The pause at the end of a run on Windows: whether the run waits for Enter before it ends, only
+// when nobody could read its output otherwise, and the wait itself. Elsewhere a run never waits.
+#ifndef SUDOKU_IO_EXIT_PAUSE_H_
+#define SUDOKU_IO_EXIT_PAUSE_H_
+
+#include "io/encoding.h"
 
 // What a Windows program can tell of the console it runs in.
 struct ConsoleSituation {
@@ -16,4 +19,16 @@ struct ConsoleSituation {
 // user opened, or with input or output redirected, the run ends as it always does.
 bool waits_before_exit(const ConsoleSituation& situation);
 
-#endif  // SUDOKU_CONSOLE_EXIT_PAUSE_H_
+#if defined(_WIN32)
+
+// Last in main: when the program's console was made for it alone, asks for Enter on standard
+// output in the program's `encoding`, discards what was typed ahead, and waits for Enter.
+void end_console_run(TextEncoding encoding);
+
+#else
+
+inline void end_console_run(TextEncoding /*encoding*/) {}
+
+#endif
+
+#endif  // SUDOKU_IO_EXIT_PAUSE_H_
