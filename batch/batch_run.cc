@@ -14,15 +14,9 @@
 #include <system_error>
 #include <thread>
 
-#if !defined(_WIN32)
-#include <sys/resource.h>
-#endif
-#if defined(__GLIBC__)
-#include <pthread.h>
-#endif
-
 #include "batch/batch_lines.h"
 #include "batch/line_splitter.h"
+#include "batch/worker_budget.h"
 #include "io/error_words.h"
 
 namespace {
@@ -54,47 +48,24 @@ void solve(Chunk& chunk) {
   process_lines(chunk.bytes, provisional_first_line(chunk), chunk.result);
 }
 
-// A worker needs little stack: one puzzle's boards at a time, well under 64 KiB (whole corpora
-// run the same under `ulimit -s 16`). The usual default, the stack limit of often 8 MiB, would
-// let a few dozen threads take all of a small address-space limit before a chunk is read.
-constexpr std::size_t kWorkerStack = std::size_t{1} << 20;
+// Chunks in flight for each worker, so that one worker set aside by the system does not hold up
+// the others.
+constexpr std::size_t kChunksPerWorker = 4;
 
-// Makes the threads started from now on take kWorkerStack, where the C library lets a program
-// choose its threads' default and that default is larger.
-void use_small_stacks() {
-#if defined(__GLIBC__)
-  pthread_attr_t attributes;
-  if (pthread_getattr_default_np(&attributes) != 0) return;
-  std::size_t size = 0;
-  if (pthread_attr_getstacksize(&attributes, &size) == 0 && size > kWorkerStack &&
-      pthread_attr_setstacksize(&attributes, kWorkerStack) == 0) {
-    pthread_setattr_default_np(&attributes);
-  }
-  pthread_attr_destroy(&attributes);
-#endif
-}
-
-// How many threads' stacks fit in a quarter of an address-space limit (`ulimit -v`), if there is
-// one: the chunks and their results need the rest. Thread starts take the space at once, and
-// what exited threads leave is kept for the next, so the bound comes first.
-unsigned affordable_threads() {
-#if defined(RLIMIT_AS)
-  rlimit limit{};
-  if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-    return static_cast<unsigned>(
-        std::min<rlim_t>(limit.rlim_cur / 4 / kWorkerStack, std::numeric_limits<unsigned>::max()));
-  }
-#endif
-  return std::numeric_limits<unsigned>::max();
+// What a worker's chunks in flight may take: each chunk's bytes, read a block at a time past its
+// size, its result of up to twice as many, and as much again in the buffers kept for the next
+// chunks.
+std::size_t worker_bytes(std::size_t chunk_bytes) {
+  return kChunksPerWorker * 2 * 3 * (chunk_bytes + kReadBlock);
 }
 
 // Threads that solve the chunks handed to them, in any order.
 class Workers {
  public:
   // Starts up to `count` threads: as many as the system gives, which may be none.
-  explicit Workers(unsigned count) {
-    use_small_stacks();
-    count = std::min(count, affordable_threads());
+  Workers(unsigned count, std::size_t chunk_bytes) {
+    prepare_worker_threads();
+    count = std::min(count, affordable_threads(worker_bytes(chunk_bytes)));
     threads_.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
       try {
@@ -209,7 +180,9 @@ class Run {
   // Enough chunks ahead to keep every worker busy, and no more, so that memory stays bounded:
   // four a worker, so that the others go on while the oldest chunk waits for a worker that the
   // system has set aside for a while.
-  std::size_t most_in_flight() const { return workers_ == nullptr ? 0 : 4 * workers_->count() + 1; }
+  std::size_t most_in_flight() const {
+    return workers_ == nullptr ? 0 : kChunksPerWorker * workers_->count() + 1;
+  }
   void write_out(std::string_view bytes);
   void write_problems(const std::string& display_name, const std::vector<LineProblem>& problems);
   void write_messages(std::string_view messages);
@@ -249,7 +222,7 @@ int Run::run() {
   const unsigned jobs = std::max(options_.jobs, 1U);
   if (jobs > 1) {
     // Threads that cannot be started leave fewer workers, or this thread alone.
-    workers_ = std::make_unique<Workers>(jobs);
+    workers_ = std::make_unique<Workers>(jobs, options_.chunk_bytes);
     if (workers_->count() == 0) workers_.reset();
   }
   for (const std::string& name : inputs) {
