@@ -1,4 +1,5 @@
-// The program's entry point: the two boards live here for the whole run.
+// The program's entry point: the two boards live here for the whole run. Built once for each
+// encoding, the one that SUDOKU_PROGRAM_ENCODING names (console/CMakeLists.txt).
 #include <unistd.h>
 
 #if defined(_WIN32)
@@ -8,16 +9,22 @@
 
 #include "console/dialogue.h"
 #include "console/fd_io.h"
+#include "console/texts.h"
 #include "console/type_ahead.h"
 #include "console/windows_console.h"
 #include "engine/board.h"
+#include "io/encoding.h"
+#include "io/language.h"
+
+namespace {
+
+constexpr TextEncoding kEncoding = TextEncoding::SUDOKU_PROGRAM_ENCODING;
+
+}  // namespace
 
 int main(int argc, char** /*argv*/) {
-#if defined(SUDOKU_TEXT_UTF8)
-  start_console_run(ConsoleText::kUtf8);
-#else
-  start_console_run(ConsoleText::kCodePageBytes);
-#endif
+  start_console_run(kEncoding == TextEncoding::kUtf8 ? ConsoleText::kUtf8
+                                                     : ConsoleText::kCodePageBytes);
 #if defined(_WIN32)
   // The input is read as bytes, so that a regular file's offset can be set back exactly; the
   // output's line ends become CR LF on the way out (windows_console.h).
@@ -27,12 +34,14 @@ int main(int argc, char** /*argv*/) {
   FdSink out(STDOUT_FILENO);
   FdSink err(STDERR_FILENO);
   // Arguments are ignored; someone who typed them at a terminal is told so, not left waiting.
-  if (argc > 1 && is_terminal(STDIN_FILENO)) write_arguments_note(err);
+  if (argc > 1 && is_terminal(STDIN_FILENO)) {
+    write_arguments_note(err, texts_for(kEncoding, Language::kChinese));
+  }
   CandidateCube a;  // the main board's cube
   Grid b;           // the main board's grid, filled from the input
   CandidateCube c;  // the trial board's cube
   Grid d;           // the trial board's grid
-  const int status = run_dialogue(in, out, err, a, b, c, d);
+  const int status = run_dialogue(in, out, err, kEncoding, a, b, c, d);
   // Lines pasted after a refused one would otherwise run as shell commands.
   if (status == kExitBadInput) discard_type_ahead(STDIN_FILENO);
   end_console_run();

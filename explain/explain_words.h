@@ -7,8 +7,7 @@
 #include <string>
 
 #include "console/schedule_trace.h"
-
-enum class Language { kChinese, kEnglish };
+#include "io/language.h"
 
 // Rows, columns and boxes are counted from 1 in all words; boxes row-major.
 

@@ -12,6 +12,9 @@
 #include "console/fd_io.h"
 #include "console/matrix_input.h"
 #include "console/repeated_given.h"
+#include "console/texts.h"
+#include "io/encoding.h"
+#include "io/language.h"
 #include "tests/support/board_text.h"
 #include "tests/support/dialogue_run.h"
 
@@ -646,7 +649,7 @@ TEST(Dialogue, NineRowsReadNoFurtherThanTheLastRow) {
   std::istringstream in(rows);
   StreamSource source(in);
   Grid grid;
-  const MatrixReading reading = read_matrix(source, grid);
+  const MatrixReading reading = read_matrix(source, TextEncoding::kGbk, grid);
   EXPECT_EQ(reading.fault, InputFault::kNone);
   EXPECT_EQ(reading.form, MatrixForm::kNineRows);
   EXPECT_EQ(rows_of(grid), rows_of(kPuzzle));
@@ -747,8 +750,9 @@ TEST(InputMessages, EnglishVersionOfEveryFault) {
     std::istringstream in(c.input);
     StreamSource source(in);
     Grid grid;
-    const MatrixReading reading = read_matrix(source, grid);
-    EXPECT_EQ(input_error_message(reading, TextLanguage::kEnglish), c.message) << c.input;
+    const MatrixReading reading = read_matrix(source, TextEncoding::kGbk, grid);
+    EXPECT_EQ(input_error_message(reading, TextEncoding::kGbk, Language::kEnglish), c.message)
+        << c.input;
   }
 }
 
@@ -766,8 +770,8 @@ TEST(InputMessages, EnglishReasonOfAFailedRead) {
   for (const auto& c : cases) {
     FailingSource in("", c.error);
     Grid grid;
-    const MatrixReading reading = read_matrix(in, grid);
-    EXPECT_EQ(input_error_message(reading, TextLanguage::kEnglish),
+    const MatrixReading reading = read_matrix(in, TextEncoding::kGbk, grid);
+    EXPECT_EQ(input_error_message(reading, TextEncoding::kGbk, Language::kEnglish),
               "input error: cannot read standard input: " + c.reason);
   }
 }
@@ -776,18 +780,20 @@ TEST(InputMessages, EnglishWarningOfARepeatedGiven) {
   Grid grid{};
   grid[4][0] = 3;
   grid[4][8] = 3;
-  EXPECT_EQ(repeated_given_warning(find_repeated_given(grid), TextLanguage::kEnglish),
+  EXPECT_EQ(repeated_given_warning(find_repeated_given(grid),
+                                   texts_for(TextEncoding::kGbk, Language::kEnglish)),
             "warning: row 5 has two 3s");
   grid[4][8] = 0;
   grid[8][0] = 3;
-  EXPECT_EQ(repeated_given_warning(find_repeated_given(grid), TextLanguage::kEnglish),
+  EXPECT_EQ(repeated_given_warning(find_repeated_given(grid),
+                                   texts_for(TextEncoding::kGbk, Language::kEnglish)),
             "warning: column 1 has two 3s");
 }
 
 TEST(Dialogue, ArgumentsNoteNamesWhereToLook) {
   std::ostringstream err;
   StreamSink sink(err);
-  write_arguments_note(sink);
+  write_arguments_note(sink, texts_for(TextEncoding::kGbk, Language::kChinese));
   // "注意：本程序不接受命令行参数，它从标准输入读取初始矩阵；说明见 sudoku-explain --help 和 man
   // sudoku"
   EXPECT_EQ(err.str(),
@@ -797,7 +803,7 @@ TEST(Dialogue, ArgumentsNoteNamesWhereToLook) {
             "sudoku-explain --help \xBA\xCD man sudoku\n");
   std::ostringstream english;
   StreamSink english_sink(english);
-  write_arguments_note(english_sink, TextLanguage::kEnglish);
+  write_arguments_note(english_sink, texts_for(TextEncoding::kGbk, Language::kEnglish));
   EXPECT_EQ(english.str(),
             "note: the program takes no arguments and reads the matrix from standard input; see "
             "sudoku-explain --help and man sudoku\n");

@@ -35,15 +35,15 @@ bool StreamSink::write(std::string_view bytes) {
   return static_cast<bool>(out_);
 }
 
-int run_dialogue_with(ByteSource& in, ByteSink& out, ByteSink& err) {
+int run_dialogue_with(ByteSource& in, ByteSink& out, ByteSink& err, TextEncoding encoding) {
   CandidateCube main_cube;
   Grid main_grid;
   CandidateCube trial_cube;
   Grid trial_grid;
-  return run_dialogue(in, out, err, main_cube, main_grid, trial_cube, trial_grid);
+  return run_dialogue(in, out, err, encoding, main_cube, main_grid, trial_cube, trial_grid);
 }
 
-DialogueRun run_dialogue_on(const std::string& input) {
+DialogueRun run_dialogue_on(const std::string& input, TextEncoding encoding) {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
@@ -51,7 +51,7 @@ DialogueRun run_dialogue_on(const std::string& input) {
   StreamSink out_sink(out);
   StreamSink err_sink(err);
   DialogueRun run;
-  run.status = run_dialogue_with(source, out_sink, err_sink);
+  run.status = run_dialogue_with(source, out_sink, err_sink, encoding);
   run.out = out.str();
   run.err = err.str();
   run.unread.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
