@@ -520,6 +520,33 @@ TEST(Dialogue, NumbersDoNotMixTheTwoWidths) {
   EXPECT_EQ(run.unread, kWideFive);
 }
 
+// One test program holds both encodings: each run speaks the encoding it is given and reads the
+// full-width forms in that one only.
+TEST(Dialogue, EachEncodingSpeaksAndReadsItsOwnBytes) {
+  const struct {
+    TextEncoding encoding;
+    std::string prompt;
+    std::string wide_five;        // "５" in the run's encoding
+    std::string other_wide_five;  // "５" in the other one
+  } cases[] = {
+      {TextEncoding::kGbk, kPrompt, kWideFive, "\xEF\xBC\x95"},
+      // "请输入初始矩阵：" in UTF-8
+      {TextEncoding::kUtf8,
+       "\xE8\xAF\xB7\xE8\xBE\x93\xE5\x85\xA5\xE5\x88\x9D\xE5\xA7\x8B\xE7\x9F\xA9\xE9\x98\xB5\xEF"
+       "\xBC\x9A",
+       "\xEF\xBC\x95", kWideFive},
+  };
+  for (const auto& c : cases) {
+    const DialogueRun plain = run_dialogue_on(zeros(80) + "5", c.encoding);
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.out.substr(0, c.prompt.size() + 1), c.prompt + "\n");
+    const DialogueRun wide_run = run_dialogue_on(zeros(80) + c.wide_five, c.encoding);
+    EXPECT_EQ(wide_run.status, 0);
+    EXPECT_EQ(wide_run.out, plain.out);
+    EXPECT_EQ(run_dialogue_on(zeros(80) + c.other_wide_five, c.encoding).status, 1);
+  }
+}
+
 // A stream buffer that takes `capacity` bytes and then refuses, like a full disk.
 class FullBuffer : public std::streambuf {
  public:
