@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "io/full_width.h"
 #include "engine/grid_line.h"
 
 namespace {
@@ -57,10 +58,8 @@ void LineScanner::feed(std::string_view bytes) {
     if (state_ == State::kAfterToken && (!opens_input_ || digit_seen_)) break;
     const auto byte = static_cast<unsigned char>(ch);
     ++bytes_;
-    if (held_count_ == 0) {
-      if (byte == 0xEF || byte == 0xE3) {
-        held_[held_count_++] = byte;
-      } else if (kCellValues[byte] >= 0) {
+    if (held_count_ == 0 && byte < 0x80) {
+      if (kCellValues[byte] >= 0) {
         digit_seen_ = digit_seen_ || byte != '.';
         take(kCellValues[byte], byte);
       } else if (is_ascii_blank(byte)) {
@@ -72,31 +71,26 @@ void LineScanner::feed(std::string_view bytes) {
       }
       continue;
     }
-    // The second or third byte of EF BC 90..99 (full-width digits), EF BC 8E (full-width stop),
-    // E3 80 82 (ideographic stop) or E3 80 80 (ideographic space).
-    const unsigned char lead = held_[0];
-    if (held_count_ == 1) {
-      if ((lead == 0xEF && byte == 0xBC) || (lead == 0xE3 && byte == 0x80)) {
-        held_[held_count_++] = byte;
-        continue;
-      }
-    } else if (lead == 0xEF && byte >= 0x90 && byte <= 0x99) {
-      held_count_ = 0;
-      digit_seen_ = true;
-      take(byte - 0x90, lead);
+    // A byte of a full-width form, or of another character.
+    held_[held_count_] = byte;
+    const int twin = full_width_twin(TextEncoding::kUtf8, held_, held_count_ + 1);
+    if (twin == kFullWidthStart) {
+      ++held_count_;
       continue;
-    } else if ((lead == 0xEF && byte == 0x8E) || (lead == 0xE3 && byte == 0x82)) {
+    }
+    if (twin != kNotFullWidth) {
       held_count_ = 0;
-      take(0, lead);
-      continue;
-    } else if (lead == 0xE3 && byte == 0x80) {
-      held_count_ = 0;
-      take(kBlankCharacter, lead);
+      digit_seen_ = digit_seen_ || (twin >= '0' && twin <= '9');
+      take(twin == ' ' ? kBlankCharacter : kCellValues[static_cast<std::size_t>(twin)], held_[0]);
       continue;
     }
     // Not one of them: the held bytes are characters of their own, and this byte starts anew.
     const std::size_t held = held_count_;
     held_count_ = 0;
+    if (held == 0) {
+      take(kOther, byte);
+      continue;
+    }
     for (std::size_t i = 0; i < held; ++i) take(kOther, held_[i]);
     --bytes_;
     feed(std::string_view(&ch, 1));

@@ -66,8 +66,8 @@ class LineScanner {
   State state_ = State::kLeading;
   std::size_t bytes_ = 0;
   bool digit_seen_ = false;
-  // The first bytes of a multi-byte character, held until it is complete.
-  unsigned char held_[2] = {};
+  // The first bytes of a full-width form, held until it is complete, and room for the next byte.
+  unsigned char held_[3] = {};
   std::size_t held_count_ = 0;
   std::size_t token_length_ = 0;  // in characters
   Grid puzzle_{};

@@ -1,9 +1,8 @@
-// One whole run of the program.
+// One whole run of the program, and the steps that sudoku-explain shares.
 #include "console/dialogue.h"
 
 #include <string>
 
-#include "console/io_values.h"
 #include "console/matrix_input.h"
 #include "console/message_template.h"
 #include "console/print_grid.h"
@@ -12,44 +11,53 @@
 #include "console/texts.h"
 #include "io/error_words.h"
 
-int report_output_failure(ByteSink& err, const ByteSink& out, TextLanguage language) {
-  const bool english = language == TextLanguage::kEnglish;
+int report_output_failure(ByteSink& err, const ByteSink& out, TextEncoding encoding,
+                          Language language) {
+  const Texts& texts = texts_for(encoding, language);
   if (out.error() == 0) {
-    write_line(err, english ? kEnglishOutputFailedText : kOutputFailedText);
+    write_line(err, texts.output_failed_text);
   } else {
-    const std::string reason = error_words(out.error(), io_language(language), kTextEncoding);
+    const std::string reason = error_words(out.error(), language, encoding);
     TemplateFields fields;
     fields.text = reason;
-    write_line(err,
-               fill_template(english ? kEnglishOutputFailedMessage : kOutputFailedMessage, fields));
+    write_line(err, fill_template(texts.output_failed_message, fields));
   }
   return kExitOutputFailed;
 }
 
-void write_arguments_note(ByteSink& err, TextLanguage language) {
-  write_line(err, language == TextLanguage::kEnglish ? kEnglishArgumentsNote : kArgumentsNote);
+void write_arguments_note(ByteSink& err, const Texts& texts) {
+  write_line(err, texts.arguments_note);
 }
 
-int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, CandidateCube& main_cube,
-                 Grid& main_grid, CandidateCube& trial_cube, Grid& trial_grid) {
-  if (!write_line(out, kPromptText)) return report_output_failure(err, out);
-
-  const MatrixReading reading = read_matrix(in, main_grid);
+bool read_initial_matrix(ByteSource& in, ByteSink& err, TextEncoding encoding, Language language,
+                         Grid& grid) {
+  const MatrixReading reading = read_matrix(in, encoding, grid);
   if (reading.fault != InputFault::kNone) {
-    write_input_error(err, reading);
-    return kExitBadInput;
+    write_input_error(err, reading, encoding, language);
+    return false;
   }
   // Givens that repeat a digit are still run as they are, as the schedule defines; the warning
   // only says why no random result may follow. The engine's check is the quick test, the scan
   // that names the repeat runs only when there is one.
-  if (!is_consistent(main_grid))
-    write_line(err, repeated_given_warning(find_repeated_given(main_grid)));
+  if (!is_consistent(grid)) {
+    write_line(err,
+               repeated_given_warning(find_repeated_given(grid), texts_for(encoding, language)));
+  }
+  return true;
+}
+
+int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, TextEncoding encoding,
+                 CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
+                 Grid& trial_grid) {
+  const Language language = Language::kChinese;  // the program's own; no option changes it
+  const Texts& texts = texts_for(encoding, language);
+  if (!write_line(out, texts.prompt)) return report_output_failure(err, out, encoding, language);
+  if (!read_initial_matrix(in, err, encoding, language, main_grid)) return kExitBadInput;
 
   const ScheduleResult result = run_schedule(main_cube, main_grid, trial_cube, trial_grid);
   write_line(out, "");
-  print_result_block(out, kDeterministicHeading, result.deterministic);
-  const Grid* random_result = random_grid(result.random, main_grid, trial_grid);
-  if (random_result != nullptr) print_result_block(out, kRandomHeading, *random_result);
-  if (!out.good()) return report_output_failure(err, out);
+  print_result_blocks(out, texts, result.deterministic,
+                      random_grid(result.random, main_grid, trial_grid));
+  if (!out.good()) return report_output_failure(err, out, encoding, language);
   return kExitSuccess;
 }

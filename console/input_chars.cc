@@ -1,32 +1,29 @@
-// Decoding the input into characters of the build's encoding.
+// Decoding the input into characters of a program's encoding.
 #include "console/input_chars.h"
+
+#include "io/full_width.h"
 
 namespace {
 
 bool in_range(int byte, int low, int high) { return byte >= low && byte <= high; }
 
-#if defined(SUDOKU_TEXT_UTF8)
-// UTF-8: the full-width digits EF BC 90 to EF BC 99, the full-width stop EF BC 8E, the
-// ideographic full stop E3 80 82 and the ideographic space E3 80 80.
-void classify(InputChar& ch) {
-  const unsigned char* b = ch.bytes;
-  if (ch.size != 3) return;
-  if (b[0] == 0xEF && b[1] == 0xBC && in_range(b[2], 0x90, 0x99)) {
-    ch.code = '0' + (b[2] - 0x90);
-  } else if ((b[0] == 0xEF && b[1] == 0xBC && b[2] == 0x8E) ||
-             (b[0] == 0xE3 && b[1] == 0x80 && b[2] == 0x82)) {
-    ch.code = '.';
-  } else if (b[0] == 0xE3 && b[1] == 0x80 && b[2] == 0x80) {
-    ch.code = ' ';
-  } else {
-    return;
-  }
+// A full-width form's code is its ASCII twin.
+void classify(InputChar& ch, TextEncoding encoding) {
+  const int twin = full_width_twin(encoding, ch.bytes, ch.size);
+  if (twin < 0) return;
+  ch.code = twin;
   ch.wide = true;
 }
 
 // How many continuation bytes follow a lead byte, and the range of the first one; 0 for a byte
-// that cannot start a sequence.
-int continuation_bytes(int lead, int& low, int& high) {
+// that cannot start a sequence. GBK: a lead byte 81 to FE takes one trail byte, 40 to 7E or 80 to
+// FE.
+int continuation_bytes(TextEncoding encoding, int lead, int& low, int& high) {
+  if (encoding == TextEncoding::kGbk) {
+    low = 0x40;
+    high = 0xFE;
+    return in_range(lead, 0x81, 0xFE) ? 1 : 0;
+  }
   low = 0x80;
   high = 0xBF;
   if (in_range(lead, 0xC2, 0xDF)) return 1;
@@ -38,31 +35,6 @@ int continuation_bytes(int lead, int& low, int& high) {
   if (in_range(lead, 0xF0, 0xF4)) return 3;
   return 0;
 }
-#else
-// GBK: the full-width digits A3 B0 to A3 B9, the full-width stop A3 AE, the ideographic full
-// stop A1 A3 and the ideographic space A1 A1.
-void classify(InputChar& ch) {
-  const unsigned char* b = ch.bytes;
-  if (ch.size != 2) return;
-  if (b[0] == 0xA3 && in_range(b[1], 0xB0, 0xB9)) {
-    ch.code = '0' + (b[1] - 0xB0);
-  } else if ((b[0] == 0xA3 && b[1] == 0xAE) || (b[0] == 0xA1 && b[1] == 0xA3)) {
-    ch.code = '.';
-  } else if (b[0] == 0xA1 && b[1] == 0xA1) {
-    ch.code = ' ';
-  } else {
-    return;
-  }
-  ch.wide = true;
-}
-
-// A lead byte 81 to FE takes one trail byte, 40 to 7E or 80 to FE.
-int continuation_bytes(int lead, int& low, int& high) {
-  low = 0x40;
-  high = 0xFE;
-  return in_range(lead, 0x81, 0xFE) ? 1 : 0;
-}
-#endif
 
 bool is_trail(int byte, int low, int high) {
   return in_range(byte, low, high) && byte != 0x7F && (low == 0x40 || byte >= 0x80);
@@ -94,7 +66,7 @@ InputChar CharReader::decode() {
   take(ch, lead);
   int low = 0;
   int high = 0;
-  const int wanted = continuation_bytes(lead, low, high);
+  const int wanted = continuation_bytes(encoding_, lead, low, high);
   for (int i = 0; i < wanted; ++i) {
     const int byte = in_.peek();
     if (byte == kEndOfInput || !is_trail(byte, low, high)) {
@@ -106,7 +78,7 @@ InputChar CharReader::decode() {
     high = 0xBF;
   }
   ch.valid = wanted > 0;
-  if (ch.valid) classify(ch);
+  if (ch.valid) classify(ch, encoding_);
   return ch;
 }
 
@@ -120,12 +92,11 @@ const InputChar& CharReader::peek(std::size_t ahead) {
   if (!started_) {
     started_ = true;
     InputChar first = decode();
-#if !defined(SUDOKU_TEXT_UTF8)
     // In GBK the mark's first two bytes read as one character and the third is left.
-    if (first.size == 2 && first.bytes[0] == 0xEF && first.bytes[1] == 0xBB && in_.peek() == 0xBF) {
+    if (encoding_ == TextEncoding::kGbk && first.size == 2 && first.bytes[0] == 0xEF &&
+        first.bytes[1] == 0xBB && in_.peek() == 0xBF) {
       take(first, 0xBF);
     }
-#endif
     if (is_byte_order_mark(first)) first = decode();
     push(first);
   }

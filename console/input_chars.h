@@ -1,4 +1,4 @@
-// The input as characters of the build's encoding (GBK or UTF-8), so that a full-width digit,
+// The input as characters of a program's encoding (GBK or UTF-8), so that a full-width digit,
 // stop or space or an ideographic full stop typed by a Chinese input method reads as its ASCII
 // twin, and a quoted token is never cut inside a character. A decoder only: what the characters
 // mean to the matrix is matrix_input's.
@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "io/byte_io.h"
+#include "io/encoding.h"
 
 // The code of a character that is not ASCII and not one of the full-width forms read as ASCII.
 constexpr int kOtherCharacter = 0x100;
@@ -38,7 +39,7 @@ class CharReader {
  public:
   static constexpr std::size_t kLookAhead = 96;
 
-  explicit CharReader(ByteSource& in) : in_(in) {}
+  CharReader(ByteSource& in, TextEncoding encoding) : in_(in), encoding_(encoding) {}
 
   // The character `ahead` places past the current one (ahead < kLookAhead).
   const InputChar& peek(std::size_t ahead = 0);
@@ -46,6 +47,8 @@ class CharReader {
   void next();
   // How many characters next() has moved past.
   std::size_t consumed() const { return consumed_; }
+  // The encoding the characters are decoded from.
+  TextEncoding encoding() const { return encoding_; }
   // The error number of a failed read, or 0.
   int error() const { return in_.error(); }
   // Hands every byte not yet moved past back to the source.
@@ -58,6 +61,7 @@ class CharReader {
   void take(InputChar& ch, int byte);
 
   ByteSource& in_;
+  TextEncoding encoding_;
   InputChar ring_[kLookAhead];
   std::size_t first_ = 0;
   std::size_t count_ = 0;

@@ -1,4 +1,5 @@
-// The program's entry point: the two boards live here for the whole run.
+// The program's entry point: the two boards live here for the whole run. Built once for each
+// encoding, the one that SUDOKU_PROGRAM_ENCODING names (console/CMakeLists.txt).
 #include <unistd.h>
 
 #if defined(_WIN32)
@@ -7,11 +8,19 @@
 #endif
 
 #include "console/dialogue.h"
-#include "console/io_values.h"
+#include "console/texts.h"
 #include "engine/board.h"
+#include "io/encoding.h"
 #include "io/exit_pause.h"
 #include "io/fd_io.h"
+#include "io/language.h"
 #include "io/terminal.h"
+
+namespace {
+
+constexpr TextEncoding kEncoding = TextEncoding::SUDOKU_PROGRAM_ENCODING;
+
+}  // namespace
 
 int main(int argc, char** /*argv*/) {
 #if defined(_WIN32)
@@ -20,17 +29,19 @@ int main(int argc, char** /*argv*/) {
   _setmode(STDIN_FILENO, _O_BINARY);
 #endif
   FdSource in(STDIN_FILENO);
-  FdSink out(STDOUT_FILENO, kTextEncoding);
-  FdSink err(STDERR_FILENO, kTextEncoding);
+  FdSink out(STDOUT_FILENO, kEncoding);
+  FdSink err(STDERR_FILENO, kEncoding);
   // Arguments are ignored; someone who typed them at a terminal is told so, not left waiting.
-  if (argc > 1 && is_terminal(STDIN_FILENO)) write_arguments_note(err);
+  if (argc > 1 && is_terminal(STDIN_FILENO)) {
+    write_arguments_note(err, texts_for(kEncoding, Language::kChinese));
+  }
   CandidateCube a;  // the main board's cube
   Grid b;           // the main board's grid, filled from the input
   CandidateCube c;  // the trial board's cube
   Grid d;           // the trial board's grid
-  const int status = run_dialogue(in, out, err, a, b, c, d);
+  const int status = run_dialogue(in, out, err, kEncoding, a, b, c, d);
   // Lines pasted after a refused one would otherwise run as shell commands.
   if (status == kExitBadInput) discard_type_ahead(STDIN_FILENO);
-  end_console_run(kTextEncoding);
+  end_console_run(kEncoding);
   return status;
 }

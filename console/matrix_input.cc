@@ -8,9 +8,9 @@
 #include "console/matrix_input.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include "console/input_chars.h"
-#include "console/io_values.h"
 #include "console/message_template.h"
 #include "console/texts.h"
 #include "io/error_words.h"
@@ -35,19 +35,20 @@ bool is_plain(const InputChar& ch) { return is_digit(ch) || ch.code == '.'; }
 bool ends_token(const InputChar& ch) { return is_end(ch) || is_space(ch); }
 std::int32_t plain_value(const InputChar& ch) { return ch.code == '.' ? 0 : ch.code - '0'; }
 
-// Keeps the first kFoundLimit bytes of a token, whole characters only, in a form safe to print.
+// Keeps the first kFoundLimit bytes of a token, whole characters only, in a form safe to print:
+// in UTF-8 the C1 controls are bytes to quote too.
 class FoundText {
  public:
-  void add(const InputChar& ch) {
+  void add(const InputChar& ch, TextEncoding encoding) {
     if (cut_) return;
     if (bytes_ + ch.size > kFoundLimit) {
       cut_ = true;
       return;
     }
     bytes_ += ch.size;
-    const bool c1_control = ch.size == 2 && ch.bytes[0] == 0xC2 && ch.bytes[1] < 0xA0;
-    const bool text =
-        ch.code < 0x80 ? ch.code > 0x20 && ch.code < 0x7F : ch.valid && !(kUtf8 && c1_control);
+    const bool c1_control = encoding == TextEncoding::kUtf8 && ch.size == 2 &&
+                            ch.bytes[0] == 0xC2 && ch.bytes[1] < 0xA0;
+    const bool text = ch.code < 0x80 ? ch.code > 0x20 && ch.code < 0x7F : ch.valid && !c1_control;
     for (std::size_t i = 0; i < ch.size; ++i) {
       if (text) {
         text_ += static_cast<char>(ch.bytes[i]);
@@ -67,11 +68,6 @@ class FoundText {
   }
 
  private:
-#if defined(SUDOKU_TEXT_UTF8)
-  static constexpr bool kUtf8 = true;
-#else
-  static constexpr bool kUtf8 = false;
-#endif
   std::size_t bytes_ = 0;
   bool cut_ = false;
   std::string text_;
@@ -80,7 +76,7 @@ class FoundText {
 // The characters, and whether everything moved past since the first token began was digits and
 // dots: what the messages about a one-line matrix gone wrong need to know.
 struct Cursor {
-  explicit Cursor(ByteSource& in) : chars(in) {}
+  Cursor(ByteSource& in, TextEncoding encoding) : chars(in, encoding) {}
   const InputChar& peek(std::size_t ahead = 0) { return chars.peek(ahead); }
   void next() {
     plain = plain && is_plain(chars.peek());
@@ -189,14 +185,14 @@ CellReading read_cell(Cursor& in, bool token_start) {
   if (ch.code == '+' || ch.code == '-') {
     negative = ch.code == '-';
     cell.has_sign = true;
-    cell.found.add(ch);
+    cell.found.add(ch, in.chars.encoding());
     in.next();
     ch = in.peek();
   }
   if (!is_digit(ch)) {
     // Quote the bad token up to the next whitespace, reading no further than the quote needs.
     for (; !ends_token(ch) && !cell.found.full(); ch = in.peek()) {
-      cell.found.add(ch);
+      cell.found.add(ch, in.chars.encoding());
       in.next();
     }
     if (is_end(ch) && in.chars.error() != 0) return ended(in);
@@ -206,7 +202,7 @@ CellReading read_cell(Cursor& in, bool token_start) {
   const bool wide = ch.wide;
   std::int64_t magnitude = 0;
   for (; is_digit(ch) && ch.wide == wide; ch = in.peek()) {
-    cell.found.add(ch);
+    cell.found.add(ch, in.chars.encoding());
     magnitude = magnitude * 10 + (ch.code - '0');
     if (magnitude > kSaturated) magnitude = kSaturated;
     in.next();
@@ -293,7 +289,7 @@ MatrixReading read_row(Cursor& in, int row, std::array<std::int32_t, kUnitSize>&
     MatrixReading reading = row_fault(InputFault::kNotDigitInRow, row);
     reading.column = static_cast<int>(other.at) + 1;
     FoundText found;
-    found.add(other.ch);
+    found.add(other.ch, in.chars.encoding());
     found.put(reading);
     return reading;
   }
@@ -370,7 +366,7 @@ MatrixReading diagnose_first_token(Cursor& in, const FirstToken& first, MatrixRe
     reading.row = static_cast<int>(first.placeholder.at / kUnitSize) + 1;
     reading.column = static_cast<int>(first.placeholder.at % kUnitSize) + 1;
     FoundText found;
-    found.add(first.placeholder.ch);
+    found.add(first.placeholder.ch, in.chars.encoding());
     found.put(reading);
     return reading;
   }
@@ -420,8 +416,8 @@ MatrixReading read_values(Cursor& in, const TokenShape& shape, Grid& grid) {
 
 }  // namespace
 
-MatrixReading read_matrix(ByteSource& in, Grid& grid) {
-  Cursor cursor(in);
+MatrixReading read_matrix(ByteSource& in, TextEncoding encoding, Grid& grid) {
+  Cursor cursor(in, encoding);
   skip_space(cursor);
   const TokenShape first = look_at_token(cursor, CharReader::kLookAhead - 1);
   MatrixReading reading;
@@ -435,44 +431,40 @@ MatrixReading read_matrix(ByteSource& in, Grid& grid) {
   return reading;
 }
 
-std::string input_error_message(const MatrixReading& reading, TextLanguage language) {
-  const bool english = language == TextLanguage::kEnglish;
-  const auto pick = [english](const char* program, const char* in_english) {
-    return english ? in_english : program;
-  };
+std::string input_error_message(const MatrixReading& reading, TextEncoding encoding,
+                                Language language) {
+  const Texts& texts = texts_for(encoding, language);
   std::string text = reading.found;
-  if (reading.found_cut) text += pick(kTruncatedText, kEnglishTruncatedText);
-  const char* message = "";
+  if (reading.found_cut) text += texts.truncated_text;
+  std::string_view message;
   switch (reading.fault) {
     case InputFault::kEnded:
-      message = reading.length > 0
-                    ? pick(kEndedAfterOneNumberMessage, kEnglishEndedAfterOneNumberMessage)
-                    : pick(kEndedMessage, kEnglishEndedMessage);
+      message = reading.length > 0 ? texts.ended_after_one_number_message : texts.ended_message;
       break;
     case InputFault::kNotInteger:
-      message = pick(kNotIntegerMessage, kEnglishNotIntegerMessage);
+      message = texts.not_integer_message;
       break;
     case InputFault::kOutOfRange:
-      message = pick(kOutOfRangeMessage, kEnglishOutOfRangeMessage);
+      message = texts.out_of_range_message;
       break;
     case InputFault::kReadFailed:
-      message = pick(kCannotReadMessage, kEnglishCannotReadMessage);
-      text = error_words(reading.error_number, io_language(language), kTextEncoding);
+      message = texts.cannot_read_message;
+      text = error_words(reading.error_number, language, encoding);
       break;
     case InputFault::kOneLineLength:
-      message = pick(kOneLineLengthMessage, kEnglishOneLineLengthMessage);
+      message = texts.one_line_length_message;
       break;
     case InputFault::kNotDigitInOneLine:
-      message = pick(kOneLineNotDigitMessage, kEnglishOneLineNotDigitMessage);
+      message = texts.one_line_not_digit_message;
       break;
     case InputFault::kRowLength:
-      message = pick(kRowLengthMessage, kEnglishRowLengthMessage);
+      message = texts.row_length_message;
       break;
     case InputFault::kNotDigitInRow:
-      message = pick(kRowNotDigitMessage, kEnglishRowNotDigitMessage);
+      message = texts.row_not_digit_message;
       break;
     case InputFault::kRowsEnded:
-      message = pick(kRowsEndedMessage, kEnglishRowsEndedMessage);
+      message = texts.rows_ended_message;
       break;
     case InputFault::kNone:
       break;
@@ -480,6 +472,7 @@ std::string input_error_message(const MatrixReading& reading, TextLanguage langu
   return fill_template(message, {reading.row, reading.column, reading.length, text});
 }
 
-void write_input_error(ByteSink& err, const MatrixReading& reading, TextLanguage language) {
-  write_line(err, input_error_message(reading, language));
+void write_input_error(ByteSink& err, const MatrixReading& reading, TextEncoding encoding,
+                       Language language) {
+  write_line(err, input_error_message(reading, encoding, language));
 }

@@ -7,9 +7,10 @@
 #include <cstddef>
 #include <string>
 
-#include "console/text_language.h"
 #include "engine/board.h"
 #include "io/byte_io.h"
+#include "io/encoding.h"
+#include "io/language.h"
 
 enum class InputFault {
   kNone,
@@ -46,16 +47,17 @@ struct MatrixReading {
   int error_number = 0;  // kReadFailed
 };
 
-// Fills the grid row-major. Stops at the first fault; after the matrix nothing more is read,
-// and what was read ahead is handed back to the input where that can be done.
-MatrixReading read_matrix(ByteSource& in, Grid& grid);
+// Fills the grid row-major, reading full-width forms in `encoding`. Stops at the first fault;
+// after the matrix nothing more is read, and what was read ahead is handed back to the input
+// where that can be done.
+MatrixReading read_matrix(ByteSource& in, TextEncoding encoding, Grid& grid);
 
-// The one-line message for a faulty reading, without its line end.
-std::string input_error_message(const MatrixReading& reading,
-                                TextLanguage language = TextLanguage::kProgram);
+// The one-line message for a faulty reading read in `encoding`, without its line end.
+std::string input_error_message(const MatrixReading& reading, TextEncoding encoding,
+                                Language language);
 
 // Writes that message as a line.
-void write_input_error(ByteSink& err, const MatrixReading& reading,
-                       TextLanguage language = TextLanguage::kProgram);
+void write_input_error(ByteSink& err, const MatrixReading& reading, TextEncoding encoding,
+                       Language language);
 
 #endif  // SUDOKU_CONSOLE_MATRIX_INPUT_H_

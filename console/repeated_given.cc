@@ -1,8 +1,9 @@
 // Finding the first digit the givens repeat within a unit, and the warning that names it.
 #include "console/repeated_given.h"
 
+#include <string_view>
+
 #include "console/message_template.h"
-#include "console/texts.h"
 
 RepeatedGiven find_repeated_given(const Grid& grid) {
   const TrialOutcome outcome = check_repeats(grid);
@@ -11,18 +12,17 @@ RepeatedGiven find_repeated_given(const Grid& grid) {
   return {true, repeat.unit, repeat.index + 1, repeat.digit};
 }
 
-std::string repeated_given_warning(const RepeatedGiven& repeat, TextLanguage language) {
-  const bool english = language == TextLanguage::kEnglish;
-  const char* message = "";
+std::string repeated_given_warning(const RepeatedGiven& repeat, const Texts& texts) {
+  std::string_view message;
   switch (repeat.unit) {
     case RepeatUnit::kRow:
-      message = english ? kEnglishRepeatedInRowWarning : kRepeatedInRowWarning;
+      message = texts.repeated_in_row_warning;
       break;
     case RepeatUnit::kColumn:
-      message = english ? kEnglishRepeatedInColumnWarning : kRepeatedInColumnWarning;
+      message = texts.repeated_in_column_warning;
       break;
     case RepeatUnit::kBox:
-      message = english ? kEnglishRepeatedInBoxWarning : kRepeatedInBoxWarning;
+      message = texts.repeated_in_box_warning;
       break;
   }
   TemplateFields fields;

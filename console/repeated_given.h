@@ -7,7 +7,7 @@
 #include <string>
 
 #include "console/schedule_trace.h"
-#include "console/text_language.h"
+#include "console/texts.h"
 #include "engine/board.h"
 
 struct RepeatedGiven {
@@ -22,8 +22,7 @@ struct RepeatedGiven {
 // its box.
 RepeatedGiven find_repeated_given(const Grid& grid);
 
-// "警告：第 1 行有两个 5", without its line end.
-std::string repeated_given_warning(const RepeatedGiven& repeat,
-                                   TextLanguage language = TextLanguage::kProgram);
+// "警告：第 1 行有两个 5" (warning: row 1 has two 5s) in the texts given, without its line end.
+std::string repeated_given_warning(const RepeatedGiven& repeat, const Texts& texts);
 
 #endif  // SUDOKU_CONSOLE_REPEATED_GIVEN_H_

@@ -6,6 +6,7 @@
 
 #include "console/print_grid.h"
 #include "console/texts.h"
+#include "io/encoding.h"
 
 namespace {
 
@@ -203,8 +204,9 @@ void write_explanation(ByteSink& out, const ScheduleTrace& trace, const Grid& de
     }
     write_line(out, "");
   }
-  print_result_block(out, kDeterministicHeading, deterministic);
-  if (random != nullptr) print_result_block(out, kRandomHeading, *random);
+  // The blocks as sudoku-utf8 prints them, in every language.
+  print_result_blocks(out, texts_for(TextEncoding::kUtf8, Language::kChinese), deterministic,
+                      random);
 }
 
 void write_json_trace(ByteSink& out, const ScheduleTrace& trace, const Grid& deterministic,

@@ -16,7 +16,7 @@ struct ExplainOptions {
 };
 
 // The whole explanation of a run whose trace is `trace`; `random` is the random result's grid or
-// nullptr. Ends with the result blocks as the console program prints them.
+// nullptr. Ends with the result blocks as sudoku-utf8 prints them, whatever the language.
 void write_explanation(ByteSink& out, const ScheduleTrace& trace, const Grid& deterministic,
                        const Grid* random, const ExplainOptions& options);
 

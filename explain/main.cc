@@ -13,22 +13,22 @@
 #endif
 
 #include "console/dialogue.h"
-#include "console/matrix_input.h"
-#include "console/repeated_given.h"
 #include "console/schedule.h"
 #include "console/schedule_trace.h"
-#include "console/text_language.h"
 #include "console/texts.h"
 #include "explain/explain_output.h"
+#include "io/encoding.h"
 #include "io/exit_pause.h"
 #include "io/fd_io.h"
+#include "io/language.h"
 #include "io/terminal.h"
 #include "sudoku_version.h"
 
 namespace {
 
 constexpr int kExitFailed = 2;  // output that could not be written, or a usage error
-constexpr TextEncoding kEncoding = TextEncoding::kUtf8;  // its texts, whatever the build's
+// Its texts are those of sudoku-utf8, in the language asked for.
+constexpr TextEncoding kEncoding = TextEncoding::kUtf8;
 
 constexpr char kUsageChinese[] =
     "用法：sudoku-explain [选项]\n"
@@ -67,8 +67,6 @@ constexpr char kUsageEnglish[] =
     "not be written or the command line is wrong.\n";
 
 constexpr char kVersion[] = "sudoku-explain " SUDOKU_VERSION "\n";
-
-constexpr char kEnglishPrompt[] = "Enter the initial matrix:";
 
 enum class Colour { kAuto, kAlways, kNever };
 
@@ -176,15 +174,6 @@ int usage_error(ByteSink& err, Language language, const std::string& message) {
   return kExitFailed;
 }
 
-// The console library's messages in the language asked for.
-TextLanguage text_language(Language language) {
-  return language == Language::kChinese ? TextLanguage::kProgram : TextLanguage::kEnglish;
-}
-
-int output_failed(ByteSink& err, const ByteSink& out, Language language) {
-  return report_output_failure(err, out, text_language(language));
-}
-
 // The whole run but for the console's start and end, returning the exit status.
 int explain(int argc, char** argv) {
   FdSource in(STDIN_FILENO);
@@ -195,32 +184,29 @@ int explain(int argc, char** argv) {
   if (!args.error.empty()) return usage_error(err, language, args.error);
   if (args.help) {
     if (!out.write(language == Language::kChinese ? kUsageChinese : kUsageEnglish)) {
-      return output_failed(err, out, language);
+      return report_output_failure(err, out, kEncoding, language);
     }
     return kExitSuccess;
   }
-  if (args.version) return out.write(kVersion) ? kExitSuccess : output_failed(err, out, language);
+  if (args.version) {
+    return out.write(kVersion) ? kExitSuccess
+                               : report_output_failure(err, out, kEncoding, language);
+  }
   args.options.colour = !args.json && use_colour(args.colour);
 
-  if (!args.json &&
-      !write_line(out, language == Language::kChinese ? kPromptText : kEnglishPrompt)) {
-    return output_failed(err, out, language);
+  if (!args.json && !write_line(out, texts_for(kEncoding, language).prompt)) {
+    return report_output_failure(err, out, kEncoding, language);
   }
   CandidateCube a;  // the main board's cube
   Grid b;           // the main board's grid, filled from the input
   CandidateCube c;  // the trial board's cube
   Grid d;           // the trial board's grid
-  const MatrixReading reading = read_matrix(in, b);
-  if (reading.fault != InputFault::kNone) {
-    write_input_error(err, reading, text_language(language));
+  // The console program's reading, its messages and its warning for givens that repeat a digit.
+  if (!read_initial_matrix(in, err, kEncoding, language, b)) {
     // Lines pasted after a refused one would otherwise run as shell commands.
     discard_type_ahead(STDIN_FILENO);
     return kExitBadInput;
   }
-  // Givens that repeat a digit are run as they are; the warning says why no random result may
-  // follow, as the console program's does.
-  const RepeatedGiven repeat = find_repeated_given(b);
-  if (repeat.found) write_line(err, repeated_given_warning(repeat, text_language(language)));
   static ScheduleTrace trace;
   const ScheduleResult result = run_schedule(a, b, c, d, &trace);
   const Grid& deterministic = result.deterministic;
@@ -230,7 +216,7 @@ int explain(int argc, char** argv) {
   } else {
     write_explanation(out, trace, deterministic, random_result, args.options);
   }
-  if (!out.good()) return output_failed(err, out, language);
+  if (!out.good()) return report_output_failure(err, out, kEncoding, language);
   return kExitSuccess;
 }
 

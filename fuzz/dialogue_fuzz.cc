@@ -12,6 +12,8 @@
 #include "console/message_template.h"
 #include "console/texts.h"
 #include "fuzz/fuzz_check.h"
+#include "io/encoding.h"
+#include "io/language.h"
 #include "reference/reference_engine.h"
 #include "reference/reference_output.h"
 #include "tests/support/dialogue_run.h"
@@ -157,18 +159,18 @@ Expected expected_reading(const std::vector<Token>& tokens) {
 }
 
 // The bytes two templates share at their start: what every message of a kind opens with.
-std::string common_start(const std::string& a, const std::string& b) {
+std::string common_start(std::string_view a, std::string_view b) {
   std::size_t n = 0;
   while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
-  return a.substr(0, n);
+  return std::string(a.substr(0, n));
 }
 
 // A template's bytes before its first mark.
-std::string before_marks(const std::string& message) {
-  return message.substr(0, message.find('%'));
+std::string before_marks(std::string_view message) {
+  return std::string(message.substr(0, message.find('%')));
 }
 
-bool starts_with(const std::string& text, const std::string& start) {
+bool starts_with(const std::string& text, std::string_view start) {
   return text.compare(0, start.size(), start) == 0;
 }
 
@@ -187,8 +189,8 @@ void check_grid_lines(const std::string& out, std::size_t& pos, std::int32_t (&g
   }
 }
 
-void check_line(const std::string& out, std::size_t& pos, const std::string& text) {
-  FUZZ_CHECK(out.compare(pos, text.size() + 1, text + "\n") == 0);
+void check_line(const std::string& out, std::size_t& pos, std::string_view text) {
+  FUZZ_CHECK(out.compare(pos, text.size() + 1, std::string(text) + "\n") == 0);
   pos += text.size() + 1;
 }
 
@@ -202,29 +204,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& err = run.err;
 
   const Expected expected = expected_reading(tokens_of(input));
+  // The runner's dialogue speaks as `sudoku` does, in GBK.
+  const Texts& texts = texts_for(TextEncoding::kGbk, Language::kChinese);
 
   if (status == kExitBadInput) {
     FUZZ_CHECK(!expected.read);
-    FUZZ_CHECK(out == std::string(kPromptText) + "\n");
+    FUZZ_CHECK(out == std::string(texts.prompt) + "\n");
     FUZZ_CHECK(err.find('\n') == err.size() - 1);
     if (expected.form == Form::kRows) {
-      FUZZ_CHECK(
-          starts_with(err, before_marks(common_start(kRowLengthMessage, kRowsEndedMessage))));
+      FUZZ_CHECK(starts_with(
+          err, before_marks(common_start(texts.row_length_message, texts.rows_ended_message))));
       return 0;
     }
     // A first token taken for a one-line matrix gone wrong gets a message of its own; every
     // other fault names the cell where the reading stopped.
     if (expected.in_long_first_token &&
-        starts_with(err, common_start(kOneLineLengthMessage, kOneLineNotDigitMessage))) {
+        starts_with(
+            err, common_start(texts.one_line_length_message, texts.one_line_not_digit_message))) {
       return 0;
     }
     TemplateFields cell;
     cell.row = static_cast<int>(expected.cells_read / 9 + 1);
     cell.column = static_cast<int>(expected.cells_read % 9 + 1);
-    FUZZ_CHECK(
-        starts_with(err, fill_template(common_start(kEndedMessage, kNotIntegerMessage), cell)));
+    FUZZ_CHECK(starts_with(
+        err, fill_template(common_start(texts.ended_message, texts.not_integer_message), cell)));
     if (expected.out_of_range) {
-      const std::string range = kOutOfRangeMessage;
+      const std::string range(texts.out_of_range_message);
       const std::string after_token = range.substr(range.find("%T") + 2) + "\n";
       FUZZ_CHECK(err.size() >= after_token.size() &&
                  err.compare(err.size() - after_token.size(), after_token.size(), after_token) ==
@@ -240,16 +245,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Givens that repeat a digit are warned about in one line; nothing else goes to stderr.
   if (reference::has_repeated_digit(puzzle)) {
     FUZZ_CHECK(err.find('\n') == err.size() - 1);
-    FUZZ_CHECK(starts_with(err, before_marks(kRepeatedInRowWarning)));
+    FUZZ_CHECK(starts_with(err, before_marks(texts.repeated_in_row_warning)));
   } else {
     FUZZ_CHECK(err.empty());
   }
   const std::int32_t* givens = expected.cells;
   FUZZ_CHECK(out == reference::dialogue_output(puzzle));
   std::size_t pos = 0;
-  check_line(out, pos, kPromptText);
+  check_line(out, pos, texts.prompt);
   check_line(out, pos, "");
-  check_line(out, pos, kDeterministicHeading);
+  check_line(out, pos, texts.deterministic_heading);
   std::int32_t deterministic[81];
   check_grid_lines(out, pos, deterministic);
   check_line(out, pos, "");
@@ -257,7 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (givens[i] != 0) FUZZ_CHECK(deterministic[i] == givens[i]);
   }
   if (pos == out.size()) return 0;
-  check_line(out, pos, kRandomHeading);
+  check_line(out, pos, texts.random_heading);
   std::int32_t random[81];
   check_grid_lines(out, pos, random);
   check_line(out, pos, "");

@@ -3,6 +3,8 @@
 
 #include "console/print_grid.h"
 #include "console/texts.h"
+#include "io/encoding.h"
+#include "io/language.h"
 #include "io/string_io.h"
 #include "reference/reference_schedule.h"
 
@@ -11,10 +13,11 @@ namespace reference {
 std::string dialogue_output(const Grid& puzzle) {
   const ScheduleResult result = run_schedule(puzzle);
   StringSink out;  // with no capacity, it never refuses
-  write_line(out, kPromptText);
+  const Texts& texts = texts_for(TextEncoding::kGbk, Language::kChinese);
+  write_line(out, texts.prompt);
   write_line(out, "");
-  print_result_block(out, kDeterministicHeading, result.deterministic);
-  if (result.has_random) print_result_block(out, kRandomHeading, result.random);
+  print_result_blocks(out, texts, result.deterministic,
+                      result.has_random ? &result.random : nullptr);
   return out.text;
 }
 

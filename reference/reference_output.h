@@ -1,5 +1,6 @@
 // The console program's whole standard output for a matrix, from the plain transcription's
-// schedule through the program's own printing: what a run must write, byte for byte.
+// schedule through the program's own printing: what a run of `sudoku` in GBK must write, byte for
+// byte.
 #ifndef SUDOKU_REFERENCE_REFERENCE_OUTPUT_H_
 #define SUDOKU_REFERENCE_REFERENCE_OUTPUT_H_
 

@@ -9,7 +9,10 @@
 
 #include "console/matrix_input.h"
 #include "console/repeated_given.h"
+#include "console/texts.h"
+#include "io/encoding.h"
 #include "io/io_error.h"
+#include "io/language.h"
 #include "io/string_io.h"
 #include "tests/support/board_text.h"
 #include "tests/support/dialogue_run.h"
@@ -512,6 +515,33 @@ TEST(Dialogue, NumbersDoNotMixTheTwoWidths) {
   EXPECT_EQ(run.unread, kWideFive);
 }
 
+// One test program holds both encodings: each run speaks the encoding it is given and reads the
+// full-width forms in that one only.
+TEST(Dialogue, EachEncodingSpeaksAndReadsItsOwnBytes) {
+  const struct {
+    TextEncoding encoding;
+    std::string prompt;
+    std::string wide_five;        // "５" in the run's encoding
+    std::string other_wide_five;  // "５" in the other one
+  } cases[] = {
+      {TextEncoding::kGbk, kPrompt, kWideFive, "\xEF\xBC\x95"},
+      // "请输入初始矩阵：" in UTF-8
+      {TextEncoding::kUtf8,
+       "\xE8\xAF\xB7\xE8\xBE\x93\xE5\x85\xA5\xE5\x88\x9D\xE5\xA7\x8B\xE7\x9F\xA9\xE9\x98\xB5\xEF"
+       "\xBC\x9A",
+       "\xEF\xBC\x95", kWideFive},
+  };
+  for (const auto& c : cases) {
+    const DialogueRun plain = run_dialogue_on(zeros(80) + "5", c.encoding);
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.out.substr(0, c.prompt.size() + 1), c.prompt + "\n");
+    const DialogueRun wide_run = run_dialogue_on(zeros(80) + c.wide_five, c.encoding);
+    EXPECT_EQ(wide_run.status, 0);
+    EXPECT_EQ(wide_run.out, plain.out);
+    EXPECT_EQ(run_dialogue_on(zeros(80) + c.other_wide_five, c.encoding).status, 1);
+  }
+}
+
 // "输出错误：无法写入标准输出"
 const std::string kOutputFailed =
     "\xCA\xE4\xB3\xF6\xB4\xED\xCE\xF3\xA3\xBA\xCE\xDE\xB7\xA8\xD0\xB4\xC8\xEB\xB1\xEA\xD7\xBC\xCA"
@@ -620,7 +650,7 @@ TEST(Dialogue, NineRowsReadNoFurtherThanTheLastRow) {
   const std::string rows = as_rows(kPuzzle, ".", "\n") + "\n";
   StringSource source(rows);
   Grid grid;
-  const MatrixReading reading = read_matrix(source, grid);
+  const MatrixReading reading = read_matrix(source, TextEncoding::kGbk, grid);
   EXPECT_EQ(reading.fault, InputFault::kNone);
   EXPECT_EQ(reading.form, MatrixForm::kNineRows);
   EXPECT_EQ(rows_of(grid), rows_of(kPuzzle));
@@ -720,8 +750,9 @@ TEST(InputMessages, EnglishVersionOfEveryFault) {
   for (const auto& c : cases) {
     StringSource source(c.input);
     Grid grid;
-    const MatrixReading reading = read_matrix(source, grid);
-    EXPECT_EQ(input_error_message(reading, TextLanguage::kEnglish), c.message) << c.input;
+    const MatrixReading reading = read_matrix(source, TextEncoding::kGbk, grid);
+    EXPECT_EQ(input_error_message(reading, TextEncoding::kGbk, Language::kEnglish), c.message)
+        << c.input;
   }
 }
 
@@ -739,8 +770,8 @@ TEST(InputMessages, EnglishReasonOfAFailedRead) {
   for (const auto& c : cases) {
     FailingSource in("", c.error);
     Grid grid;
-    const MatrixReading reading = read_matrix(in, grid);
-    EXPECT_EQ(input_error_message(reading, TextLanguage::kEnglish),
+    const MatrixReading reading = read_matrix(in, TextEncoding::kGbk, grid);
+    EXPECT_EQ(input_error_message(reading, TextEncoding::kGbk, Language::kEnglish),
               "input error: cannot read standard input: " + c.reason);
   }
 }
@@ -749,17 +780,19 @@ TEST(InputMessages, EnglishWarningOfARepeatedGiven) {
   Grid grid{};
   grid[4][0] = 3;
   grid[4][8] = 3;
-  EXPECT_EQ(repeated_given_warning(find_repeated_given(grid), TextLanguage::kEnglish),
+  EXPECT_EQ(repeated_given_warning(find_repeated_given(grid),
+                                   texts_for(TextEncoding::kGbk, Language::kEnglish)),
             "warning: row 5 has two 3s");
   grid[4][8] = 0;
   grid[8][0] = 3;
-  EXPECT_EQ(repeated_given_warning(find_repeated_given(grid), TextLanguage::kEnglish),
+  EXPECT_EQ(repeated_given_warning(find_repeated_given(grid),
+                                   texts_for(TextEncoding::kGbk, Language::kEnglish)),
             "warning: column 1 has two 3s");
 }
 
 TEST(Dialogue, ArgumentsNoteNamesWhereToLook) {
   StringSink err;
-  write_arguments_note(err);
+  write_arguments_note(err, texts_for(TextEncoding::kGbk, Language::kChinese));
   // "注意：本程序不接受命令行参数，它从标准输入读取初始矩阵；说明见 sudoku-explain --help 和 man
   // sudoku"
   EXPECT_EQ(err.text,
@@ -768,7 +801,7 @@ TEST(Dialogue, ArgumentsNoteNamesWhereToLook) {
             "\xB6\xC1\xC8\xA1\xB3\xF5\xCA\xBC\xBE\xD8\xD5\xF3\xA3\xBB\xCB\xB5\xC3\xF7\xBC\xFB "
             "sudoku-explain --help \xBA\xCD man sudoku\n");
   StringSink english;
-  write_arguments_note(english, TextLanguage::kEnglish);
+  write_arguments_note(english, texts_for(TextEncoding::kGbk, Language::kEnglish));
   EXPECT_EQ(english.text,
             "note: the program takes no arguments and reads the matrix from standard input; see "
             "sudoku-explain --help and man sudoku\n");

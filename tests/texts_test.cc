@@ -1,82 +1,59 @@
-// Every text in console/texts.h is written twice, as GBK and as UTF-8 bytes: each pair must be
-// the same text. The header is read as it stands and each GBK text re-encoded with iconv, so that
-// a pair added later is checked too, and a wrong byte in either spelling fails.
+// Every Chinese text is written twice, as GBK and as UTF-8 bytes, in two tables: each pair must be
+// the same text, which iconv tells by re-encoding the GBK one, so that a wrong byte in either
+// spelling fails. The English table is ASCII, the same for both encodings. The reasons of failed
+// reads and writes are checked the same way, for every error number.
+#include "console/texts.h"
+
 #include <gtest/gtest.h>
 #include <iconv.h>
 
-#include <cctype>
-#include <fstream>
+#include <algorithm>
 #include <iterator>
 #include <string>
-#include <vector>
+#include <string_view>
+
+#include "io/encoding.h"
+#include "io/error_words.h"
+#include "io/language.h"
 
 namespace {
 
-struct TextPair {
-  std::string name;
-  std::string gbk;
-  std::string utf8;
+struct TextField {
+  const char* name;
+  std::string_view Texts::*text;
 };
 
-int hex_value(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
-  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-  return -1;
-}
+constexpr TextField kFields[] = {
+    {"prompt", &Texts::prompt},
+    {"deterministic_heading", &Texts::deterministic_heading},
+    {"random_heading", &Texts::random_heading},
+    {"value_separator", &Texts::value_separator},
+    {"ended_message", &Texts::ended_message},
+    {"ended_after_one_number_message", &Texts::ended_after_one_number_message},
+    {"not_integer_message", &Texts::not_integer_message},
+    {"out_of_range_message", &Texts::out_of_range_message},
+    {"cannot_read_message", &Texts::cannot_read_message},
+    {"one_line_length_message", &Texts::one_line_length_message},
+    {"one_line_not_digit_message", &Texts::one_line_not_digit_message},
+    {"row_length_message", &Texts::row_length_message},
+    {"row_not_digit_message", &Texts::row_not_digit_message},
+    {"rows_ended_message", &Texts::rows_ended_message},
+    {"truncated_text", &Texts::truncated_text},
+    {"repeated_in_row_warning", &Texts::repeated_in_row_warning},
+    {"repeated_in_column_warning", &Texts::repeated_in_column_warning},
+    {"repeated_in_box_warning", &Texts::repeated_in_box_warning},
+    {"arguments_note", &Texts::arguments_note},
+    {"output_failed_text", &Texts::output_failed_text},
+    {"output_failed_message", &Texts::output_failed_message},
+};
+// A text added to the tables must be added here too, or this fails to compile.
+static_assert(sizeof(Texts) == std::size(kFields) * sizeof(std::string_view));
 
-// Adjacent string literals from `pos`, joined as the compiler joins them, up to the first byte
-// outside them and whitespace.
-std::string literals(const std::string& source, std::size_t& pos) {
-  std::string bytes;
-  for (;;) {
-    while (pos < source.size() && std::isspace(static_cast<unsigned char>(source[pos]))) ++pos;
-    if (pos >= source.size() || source[pos] != '"') return bytes;
-    for (++pos; pos < source.size() && source[pos] != '"'; ++pos) {
-      if (source[pos] != '\\') {
-        bytes += source[pos];
-        continue;
-      }
-      const char escaped = source[++pos];
-      if (escaped == 'x') {
-        int value = 0;
-        while (hex_value(source[pos + 1]) >= 0) value = value * 16 + hex_value(source[++pos]);
-        bytes += static_cast<char>(value);
-      } else {
-        bytes += escaped;  // \" and \\ are all the header uses besides \x
-      }
-    }
-    ++pos;
-  }
-}
-
-std::vector<TextPair> text_pairs(const std::string& source) {
-  std::vector<TextPair> pairs;
-  const std::string call = "SUDOKU_TEXT(";
-  for (std::size_t at = source.find(call); at != std::string::npos;
-       at = source.find(call, at + 1)) {
-    const std::size_t line = source.rfind('\n', at) + 1;
-    if (source.compare(line, 1, "#") == 0) continue;  // the macro's own definitions
-    TextPair pair;
-    const std::size_t name_end = source.rfind("[]", at);
-    const std::size_t name_start = source.rfind(' ', name_end) + 1;
-    pair.name = source.substr(name_start, name_end - name_start);
-    std::size_t pos = at + call.size();
-    pair.gbk = literals(source, pos);
-    EXPECT_EQ(source[pos], ',') << pair.name;
-    ++pos;
-    pair.utf8 = literals(source, pos);
-    EXPECT_EQ(source[pos], ')') << pair.name;
-    pairs.push_back(pair);
-  }
-  return pairs;
-}
-
-std::string gbk_as_utf8(const std::string& gbk) {
+std::string gbk_as_utf8(std::string_view gbk) {
   const iconv_t convert = iconv_open("UTF-8", "GBK");
   // iconv_open's failure value is (iconv_t)-1.
   EXPECT_NE(convert, reinterpret_cast<iconv_t>(-1));  // NOLINT(performance-no-int-to-ptr)
-  std::string in = gbk;
+  std::string in(gbk);
   std::string out(gbk.size() * 2 + 4, '\0');
   char* in_next = in.data();
   std::size_t in_left = in.size();
@@ -89,16 +66,38 @@ std::string gbk_as_utf8(const std::string& gbk) {
   return out;
 }
 
+bool is_ascii(std::string_view text) {
+  return std::ranges::all_of(text, [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+}
+
 TEST(Texts, EveryGbkTextIsItsUtf8TextReencoded) {
-  std::ifstream header(SUDOKU_TEXTS_HEADER, std::ios::binary);
-  ASSERT_TRUE(header) << SUDOKU_TEXTS_HEADER;
-  const std::string source((std::istreambuf_iterator<char>(header)),
-                           std::istreambuf_iterator<char>());
-  const std::vector<TextPair> pairs = text_pairs(source);
-  ASSERT_FALSE(pairs.empty());
-  for (const TextPair& pair : pairs) {
-    EXPECT_FALSE(pair.gbk.empty()) << pair.name;
-    EXPECT_EQ(gbk_as_utf8(pair.gbk), pair.utf8) << pair.name;
+  const Texts& gbk = texts_for(TextEncoding::kGbk, Language::kChinese);
+  const Texts& utf8 = texts_for(TextEncoding::kUtf8, Language::kChinese);
+  for (const TextField& field : kFields) {
+    EXPECT_FALSE((gbk.*field.text).empty()) << field.name;
+    EXPECT_EQ(gbk_as_utf8(gbk.*field.text), utf8.*field.text) << field.name;
+  }
+}
+
+TEST(Texts, EnglishIsOneAsciiTableForBothEncodings) {
+  const Texts& english = texts_for(TextEncoding::kGbk, Language::kEnglish);
+  EXPECT_EQ(&english, &texts_for(TextEncoding::kUtf8, Language::kEnglish));
+  for (const TextField& field : kFields) {
+    EXPECT_FALSE((english.*field.text).empty()) << field.name;
+    EXPECT_TRUE(is_ascii(english.*field.text)) << field.name;
+  }
+}
+
+// Every error number's reason, the phrases and the number said as a number alike; the
+// project's own numbers are below zero.
+TEST(Texts, EveryGbkReasonIsItsUtf8ReasonReencoded) {
+  for (int error_number = -4; error_number <= 200; ++error_number) {
+    const std::string gbk = error_words(error_number, Language::kChinese, TextEncoding::kGbk);
+    EXPECT_FALSE(gbk.empty()) << error_number;
+    EXPECT_EQ(gbk_as_utf8(gbk), error_words(error_number, Language::kChinese, TextEncoding::kUtf8))
+        << error_number;
+    EXPECT_TRUE(is_ascii(error_words(error_number, Language::kEnglish, TextEncoding::kGbk)))
+        << error_number;
   }
 }
 

@@ -10,12 +10,18 @@
 #include "console/repeated_given.h"
 #include "console/schedule.h"
 #include "console/schedule_trace.h"
+#include "console/texts.h"
 #include "explain/explain_words.h"
+#include "io/encoding.h"
+#include "io/language.h"
 #include "io/string_io.h"
 
 namespace {
 
 using nlohmann::json;
+
+// The page's text is UTF-8, and so are its messages, which are those of sudoku-utf8.
+constexpr TextEncoding kEncoding = TextEncoding::kUtf8;
 
 // The same words in both languages.
 template <typename Words>
@@ -75,9 +81,10 @@ json outcome_json(PassKind kind, const ScheduleTrace& trace, const TrialOutcome&
 }
 
 // The warning `sudoku` gives for givens that already repeat a digit, or an empty string.
-std::string repeated_given_words(const Grid& puzzle, TextLanguage language) {
+std::string repeated_given_words(const Grid& puzzle, Language language) {
   const RepeatedGiven repeat = find_repeated_given(puzzle);
-  return repeat.found ? repeated_given_warning(repeat, language) : std::string();
+  return repeat.found ? repeated_given_warning(repeat, texts_for(kEncoding, language))
+                      : std::string();
 }
 
 json trace_json(const ScheduleTrace& trace) {
@@ -130,18 +137,15 @@ extern "C" {
 // sweep, the guess and the outcome of each trial, with their words.
 const char* page_run(const char* text) {
   StringSource source{std::string_view(text)};
-  const MatrixReading reading = read_matrix(source, run.main_grid);
+  const MatrixReading reading = read_matrix(source, kEncoding, run.main_grid);
   json out;
   if (reading.fault != InputFault::kNone) {
-    out["error"] = {{"zh", input_error_message(reading, TextLanguage::kProgram)},
-                    {"en", input_error_message(reading, TextLanguage::kEnglish)}};
+    out["error"] = both([&](Language l) { return input_error_message(reading, kEncoding, l); });
   } else {
     const std::string puzzle = grid_digits(run.main_grid);
     json warning = nullptr;
-    const std::string chinese_warning = repeated_given_words(run.main_grid, TextLanguage::kProgram);
-    if (!chinese_warning.empty()) {
-      warning = {{"zh", chinese_warning},
-                 {"en", repeated_given_words(run.main_grid, TextLanguage::kEnglish)}};
+    if (find_repeated_given(run.main_grid).found) {
+      warning = both([&](Language l) { return repeated_given_words(run.main_grid, l); });
     }
     const ScheduleResult result =
         run_schedule(run.main_cube, run.main_grid, run.trial_cube, run.trial_grid, &run.trace);

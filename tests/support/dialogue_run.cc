@@ -4,20 +4,20 @@
 #include "console/dialogue.h"
 #include "io/string_io.h"
 
-int run_dialogue_with(ByteSource& in, ByteSink& out, ByteSink& err) {
+int run_dialogue_with(ByteSource& in, ByteSink& out, ByteSink& err, TextEncoding encoding) {
   CandidateCube main_cube;
   Grid main_grid;
   CandidateCube trial_cube;
   Grid trial_grid;
-  return run_dialogue(in, out, err, main_cube, main_grid, trial_cube, trial_grid);
+  return run_dialogue(in, out, err, encoding, main_cube, main_grid, trial_cube, trial_grid);
 }
 
-DialogueRun run_dialogue_on(const std::string& input) {
+DialogueRun run_dialogue_on(const std::string& input, TextEncoding encoding) {
   StringSource source(input);
   StringSink out;
   StringSink err;
   DialogueRun run;
-  run.status = run_dialogue_with(source, out, err);
+  run.status = run_dialogue_with(source, out, err, encoding);
   run.out = out.text;
   run.err = err.text;
   run.unread = source.unread();

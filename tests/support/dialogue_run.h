@@ -6,11 +6,13 @@
 #include <string>
 
 #include "io/byte_io.h"
+#include "io/encoding.h"
 #include "tests/support/board_text.h"
 
 // run_dialogue on the given source and sinks, with boards of its own: the one place that makes
-// the program's four boards outside the program.
-int run_dialogue_with(ByteSource& in, ByteSink& out, ByteSink& err);
+// the program's four boards outside the program. GBK unless asked otherwise, as `sudoku` speaks.
+int run_dialogue_with(ByteSource& in, ByteSink& out, ByteSink& err,
+                      TextEncoding encoding = TextEncoding::kGbk);
 
 struct DialogueRun {
   int status;
@@ -20,7 +22,7 @@ struct DialogueRun {
 };
 
 // run_dialogue_with on a string as standard input.
-DialogueRun run_dialogue_on(const std::string& input);
+DialogueRun run_dialogue_on(const std::string& input, TextEncoding encoding = TextEncoding::kGbk);
 
 // The program's texts, spelled out here a second time on purpose: a wrong byte in the program's
 // own copy must fail the tests rather than be compared with itself.
