@@ -8,6 +8,8 @@
 #include "console/schedule.h"
 #include "engine/mask_board.h"
 
+namespace sudoku {
+
 namespace {
 
 // The length of a result line with both grids: 81 digits, a space, 81 digits and the line end.
@@ -123,3 +125,5 @@ void process_lines(std::string_view bytes, std::uint64_t first_line_number, Line
     ++line_number;
   }
 }
+
+}  // namespace sudoku

@@ -11,6 +11,8 @@
 #include "batch/line_scanner.h"
 #include "engine/board.h"
 
+namespace sudoku {
+
 // What --stats reports.
 struct BatchStats {
   std::uint64_t lines = 0;
@@ -45,5 +47,7 @@ void append_line_result(const LineScanner& scanner, std::string_view line,
 // and lone CR. `first_line_number` is the number of the first line, counted from 1; on line 1 a
 // UTF-8 byte-order mark is skipped.
 void process_lines(std::string_view bytes, std::uint64_t first_line_number, LinesResult& result);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_BATCH_BATCH_LINES_H_

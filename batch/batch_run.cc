@@ -19,6 +19,8 @@
 #include "batch/worker_budget.h"
 #include "io/error_words.h"
 
+namespace sudoku {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -515,3 +517,5 @@ int run_batch(const BatchOptions& options, BatchOpener& opener, ByteSink& out, B
   Run run(options, opener, out, err);
   return run.run();
 }
+
+}  // namespace sudoku

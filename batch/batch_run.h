@@ -13,6 +13,8 @@
 
 #include "io/byte_io.h"
 
+namespace sudoku {
+
 constexpr int kBatchSuccess = 0;
 constexpr int kBatchNoPuzzle = 1;  // some line held no puzzle
 constexpr int kBatchFailed = 2;    // an input could not be read, the output not written, or
@@ -52,5 +54,7 @@ struct BatchOptions {
 
 // Returns kBatchSuccess, kBatchNoPuzzle or kBatchFailed.
 int run_batch(const BatchOptions& options, BatchOpener& opener, ByteSink& out, ByteSink& err);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_BATCH_BATCH_RUN_H_

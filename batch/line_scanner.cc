@@ -5,8 +5,10 @@
 
 #include <array>
 
-#include "io/full_width.h"
 #include "engine/grid_line.h"
+#include "io/full_width.h"
+
+namespace sudoku {
 
 namespace {
 
@@ -179,3 +181,5 @@ bool scan_plain_puzzle(std::string_view line, Grid& puzzle) {
   }
   return read_grid_line(line.data() + start, puzzle);
 }
+
+}  // namespace sudoku

@@ -11,6 +11,8 @@
 
 #include "engine/board.h"
 
+namespace sudoku {
+
 enum class LineKind { kPuzzle, kCopy, kBlank, kNoPuzzle };
 
 // What is wrong with a line without a puzzle, small enough to keep one per line of a chunk.
@@ -79,5 +81,7 @@ class LineScanner {
 // The common line, ASCII blanks and then 81 ASCII digits and dots ending the token, read at
 // once: true with the puzzle in `puzzle`. False means the line needs a LineScanner.
 bool scan_plain_puzzle(std::string_view line, Grid& puzzle);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_BATCH_LINE_SCANNER_H_

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace sudoku {
+
 SplitLine split_line(std::string_view bytes) {
   const char* const start = bytes.data();
   const char* const end = start + bytes.size();
@@ -77,3 +79,5 @@ std::uint64_t count_lines(std::string_view bytes) {
   }
   return lines;
 }
+
+}  // namespace sudoku

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace sudoku {
+
 // The line at the front of `bytes`, and how many bytes its line end takes (0 when `bytes` holds
 // no line end: the line runs to the end). A CR that ends `bytes` is a line end of one byte, so
 // this is for bytes known to end where a line ends, or where the input ends.
@@ -58,5 +60,7 @@ std::uint64_t count_lines(std::string_view bytes);
 
 // The UTF-8 byte-order mark, skipped at the start of an input.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_BATCH_LINE_SPLITTER_H_

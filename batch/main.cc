@@ -27,6 +27,8 @@
 #include "io/io_error.h"
 #include "sudoku_version.h"
 
+namespace sudoku {
+
 namespace {
 
 // More threads than this would only hold more chunks in memory: no machine solves faster with
@@ -263,7 +265,7 @@ int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run_program(int argc, char** argv) {
 #if defined(_WIN32)
   _setmode(STDIN_FILENO, _O_BINARY);  // the output gets CR LF line ends (io/windows_write.h)
 #endif
@@ -283,3 +285,7 @@ int main(int argc, char** argv) {
   }
   return kBatchFailed;
 }
+
+}  // namespace sudoku
+
+int main(int argc, char** argv) { return sudoku::run_program(argc, argv); }

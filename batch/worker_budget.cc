@@ -14,6 +14,8 @@
 #include <pthread.h>
 #endif
 
+namespace sudoku {
+
 namespace {
 
 // A worker needs little stack: one puzzle's boards at a time, well under 64 KiB (whole corpora
@@ -68,3 +70,5 @@ unsigned affordable_threads(std::size_t bytes_per_worker) {
   return static_cast<unsigned>(std::min<std::size_t>(limit / 2 / (kWorkerStack + bytes_per_worker),
                                                      std::numeric_limits<unsigned>::max()));
 }
+
+}  // namespace sudoku

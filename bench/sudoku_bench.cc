@@ -13,6 +13,8 @@
 #include "engine/mask_board.h"
 #include "reference/reference_schedule.h"
 
+namespace sudoku {
+
 namespace {
 
 std::vector<Grid> g_puzzles;
@@ -180,7 +182,7 @@ BENCHMARK(BM_PlaceTrialValue)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run_program(int argc, char** argv) {
   if (argc < 2 || !load_puzzles(argv[1])) {
     std::fprintf(stderr, "usage: %s PUZZLE_FILE [benchmark flags]\n", argv[0]);
     return 2;
@@ -193,3 +195,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   return 0;
 }
+
+}  // namespace sudoku
+
+int main(int argc, char** argv) { return sudoku::run_program(argc, argv); }

@@ -11,6 +11,8 @@
 #include "console/texts.h"
 #include "io/error_words.h"
 
+namespace sudoku {
+
 int report_output_failure(ByteSink& err, const ByteSink& out, TextEncoding encoding,
                           Language language) {
   const Texts& texts = texts_for(encoding, language);
@@ -61,3 +63,5 @@ int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, TextEncoding enco
   if (!out.good()) return report_output_failure(err, out, encoding, language);
   return kExitSuccess;
 }
+
+}  // namespace sudoku

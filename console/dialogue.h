@@ -9,6 +9,8 @@
 #include "io/encoding.h"
 #include "io/language.h"
 
+namespace sudoku {
+
 constexpr int kExitSuccess = 0;
 constexpr int kExitBadInput = 1;
 constexpr int kExitOutputFailed = 2;
@@ -35,5 +37,7 @@ int report_output_failure(ByteSink& err, const ByteSink& out, TextEncoding encod
 // The note for a user who gave arguments at a terminal: the program takes none and reads the
 // matrix from standard input.
 void write_arguments_note(ByteSink& err, const Texts& texts);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_CONSOLE_DIALOGUE_H_

@@ -3,6 +3,8 @@
 
 #include "io/full_width.h"
 
+namespace sudoku {
+
 namespace {
 
 bool in_range(int byte, int low, int high) { return byte >= low && byte <= high; }
@@ -128,3 +130,5 @@ void CharReader::give_back() {
   }
   in_.give_back(held);
 }
+
+}  // namespace sudoku

@@ -11,6 +11,8 @@
 #include "io/byte_io.h"
 #include "io/encoding.h"
 
+namespace sudoku {
+
 // The code of a character that is not ASCII and not one of the full-width forms read as ASCII.
 constexpr int kOtherCharacter = 0x100;
 
@@ -70,5 +72,7 @@ class CharReader {
   bool started_ = false;
   std::size_t consumed_ = 0;
 };
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_CONSOLE_INPUT_CHARS_H_

@@ -16,13 +16,15 @@
 #include "io/language.h"
 #include "io/terminal.h"
 
+namespace sudoku {
+
 namespace {
 
 constexpr TextEncoding kEncoding = TextEncoding::SUDOKU_PROGRAM_ENCODING;
 
 }  // namespace
 
-int main(int argc, char** /*argv*/) {
+int run_program(int argc, char** /*argv*/) {
 #if defined(_WIN32)
   // The input is read as bytes, so that a regular file's offset can be set back exactly; the
   // output's line ends become CR LF on the way out (io/windows_write.h).
@@ -45,3 +47,7 @@ int main(int argc, char** /*argv*/) {
   end_console_run(kEncoding);
   return status;
 }
+
+}  // namespace sudoku
+
+int main(int argc, char** argv) { return sudoku::run_program(argc, argv); }

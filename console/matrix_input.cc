@@ -15,6 +15,8 @@
 #include "console/texts.h"
 #include "io/error_words.h"
 
+namespace sudoku {
+
 namespace {
 
 // How much of a bad token the message quotes, in bytes; the rest is cut and marked.
@@ -476,3 +478,5 @@ void write_input_error(ByteSink& err, const MatrixReading& reading, TextEncoding
                        Language language) {
   write_line(err, input_error_message(reading, encoding, language));
 }
+
+}  // namespace sudoku

@@ -12,6 +12,8 @@
 #include "io/encoding.h"
 #include "io/language.h"
 
+namespace sudoku {
+
 enum class InputFault {
   kNone,
   kEnded,              // the input ended before the 81st value
@@ -59,5 +61,7 @@ std::string input_error_message(const MatrixReading& reading, TextEncoding encod
 // Writes that message as a line.
 void write_input_error(ByteSink& err, const MatrixReading& reading, TextEncoding encoding,
                        Language language);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_CONSOLE_MATRIX_INPUT_H_

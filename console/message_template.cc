@@ -1,6 +1,8 @@
 // Filling in a message template.
 #include "console/message_template.h"
 
+namespace sudoku {
+
 std::string fill_template(std::string_view message, const TemplateFields& fields) {
   std::string text;
   for (std::size_t i = 0; i < message.size(); ++i) {
@@ -26,3 +28,5 @@ std::string fill_template(std::string_view message, const TemplateFields& fields
   }
   return text;
 }
+
+}  // namespace sudoku

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace sudoku {
+
 struct TemplateFields {
   int row = 0;
   int column = 0;
@@ -16,5 +18,7 @@ struct TemplateFields {
 
 // The template with its marks replaced; a '%' before any other byte stays as it is.
 std::string fill_template(std::string_view message, const TemplateFields& fields);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_CONSOLE_MESSAGE_TEMPLATE_H_

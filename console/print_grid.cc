@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+namespace sudoku {
+
 namespace {
 
 // The heading line, the grid and an empty line.
@@ -37,3 +39,5 @@ void print_result_blocks(ByteSink& out, const Texts& texts, const Grid& determin
   print_result_block(out, texts, texts.deterministic_heading, deterministic);
   if (random != nullptr) print_result_block(out, texts, texts.random_heading, *random);
 }
+
+}  // namespace sudoku

@@ -3,8 +3,10 @@
 #define SUDOKU_CONSOLE_PRINT_GRID_H_
 
 #include "console/texts.h"
-#include "io/byte_io.h"
 #include "engine/board.h"
+#include "io/byte_io.h"
+
+namespace sudoku {
 
 // Nine lines, row 0 first; every value is followed by the texts' separator. One write per line.
 void print_grid(ByteSink& out, const Texts& texts, const Grid& grid);
@@ -13,5 +15,7 @@ void print_grid(ByteSink& out, const Texts& texts, const Grid& grid);
 // nullptr).
 void print_result_blocks(ByteSink& out, const Texts& texts, const Grid& deterministic,
                          const Grid* random);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_CONSOLE_PRINT_GRID_H_

@@ -5,6 +5,8 @@
 
 #include "console/message_template.h"
 
+namespace sudoku {
+
 RepeatedGiven find_repeated_given(const Grid& grid) {
   const TrialOutcome outcome = check_repeats(grid);
   if (outcome.consistent) return {};
@@ -30,3 +32,5 @@ std::string repeated_given_warning(const RepeatedGiven& repeat, const Texts& tex
   fields.number = static_cast<std::size_t>(repeat.digit);
   return fill_template(message, fields);
 }
+
+}  // namespace sudoku

@@ -10,6 +10,8 @@
 #include "console/texts.h"
 #include "engine/board.h"
 
+namespace sudoku {
+
 struct RepeatedGiven {
   bool found = false;
   RepeatUnit unit = RepeatUnit::kRow;
@@ -24,5 +26,7 @@ RepeatedGiven find_repeated_given(const Grid& grid);
 
 // "警告：第 1 行有两个 5" (warning: row 1 has two 5s) in the texts given, without its line end.
 std::string repeated_given_warning(const RepeatedGiven& repeat, const Texts& texts);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_CONSOLE_REPEATED_GIVEN_H_

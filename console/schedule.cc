@@ -5,6 +5,8 @@
 
 #include "console/schedule_trace.h"
 
+namespace sudoku {
+
 namespace {
 
 // A pass of the schedule, written into `trace` where there is one.
@@ -90,3 +92,5 @@ RandomBoard run_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube&
   write_board(trial_board, trial_cube, trial_grid);
   return random;
 }
+
+}  // namespace sudoku

@@ -9,6 +9,8 @@
 #include "engine/board.h"
 #include "engine/mask_board.h"
 
+namespace sudoku {
+
 // Which board's grid is the random result: the trial board (the larger candidate held), the main
 // board (the smaller one held), or none (both ended with a repeated digit).
 enum class RandomBoard { kNone, kTrial, kMain };
@@ -49,5 +51,7 @@ inline const Grid* random_grid(RandomBoard random, const Grid& main_grid, const 
   }
   return nullptr;
 }
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_CONSOLE_SCHEDULE_H_

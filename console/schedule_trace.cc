@@ -1,6 +1,8 @@
 // The trace's own questions of a grid: the first repeated digit, and the passes by their kind.
 #include "console/schedule_trace.h"
 
+namespace sudoku {
+
 namespace {
 
 std::int8_t narrow(int value) { return static_cast<std::int8_t>(value); }
@@ -76,3 +78,5 @@ const PassTrace& pass_of(const ScheduleTrace& trace, PassKind kind) {
   }
   return trace.deterministic;
 }
+
+}  // namespace sudoku

@@ -12,6 +12,8 @@
 #include "engine/board.h"
 #include "engine/pass_trace.h"
 
+namespace sudoku {
+
 // The three passes of the schedule, in the order they run.
 enum class PassKind { kDeterministic, kLarger, kSmaller };
 
@@ -59,5 +61,7 @@ TrialOutcome check_repeats(const Grid& grid);
 
 // The pass by its kind.
 const PassTrace& pass_of(const ScheduleTrace& trace, PassKind kind);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_CONSOLE_SCHEDULE_TRACE_H_

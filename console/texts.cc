@@ -1,6 +1,8 @@
 // The three tables, and the choice among them.
 #include "console/texts.h"
 
+namespace sudoku {
+
 namespace {
 
 // GBK bytes (code page 936), for a GBK console and for scripts that expect those exact bytes.
@@ -272,3 +274,5 @@ const Texts& texts_for(TextEncoding encoding, Language language) {
   if (language == Language::kEnglish) return kEnglishTexts;
   return encoding == TextEncoding::kUtf8 ? kUtf8Texts : kGbkTexts;
 }
+
+}  // namespace sudoku

@@ -8,6 +8,8 @@
 #include "io/encoding.h"
 #include "io/language.h"
 
+namespace sudoku {
+
 // Each message is one whole template: %R, %C and %N stand for numbers (a row or unit, a column,
 // a count or a digit) and %T for a text (a quoted token or a reason), filled in by
 // fill_template. A '%' is ASCII and never part of a GBK or UTF-8 character.
@@ -44,5 +46,7 @@ struct Texts {
 
 // The table for a program's encoding and language; English is the same table in both encodings.
 const Texts& texts_for(TextEncoding encoding, Language language);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_CONSOLE_TEXTS_H_

@@ -4,6 +4,8 @@
 
 #include "engine/mask_board.h"
 
+namespace sudoku {
+
 void init_cube(CandidateCube& cube) {
   for (auto& row : cube) {
     for (auto& slots : row) {
@@ -38,3 +40,5 @@ bool is_complete(const Grid& grid) {
   }
   return true;
 }
+
+}  // namespace sudoku

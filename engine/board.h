@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace sudoku {
+
 // Rows, columns, digits, boxes and cells of a box all number 0 to 8.
 constexpr int kUnitSize = 9;
 
@@ -48,5 +50,7 @@ bool is_complete(const Grid& grid);
 
 // Writes the smaller or larger candidate of the first cell with exactly two candidates.
 void place_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_ENGINE_BOARD_H_

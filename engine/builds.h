@@ -6,6 +6,8 @@
 #include "engine/board.h"
 #include "engine/mask_board.h"
 
+namespace sudoku {
+
 struct EngineBuild {
   void (*sweep)(CandidateCube& cube, Grid& grid);
   void (*pass)(CandidateCube& cube, Grid& grid);
@@ -31,5 +33,7 @@ bool avx2_sweep_runs();
 
 // The build that the operations run: AVX2 where it runs, else base.
 const EngineBuild& engine_build();
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_ENGINE_BUILDS_H_

@@ -2,6 +2,8 @@
 #include "engine/board.h"
 #include "engine/kernel/masks.h"
 
+namespace sudoku {
+
 namespace {
 
 // The check by plain integer equality of every pair of cells in a unit, for a grid that holds a
@@ -38,3 +40,5 @@ bool is_consistent(const Grid& grid) {
   }
   return repeated == 0;
 }
+
+}  // namespace sudoku

@@ -9,6 +9,8 @@
 #define SUDOKU_ASK_GLIBC
 #endif
 
+namespace sudoku {
+
 namespace {
 
 // Whether the processor, and the system, support AVX2. The C library has asked the processor at
@@ -78,3 +80,5 @@ TrialCell find_trial_cell(const MaskBoard& board) { return engine_build().find_t
 bool place_trial_value(MaskBoard& board, TrialPick pick) {
   return engine_build().place_mask_trial_value(board, pick);
 }
+
+}  // namespace sudoku

@@ -2,6 +2,8 @@
 // read the same way and the compiler can read many at a time.
 #include "engine/grid_line.h"
 
+namespace sudoku {
+
 bool read_grid_line(const char* cells, Grid& grid) {
   int bad = 0;
   for (int i = 0; i < kCellCount; ++i) {
@@ -11,3 +13,5 @@ bool read_grid_line(const char* cells, Grid& grid) {
   }
   return bad >= 0;
 }
+
+}  // namespace sudoku

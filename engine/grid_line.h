@@ -7,6 +7,8 @@
 
 #include "engine/board.h"
 
+namespace sudoku {
+
 // A cell's value for each byte of the line: 0 to 9, with '.' as 0; -1 for any other byte.
 inline constexpr std::array<int, 256> kCellValues = [] {
   std::array<int, 256> values{};
@@ -19,5 +21,7 @@ inline constexpr std::array<int, 256> kCellValues = [] {
 // Reads the kCellCount characters at `cells` into `grid`. Returns false when one of them is
 // neither a digit nor '.'; `grid` is then filled but holds no meaning.
 bool read_grid_line(const char* cells, Grid& grid);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_ENGINE_GRID_LINE_H_

@@ -10,6 +10,8 @@
 #include "engine/board.h"
 #include "engine/pass_trace.h"
 
+namespace sudoku {
+
 // The lanes of one line: nine cells and seven that are always 0, so that a line fills whole
 // registers.
 constexpr int kLanes = 16;
@@ -70,5 +72,7 @@ TrialCell find_trial_cell(const MaskBoard& board);
 // Writes the smaller or larger candidate of the trial cell, as place_trial_value on the integer
 // board; returns whether it wrote a cell.
 bool place_trial_value(MaskBoard& board, TrialPick pick);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_ENGINE_MASK_BOARD_H_

@@ -9,6 +9,8 @@
 
 #include "engine/board.h"
 
+namespace sudoku {
+
 // The steps of a sweep that write the grid.
 enum class PlacementStep : std::int8_t {
   kSingleCandidate = 3,  // the cell's only candidate
@@ -62,5 +64,7 @@ struct PassTrace {
   int settled_after;
   std::array<SweepTrace, kSweepsPerPass> sweeps;
 };
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_ENGINE_PASS_TRACE_H_

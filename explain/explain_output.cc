@@ -8,6 +8,8 @@
 #include "console/texts.h"
 #include "io/encoding.h"
 
+namespace sudoku {
+
 namespace {
 
 constexpr char kHighlightOn[] = "\x1b[1;32m";  // bold green
@@ -242,3 +244,5 @@ void write_json_trace(ByteSink& out, const ScheduleTrace& trace, const Grid& det
   }
   write_json_line(out, results);
 }
+
+}  // namespace sudoku

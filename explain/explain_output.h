@@ -9,6 +9,8 @@
 #include "explain/explain_words.h"
 #include "io/byte_io.h"
 
+namespace sudoku {
+
 struct ExplainOptions {
   Language language = Language::kChinese;
   bool colour = false;      // highlights as terminal colours instead of brackets
@@ -24,5 +26,7 @@ void write_explanation(ByteSink& out, const ScheduleTrace& trace, const Grid& de
 // which it settled, the guess, and the two results.
 void write_json_trace(ByteSink& out, const ScheduleTrace& trace, const Grid& deterministic,
                       const Grid* random);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_EXPLAIN_EXPLAIN_OUTPUT_H_

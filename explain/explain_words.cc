@@ -1,6 +1,8 @@
 // The trace of the schedule in words.
 #include "explain/explain_words.h"
 
+namespace sudoku {
+
 namespace {
 
 std::string n(int value) { return std::to_string(value); }
@@ -239,3 +241,5 @@ std::string grid_digits(const Grid& grid) {
   }
   return digits;
 }
+
+}  // namespace sudoku

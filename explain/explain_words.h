@@ -9,6 +9,8 @@
 #include "console/schedule_trace.h"
 #include "io/language.h"
 
+namespace sudoku {
+
 // Rows, columns and boxes are counted from 1 in all words; boxes row-major.
 
 // The pass's name: "确定性推理" / "deterministic pass", and so on.
@@ -51,5 +53,7 @@ std::string legend_words(Language language);
 const char* pass_name(PassKind pass);
 const char* random_pass_name(RandomBoard random);
 std::string grid_digits(const Grid& grid);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_EXPLAIN_EXPLAIN_WORDS_H_

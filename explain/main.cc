@@ -24,6 +24,8 @@
 #include "io/terminal.h"
 #include "sudoku_version.h"
 
+namespace sudoku {
+
 namespace {
 
 constexpr int kExitFailed = 2;  // output that could not be written, or a usage error
@@ -222,7 +224,7 @@ int explain(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run_program(int argc, char** argv) {
 #if defined(_WIN32)
   // The input is read as bytes, so that a regular file's offset can be set back exactly; the
   // output's line ends become CR LF on the way out (io/windows_write.h).
@@ -232,3 +234,7 @@ int main(int argc, char** argv) {
   end_console_run(kEncoding);
   return status;
 }
+
+}  // namespace sudoku
+
+int main(int argc, char** argv) { return sudoku::run_program(argc, argv); }

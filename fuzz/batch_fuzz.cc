@@ -17,6 +17,8 @@
 #include "reference/reference_schedule.h"
 #include "tests/support/batch_strings.h"
 
+namespace sudoku {
+
 namespace {
 
 struct Run {
@@ -173,3 +175,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(one.status == (no_puzzle > 0 ? kBatchNoPuzzle : kBatchSuccess));
   return 0;
 }
+
+}  // namespace sudoku

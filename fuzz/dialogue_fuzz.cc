@@ -18,6 +18,8 @@
 #include "reference/reference_output.h"
 #include "tests/support/dialogue_run.h"
 
+namespace sudoku {
+
 namespace {
 
 // A character of the input as the GBK build reads it, in ASCII: the full-width digits and stops,
@@ -272,3 +274,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(!reference::has_repeated_digit(random_grid));
   return 0;
 }
+
+}  // namespace sudoku

@@ -9,6 +9,8 @@
 #include "fuzz/fuzz_check.h"
 #include "reference/reference_engine.h"
 
+namespace sudoku {
+
 namespace {
 
 // Input layout: 81 bytes of grid values (a digit character or any byte taken modulo 10), then
@@ -135,3 +137,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   return 0;
 }
+
+}  // namespace sudoku

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace sudoku {
+
 #define FUZZ_CHECK(condition)                                                            \
   do {                                                                                   \
     if (!(condition)) {                                                                  \
@@ -12,5 +14,7 @@
       std::abort();                                                                      \
     }                                                                                    \
   } while (false)
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_FUZZ_FUZZ_CHECK_H_

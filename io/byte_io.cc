@@ -3,8 +3,12 @@
 
 #include <string>
 
+namespace sudoku {
+
 bool write_line(ByteSink& sink, std::string_view text) {
   std::string line(text);
   line += '\n';
   return sink.write(line);
 }
+
+}  // namespace sudoku

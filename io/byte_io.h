@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace sudoku {
+
 // What a source returns past its last byte, or once a read has failed.
 constexpr int kEndOfInput = -1;
 
@@ -39,5 +41,7 @@ class ByteSink {
 
 // `text` and a line end, in one write.
 bool write_line(ByteSink& sink, std::string_view text);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_IO_BYTE_IO_H_

@@ -6,6 +6,8 @@
 
 #include "io/io_error.h"
 
+namespace sudoku {
+
 namespace {
 
 // One reason as each program says it.
@@ -95,3 +97,5 @@ std::string strerror_words(int error) {
       return std::strerror(error);
   }
 }
+
+}  // namespace sudoku

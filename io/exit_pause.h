@@ -5,6 +5,8 @@
 
 #include "io/encoding.h"
 
+namespace sudoku {
+
 // What a Windows program can tell of the console it runs in.
 struct ConsoleSituation {
   unsigned long processes = 0;  // attached to the console, the program included; 0 without one
@@ -30,5 +32,7 @@ void end_console_run(TextEncoding encoding);
 inline void end_console_run(TextEncoding /*encoding*/) {}
 
 #endif
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_IO_EXIT_PAUSE_H_

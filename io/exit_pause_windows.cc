@@ -6,6 +6,8 @@
 #include "io/exit_pause.h"
 #include "io/windows_write.h"
 
+namespace sudoku {
+
 namespace {
 
 // "按回车键退出…" (press Enter to leave)
@@ -41,3 +43,5 @@ void end_console_run(TextEncoding encoding) {
     }
   }
 }
+
+}  // namespace sudoku

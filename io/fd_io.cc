@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace sudoku {
+
 namespace {
 
 #if defined(_WIN32)
@@ -47,3 +49,5 @@ bool FdSink::write(std::string_view bytes) {
   if (error_ != 0) return false;
   return write_fd(fd_, bytes, encoding_, error_);
 }
+
+}  // namespace sudoku

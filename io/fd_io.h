@@ -11,6 +11,8 @@
 #include "io/encoding.h"
 #include "io/io_error.h"
 
+namespace sudoku {
+
 // Up to `size` bytes from `fd`: their count, 0 at the end of the input, or -1 with the error
 // number in `error`. A signal does not end it, and a non-blocking descriptor is waited for.
 long read_fd(int fd, void* buffer, std::size_t size, int& error);
@@ -63,5 +65,7 @@ class FdSink final : public ByteSink {
   TextEncoding encoding_;
   int error_ = 0;
 };
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_IO_FD_IO_H_

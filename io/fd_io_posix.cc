@@ -9,6 +9,8 @@
 
 #include "io/fd_io.h"
 
+namespace sudoku {
+
 namespace {
 
 // After a call failed with `error`: true when it is worth trying again, once the descriptor is
@@ -59,3 +61,5 @@ bool write_fd(int fd, std::string_view bytes, TextEncoding /*encoding*/, int& er
   }
   return true;
 }
+
+}  // namespace sudoku

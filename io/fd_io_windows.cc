@@ -7,6 +7,8 @@
 #include "io/fd_io.h"
 #include "io/windows_write.h"
 
+namespace sudoku {
+
 long read_fd(int fd, void* buffer, std::size_t size, int& error) {
   for (;;) {
     const auto count = ::read(fd, buffer, static_cast<unsigned>(size));
@@ -24,3 +26,5 @@ bool write_fd(int fd, std::string_view bytes, TextEncoding encoding, int& error)
   if (failure != 0) error = failure;
   return failure == 0;
 }
+
+}  // namespace sudoku

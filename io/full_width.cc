@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+namespace sudoku {
+
 namespace {
 
 // A run of forms that share their first bytes and whose last bytes and twins both count up.
@@ -56,3 +58,5 @@ int full_width_twin(TextEncoding encoding, const unsigned char* bytes, std::size
   }
   return start ? kFullWidthStart : kNotFullWidth;
 }
+
+}  // namespace sudoku

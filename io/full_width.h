@@ -8,6 +8,8 @@
 
 #include "io/encoding.h"
 
+namespace sudoku {
+
 // What full_width_twin says of bytes that are no form, and of bytes that only begin one.
 constexpr int kNotFullWidth = -1;
 constexpr int kFullWidthStart = -2;
@@ -15,5 +17,7 @@ constexpr int kFullWidthStart = -2;
 // The twin of the form that the `size` bytes at `bytes` spell in `encoding` ('0' to '9', '.' or
 // ' '), kFullWidthStart when they are the first bytes of a form, or kNotFullWidth.
 int full_width_twin(TextEncoding encoding, const unsigned char* bytes, std::size_t size);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_IO_FULL_WIDTH_H_

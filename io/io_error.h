@@ -3,6 +3,8 @@
 #ifndef SUDOKU_IO_IO_ERROR_H_
 #define SUDOKU_IO_IO_ERROR_H_
 
+namespace sudoku {
+
 enum IoError : int {
   // A descriptor that is open, but in the other direction (`0>>file`, `1<file`).
   kNotOpenForReading = -2,
@@ -10,5 +12,7 @@ enum IoError : int {
   // An input refused because it is the file that standard output writes to (sudoku-batch).
   kInputIsOutput = -4,
 };
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_IO_IO_ERROR_H_

@@ -3,6 +3,10 @@
 #ifndef SUDOKU_IO_LANGUAGE_H_
 #define SUDOKU_IO_LANGUAGE_H_
 
+namespace sudoku {
+
 enum class Language { kChinese, kEnglish };
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_IO_LANGUAGE_H_

@@ -1,6 +1,8 @@
 // Strings as a byte source and a byte sink.
 #include "io/string_io.h"
 
+namespace sudoku {
+
 int StringSource::peek() {
   return at_ < bytes_.size() ? static_cast<unsigned char>(bytes_[at_]) : kEndOfInput;
 }
@@ -18,3 +20,5 @@ bool StringSink::write(std::string_view bytes) {
   text += bytes;
   return true;
 }
+
+}  // namespace sudoku

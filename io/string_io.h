@@ -10,6 +10,8 @@
 
 #include "io/byte_io.h"
 
+namespace sudoku {
+
 // Reads the bytes of a string that outlives it; what was given back is read again.
 class StringSource final : public ByteSource {
  public:
@@ -41,5 +43,7 @@ class StringSink final : public ByteSink {
  private:
   bool failed_ = false;
 };
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_IO_STRING_IO_H_

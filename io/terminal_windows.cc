@@ -4,6 +4,8 @@
 
 #include "io/terminal.h"
 
+namespace sudoku {
+
 bool is_terminal(int fd) { return _isatty(fd) != 0; }
 
 void discard_type_ahead(int fd) {
@@ -11,3 +13,5 @@ void discard_type_ahead(int fd) {
   const HANDLE console = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
   if (console != INVALID_HANDLE_VALUE) FlushConsoleInputBuffer(console);
 }
+
+}  // namespace sudoku

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace sudoku {
+
 namespace {
 
 // A failure of the system as the C library's error number, for the program's messages.
@@ -123,3 +125,5 @@ int write_windows_text(int fd, std::string_view bytes, TextEncoding encoding) {
   TextWriter writer(handle, encoding == TextEncoding::kUtf8 && console);
   return writer.put_text(bytes);
 }
+
+}  // namespace sudoku

@@ -7,9 +7,13 @@
 
 #include "io/encoding.h"
 
+namespace sudoku {
+
 // Writes `bytes` to the handle behind `fd` as text mode would, each LF as CR LF. A console gets
 // UTF-8 text as UTF-16, which it shows whatever its code page, and GBK as the bytes; a file or a
 // pipe gets the bytes. Returns 0, or the C library's error number for what failed.
 int write_windows_text(int fd, std::string_view bytes, TextEncoding encoding);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_IO_WINDOWS_WRITE_H_

@@ -4,6 +4,8 @@
 
 #include "reference/units.h"
 
+namespace sudoku {
+
 namespace reference {
 namespace {
 
@@ -184,3 +186,5 @@ bool has_repeated_digit(const Grid& grid) {
 }
 
 }  // namespace reference
+
+}  // namespace sudoku

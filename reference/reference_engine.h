@@ -5,6 +5,8 @@
 
 #include "engine/board.h"
 
+namespace sudoku {
+
 namespace reference {
 
 void propagate(CandidateCube& cube, Grid& grid);
@@ -18,5 +20,7 @@ void place_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick);
 bool has_repeated_digit(const Grid& grid);
 
 }  // namespace reference
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_REFERENCE_REFERENCE_ENGINE_H_

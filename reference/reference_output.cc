@@ -8,6 +8,8 @@
 #include "io/string_io.h"
 #include "reference/reference_schedule.h"
 
+namespace sudoku {
+
 namespace reference {
 
 std::string dialogue_output(const Grid& puzzle) {
@@ -22,3 +24,5 @@ std::string dialogue_output(const Grid& puzzle) {
 }
 
 }  // namespace reference
+
+}  // namespace sudoku

@@ -8,10 +8,14 @@
 
 #include "engine/board.h"
 
+namespace sudoku {
+
 namespace reference {
 
 std::string dialogue_output(const Grid& puzzle);
 
 }  // namespace reference
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_REFERENCE_REFERENCE_OUTPUT_H_

@@ -3,6 +3,8 @@
 
 #include "reference/reference_engine.h"
 
+namespace sudoku {
+
 namespace reference {
 
 namespace {
@@ -41,3 +43,5 @@ ScheduleResult run_schedule(const Grid& puzzle) {
 }
 
 }  // namespace reference
+
+}  // namespace sudoku

@@ -5,6 +5,8 @@
 
 #include "engine/board.h"
 
+namespace sudoku {
+
 namespace reference {
 
 struct ScheduleResult {
@@ -18,5 +20,7 @@ struct ScheduleResult {
 ScheduleResult run_schedule(const Grid& puzzle);
 
 }  // namespace reference
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_REFERENCE_REFERENCE_SCHEDULE_H_

@@ -4,6 +4,8 @@
 
 #include "engine/board.h"
 
+namespace sudoku {
+
 namespace reference {
 
 struct Cell {
@@ -17,5 +19,7 @@ constexpr Cell box_cell(int box, int index) {
 }
 
 }  // namespace reference
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_REFERENCE_UNITS_H_

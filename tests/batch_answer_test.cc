@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace sudoku {
+
 namespace {
 
 const std::string kPuzzle =
@@ -120,3 +122,5 @@ TEST(BatchAnswer, OnAPseudoTerminal) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

@@ -9,6 +9,8 @@
 #include "tests/refusing_allocator.h"
 #include "tests/support/batch_strings.h"
 
+namespace sudoku {
+
 namespace {
 
 TEST(BatchMemory, ChunksThatWorkersCannotSolveAreSolvedByTheWritingThread) {
@@ -38,3 +40,5 @@ TEST(BatchMemory, ChunksThatWorkersCannotSolveAreSolvedByTheWritingThread) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

@@ -13,6 +13,8 @@
 #include "tests/support/corpus.h"
 #include "tests/support/dialogue_run.h"
 
+namespace sudoku {
+
 namespace {
 
 // A puzzle that the deterministic pass solves, and its solution, known independently.
@@ -560,3 +562,5 @@ TEST(Batch, StatsCountTheResults) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

@@ -11,6 +11,8 @@
 #include "engine/grid_line.h"
 #include "tests/support/board_text.h"
 
+namespace sudoku {
+
 namespace {
 
 TEST(InitCube, EveryCellHasAllNineDigitsInTheirOwnSlots) {
@@ -90,3 +92,5 @@ TEST(IsComplete, OnlyAGridWithoutAnEmptyCell) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

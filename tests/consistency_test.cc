@@ -4,6 +4,8 @@
 #include "engine/board.h"
 #include "tests/support/board_text.h"
 
+namespace sudoku {
+
 namespace {
 
 struct GridCase {
@@ -90,3 +92,5 @@ TEST(Consistency, ValuesOutsideTheDigitsCompareByEquality) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

@@ -15,6 +15,8 @@
 #include "tests/support/board_text.h"
 #include "tests/support/dialogue_run.h"
 
+namespace sudoku {
+
 namespace {
 
 // Each test runs over one corpus file, named by the parameter.
@@ -194,3 +196,5 @@ INSTANTIATE_TEST_SUITE_P(Corpora, CorpusTest, ::testing::Values("eased.txt", "di
                          });
 
 }  // namespace
+
+}  // namespace sudoku

@@ -17,6 +17,8 @@
 #include "tests/support/board_text.h"
 #include "tests/support/dialogue_run.h"
 
+namespace sudoku {
+
 namespace {
 
 const BoardRows kPuzzle = {"53..7....", "6..195...", ".98....6.", "8...6...3", "4..8.3..1",
@@ -808,3 +810,5 @@ TEST(Dialogue, ArgumentsNoteNamesWhereToLook) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

@@ -10,6 +10,8 @@
 
 #include "io/io_error.h"
 
+namespace sudoku {
+
 namespace {
 
 struct Reason {
@@ -93,3 +95,5 @@ TEST(ErrorWords, AsTheBatchProgramSaysThem) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

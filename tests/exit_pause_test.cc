@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace sudoku {
+
 namespace {
 
 struct Situation {
@@ -30,3 +32,5 @@ TEST(ExitPauseTest, WaitsOnlyInAConsoleOfItsOwnThatSomeoneCanSee) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

@@ -18,6 +18,8 @@
 #include "tests/support/corpus.h"
 #include "tests/support/trace_checks.h"
 
+namespace sudoku {
+
 namespace {
 
 struct TracedRun {
@@ -341,3 +343,5 @@ TEST(ExplainOutput, ColourDiffersFromThePlainMarksOnlyInTheHighlights) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

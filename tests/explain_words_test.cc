@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace sudoku {
+
 namespace {
 
 struct PlacementCase {
@@ -84,3 +86,5 @@ TEST(ExplainWords, SettledSaysWhenThePassStoppedChangingTheBoard) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

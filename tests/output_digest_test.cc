@@ -17,6 +17,8 @@
 #include "tests/support/corpus.h"
 #include "tests/support/dialogue_run.h"
 
+namespace sudoku {
+
 namespace {
 
 // FNV-1a, 64 bits.
@@ -78,3 +80,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace sudoku

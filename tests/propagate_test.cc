@@ -7,6 +7,8 @@
 #include "engine/board.h"
 #include "tests/support/board_text.h"
 
+namespace sudoku {
+
 namespace {
 
 const BoardRows kEmpty = {".........", ".........", ".........", ".........", ".........",
@@ -197,3 +199,5 @@ TEST(Propagate, PlacedDigitReachesTheCubeOnlyInTheNextSweep) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

@@ -14,12 +14,16 @@ std::thread::id allowed_thread;
 
 }  // namespace
 
+namespace sudoku {
+
 void refuse_other_threads() {
   allowed_thread = std::this_thread::get_id();
   refusing = true;
 }
 
 void allow_all_threads() { refusing = false; }
+
+}  // namespace sudoku
 
 void* operator new(std::size_t size) {
   if (refusing.load() && std::this_thread::get_id() != allowed_thread) throw std::bad_alloc();

@@ -3,9 +3,13 @@
 #ifndef SUDOKU_TESTS_REFUSING_ALLOCATOR_H_
 #define SUDOKU_TESTS_REFUSING_ALLOCATOR_H_
 
+namespace sudoku {
+
 // From now on, `operator new` throws std::bad_alloc on every thread but the calling one, until
 // allow_all_threads() is called.
 void refuse_other_threads();
 void allow_all_threads();
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_TESTS_REFUSING_ALLOCATOR_H_

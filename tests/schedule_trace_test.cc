@@ -15,6 +15,8 @@
 #include "tests/support/corpus.h"
 #include "tests/support/trace_checks.h"
 
+namespace sudoku {
+
 namespace {
 
 // Compares one recorded pass with the transcription's sweeps from the board as it entered the
@@ -358,3 +360,5 @@ TEST(ScheduleTrace, NoTwoCandidateCellStillRunsTheLargerPass) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

@@ -13,6 +13,8 @@
 #include "tests/support/board_text.h"
 #include "tests/support/corpus.h"
 
+namespace sudoku {
+
 // Built for this test only.
 const EngineBuild& portable_build();
 #if defined(SUDOKU_GENERIC_SWEEP)
@@ -152,3 +154,5 @@ TEST(SweepDispatch, RunsTheAvx2BuildWhereTheProcessorHasIt) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

@@ -16,6 +16,8 @@
 #include "io/error_words.h"
 #include "io/language.h"
 
+namespace sudoku {
+
 namespace {
 
 struct TextField {
@@ -102,3 +104,5 @@ TEST(Texts, EveryGbkReasonIsItsUtf8ReasonReencoded) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

@@ -4,6 +4,8 @@
 #include "engine/board.h"
 #include "tests/support/board_text.h"
 
+namespace sudoku {
+
 namespace {
 
 const BoardRows kEmpty = {".........", ".........", ".........", ".........", ".........",
@@ -82,3 +84,5 @@ TEST(PlaceTrialValue, PlacedCellWithTwoCandidatesIsOverwritten) {
 }
 
 }  // namespace
+
+}  // namespace sudoku

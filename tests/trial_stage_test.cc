@@ -6,6 +6,8 @@
 #include "console/schedule.h"
 #include "tests/support/board_text.h"
 
+namespace sudoku {
+
 namespace {
 
 // A solution, known independently; its first cell holds 5, and its first row 7 and 9 as well.
@@ -57,3 +59,5 @@ INSTANTIATE_TEST_SUITE_P(FirstCell, RunTrialsTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace sudoku

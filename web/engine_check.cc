@@ -10,6 +10,8 @@
 #include "reference/reference_schedule.h"
 #include "web/kept_puzzles.h"
 
+namespace sudoku {
+
 namespace {
 
 std::vector<Grid> puzzles;
@@ -88,3 +90,5 @@ int check_run() {
 }
 
 }  // extern "C"
+
+}  // namespace sudoku

@@ -16,6 +16,8 @@
 #include "io/language.h"
 #include "io/string_io.h"
 
+namespace sudoku {
+
 namespace {
 
 using nlohmann::json;
@@ -166,3 +168,5 @@ const char* page_run(const char* text) {
 }
 
 }  // extern "C"
+
+}  // namespace sudoku

@@ -6,6 +6,8 @@
 #include "console/schedule.h"
 #include "web/kept_puzzles.h"
 
+namespace sudoku {
+
 namespace {
 
 std::vector<Grid> puzzles;
@@ -33,3 +35,5 @@ int page_bench_run() {
 }
 
 }  // extern "C"
+
+}  // namespace sudoku

@@ -8,6 +8,8 @@
 #include "engine/kernel/masks.h"
 #include "engine/mask_board.h"
 
+namespace sudoku {
+
 inline namespace SUDOKU_ISA {
 
 void read_mask_line(const std::array<std::array<std::int32_t, kUnitSize>, kUnitSize>& row,
@@ -87,3 +89,5 @@ const EngineBuild& SUDOKU_NAMED(SUDOKU_ISA, build)() {
                                          write_cube_board};
   return kBuild;
 }
+
+}  // namespace sudoku

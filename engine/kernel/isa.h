@@ -30,6 +30,8 @@
 #ifndef SUDOKU_ENGINE_KERNEL_ISA_H_
 #define SUDOKU_ENGINE_KERNEL_ISA_H_
 
+namespace sudoku {
+
 #ifndef SUDOKU_ISA
 #define SUDOKU_ISA base
 #endif
@@ -50,5 +52,7 @@
 #define SUDOKU_WASM_SIMD_INSTRUCTIONS 1
 #endif
 #endif
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_ENGINE_KERNEL_ISA_H_

@@ -1,6 +1,8 @@
 // Tallies of the units of a board of masks, and removing placed digits, nine units at a time.
 #include "engine/kernel/mask_lines.h"
 
+namespace sudoku {
+
 inline namespace SUDOKU_ISA {
 
 namespace {
@@ -214,3 +216,5 @@ bool repeats_a_digit(const MaskLines& placed) {
 }
 
 }  // namespace SUDOKU_ISA
+
+}  // namespace sudoku

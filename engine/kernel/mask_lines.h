@@ -26,6 +26,8 @@
 #include "engine/kernel/simd.h"
 #include "engine/mask_board.h"
 
+namespace sudoku {
+
 inline namespace SUDOKU_ISA {
 
 // Eight lanes from two words of four lanes each, lane 0 in the low bits.
@@ -128,5 +130,7 @@ bool place_mask_trial_value(MaskBoard& board, TrialPick pick);
 void place_cube_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick);
 
 }  // namespace SUDOKU_ISA
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_ENGINE_KERNEL_MASK_LINES_H_

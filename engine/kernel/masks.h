@@ -9,6 +9,8 @@
 #include "engine/board.h"
 #include "engine/kernel/isa.h"
 
+namespace sudoku {
+
 inline namespace SUDOKU_ISA {
 
 // Bit d set: digit d + 1.
@@ -20,5 +22,7 @@ constexpr std::array<Mask, kUnitSize + 1> kDigitBits = {0, 1, 2, 4, 8, 16, 32, 6
 constexpr bool is_single_digit(Mask mask) { return (mask & (mask - 1)) == 0 && mask != 0; }
 
 }  // namespace SUDOKU_ISA
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_ENGINE_KERNEL_MASKS_H_

@@ -19,6 +19,8 @@
 #include "engine/kernel/masks.h"
 #include "engine/mask_board.h"
 
+namespace sudoku {
+
 inline namespace SUDOKU_ISA {
 namespace {
 
@@ -284,3 +286,5 @@ PassEnd watched_pass(MaskBoard& board, PassTrace& trace) {
 }
 
 }  // namespace SUDOKU_ISA
+
+}  // namespace sudoku

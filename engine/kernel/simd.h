@@ -26,6 +26,8 @@
 #include <wasm_simd128.h>
 #endif
 
+namespace sudoku {
+
 inline namespace SUDOKU_ISA {
 
 #if defined(SUDOKU_VECTOR_EXTENSIONS)
@@ -404,5 +406,7 @@ inline void write_slots(std::int32_t* slots, Mask mask) {
 }
 
 }  // namespace SUDOKU_ISA
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_ENGINE_KERNEL_SIMD_H_

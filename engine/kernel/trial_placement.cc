@@ -7,6 +7,8 @@
 #include "engine/kernel/masks.h"
 #include "engine/mask_board.h"
 
+namespace sudoku {
+
 inline namespace SUDOKU_ISA {
 
 int first_two_candidate_cell(const std::uint16_t* line) {
@@ -38,8 +40,7 @@ TrialCell find_mask_trial_cell(const MaskBoard& board) {
   for (int r = 0; r < kUnitSize; ++r) {
     const int c = first_two_candidate_cell(board.cube.lines[r]);
     if (c < 0) continue;
-    return {true, static_cast<std::int8_t>(r), static_cast<std::int8_t>(c),
-            board.cube.lines[r][c]};
+    return {true, static_cast<std::int8_t>(r), static_cast<std::int8_t>(c), board.cube.lines[r][c]};
   }
   return {false, 0, 0, 0};
 }
@@ -67,3 +68,5 @@ void place_cube_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pic
 }
 
 }  // namespace SUDOKU_ISA
+
+}  // namespace sudoku

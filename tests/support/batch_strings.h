@@ -12,6 +12,8 @@
 #include "batch/batch_run.h"
 #include "io/string_io.h"
 
+namespace sudoku {
+
 // Bytes from a string, `piece` at a time; a read error after `fail_after` bytes, if set. After
 // every `pause_every`th read (every read, for 1) the input pauses: it does not tell that more is
 // ready.
@@ -66,5 +68,7 @@ class StringOpener final : public BatchOpener {
     return file == files.end() ? -1 : static_cast<std::int64_t>(file->second.size());
   }
 };
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_TESTS_SUPPORT_BATCH_STRINGS_H_

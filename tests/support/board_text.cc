@@ -5,6 +5,8 @@
 
 #include "engine/grid_line.h"
 
+namespace sudoku {
+
 Grid grid_from_rows(const BoardRows& rows) {
   std::string line;
   for (const char* row : rows) line += row;
@@ -53,3 +55,5 @@ std::string matrix_input(const Grid& grid) {
   }
   return text;
 }
+
+}  // namespace sudoku

@@ -8,6 +8,8 @@
 
 #include "engine/board.h"
 
+namespace sudoku {
+
 using BoardRows = std::array<const char*, kUnitSize>;
 
 // Reads nine rows of nine characters; '0' and '.' both mean an empty cell.
@@ -28,5 +30,7 @@ void set_candidates(CandidateCube& cube, int row, int column, const std::string&
 
 // The grid written as the program's input: nine lines of nine numbers.
 std::string matrix_input(const Grid& grid);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_TESTS_SUPPORT_BOARD_TEXT_H_

@@ -5,6 +5,8 @@
 
 #include "tests/support/board_text.h"
 
+namespace sudoku {
+
 bool load_corpus(const std::string& name, std::vector<CorpusPuzzle>& puzzles, std::string& error) {
   const std::string path = std::string(SUDOKU_PUZZLES_DIR) + "/" + name;
   std::ifstream file(path);
@@ -30,3 +32,5 @@ bool load_corpus(const std::string& name, std::vector<CorpusPuzzle>& puzzles, st
   }
   return true;
 }
+
+}  // namespace sudoku

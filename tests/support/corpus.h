@@ -7,6 +7,8 @@
 
 #include "engine/board.h"
 
+namespace sudoku {
+
 struct CorpusPuzzle {
   std::string line;  // the puzzle's 81 digits, for messages
   Grid puzzle;
@@ -16,5 +18,7 @@ struct CorpusPuzzle {
 // Reads `name` from the corpus folder the build was configured with. Returns false, with the
 // reason in `error`, when the file is missing or malformed.
 bool load_corpus(const std::string& name, std::vector<CorpusPuzzle>& puzzles, std::string& error);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_TESTS_SUPPORT_CORPUS_H_

@@ -4,6 +4,8 @@
 #include "console/dialogue.h"
 #include "io/string_io.h"
 
+namespace sudoku {
+
 int run_dialogue_with(ByteSource& in, ByteSink& out, ByteSink& err, TextEncoding encoding) {
   CandidateCube main_cube;
   Grid main_grid;
@@ -32,3 +34,5 @@ std::string expected_output(const Grid& deterministic, const Grid* random) {
   if (random != nullptr) text += kRandom + "\n" + grid_lines(*random) + "\n";
   return text;
 }
+
+}  // namespace sudoku

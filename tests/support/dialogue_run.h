@@ -9,6 +9,8 @@
 #include "io/encoding.h"
 #include "tests/support/board_text.h"
 
+namespace sudoku {
+
 // run_dialogue on the given source and sinks, with boards of its own: the one place that makes
 // the program's four boards outside the program. GBK unless asked otherwise, as `sudoku` speaks.
 int run_dialogue_with(ByteSource& in, ByteSink& out, ByteSink& err,
@@ -39,5 +41,7 @@ std::string grid_lines(const Grid& grid);
 // The whole output of a run whose deterministic block shows `deterministic`; the random block
 // follows only when `random` is given.
 std::string expected_output(const Grid& deterministic, const Grid* random);
+
+}  // namespace sudoku
 
 #endif  // SUDOKU_TESTS_SUPPORT_DIALOGUE_RUN_H_

@@ -1,6 +1,8 @@
 // Whether a placement's sentence holds, counted straight from the cube.
 #include "tests/support/trace_checks.h"
 
+namespace sudoku {
+
 bool step_holds(const CandidateCube& cube, int row, int column, int digit, int step) {
   const int d = digit - 1;
   if (step == 3) {
@@ -27,3 +29,5 @@ bool step_holds(const CandidateCube& cube, int row, int column, int digit, int s
   }
   return places == 1 && here;
 }
+
+}  // namespace sudoku
