@@ -2,7 +2,8 @@
 # Runs sudoku-batch as scripts do: its results beside one sudoku process per puzzle, files and
 # standard input, every form of a puzzle line beside its plain twin, every line end, every error
 # path with its message and exit status, a 100 MB line and millions of messages under a long
-# name in bounded memory, and GNU parallel splitting the input where it is installed.
+# name in bounded memory, 200,000 lines under address-space limits, and GNU parallel splitting
+# the input where it is installed.
 # Usage: batch_program_test.sh SUDOKU_BATCH SUDOKU PUZZLES_DIR [LINE_END]  (LF or CRLF)
 set -u
 batch=$1
@@ -271,6 +272,45 @@ else
       (ulimit -s 8192 && ulimit -v $limit && exec "$batch" --jobs 12 "$work/thousand.txt" \
         >"$work/out" 2>"$work/err")
       memory_fault "12 jobs in $limit kB" $?
+    done
+    # 200,000 lines, enough that every worker allocates: the malloc arenas that each thread would
+    # reserve for itself must not take a limit that the memory in use stays far below. Under the
+    # limits that hold the run, the whole output; under any, the whole output or status 2 after
+    # whole lines only, and the same on every run.
+    while [ "$(wc -l <"$work/many.txt" 2>/dev/null || echo 0)" -lt 200000 ]; do
+      cat "$puzzles/diabolical.txt" "$puzzles/eased.txt" >>"$work/many.txt"
+    done
+    head -n 200000 "$work/many.txt" >"$work/many200k.txt"
+    "$batch" "$work/many200k.txt" >"$work/many.expected" 2>/dev/null
+    for case in "16 500000" "64 2000000"; do
+      set -- $case
+      (ulimit -v "$2" && exec "$batch" --jobs "$1" "$work/many200k.txt" >"$work/out" 2>"$work/err")
+      status=$?
+      [ $status -eq 0 ] && cmp -s "$work/out" "$work/many.expected" ||
+        fail "200,000 lines, $1 jobs in $2 kB: status $status, $(wc -l <"$work/out") lines"
+    done
+    for limit in 5000 10000 50000 200000 2000000; do
+      for jobs in 1 4 16 64; do
+        outcome=
+        for round in 1 2; do
+          (ulimit -v $limit && exec "$batch" --jobs $jobs "$work/many200k.txt" >"$work/out" \
+            2>"$work/err")
+          status=$?
+          if [ $status -eq 0 ]; then
+            cmp -s "$work/out" "$work/many.expected" || fail "$jobs jobs in $limit kB: status 0, not the whole output"
+          elif [ $status -eq 2 ]; then
+            grep -q "out of memory" "$work/err" || fail "$jobs jobs in $limit kB: status 2 without saying why"
+            head -c "$(wc -c <"$work/out")" "$work/many.expected" | cmp -s - "$work/out" &&
+              { [ ! -s "$work/out" ] || tail -c 1 "$work/out" | grep -q '^$'; } ||
+              fail "$jobs jobs in $limit kB: the output written is not whole lines of a whole run's"
+          else
+            fail "$jobs jobs in $limit kB: exit status $status"
+          fi
+          outcome="$outcome $status"
+        done
+        [ "$outcome" = " 0 0" ] || [ "$outcome" = " 2 2" ] ||
+          fail "$jobs jobs in $limit kB: the runs ended differently:$outcome"
+      done
     done
   fi
 
