@@ -1,7 +1,8 @@
 #!/bin/sh
 # sudoku-batch against one sudoku process per puzzle, side by side: the batch program over the
 # whole file on all cores and on one thread, medians of REPEATS runs each, and one process per
-# puzzle over the first SAMPLE puzzles, as a script would run it.
+# puzzle over the first SAMPLE puzzles, as a script would run it; and 20 million empty lines with
+# each line end.
 # Usage: bench/batch_run.sh BUILD_DIR PUZZLE_FILE [SAMPLE [REPEATS]]
 set -eu
 build=$1
@@ -47,3 +48,12 @@ printf 'one sudoku process per puzzle (%d puzzles): %.1f us per puzzle\n' "$samp
 printf 'all cores against one process per puzzle: %.0f times faster per puzzle\n' \
   "$(calc "$per_process * $puzzles / $all")"
 printf 'all cores against --jobs 1: %.1f times faster\n' "$(calc "$one / $all")"
+
+# Line ends: 20 million empty lines on one thread, ended by LF and by lone CR, which the reader
+# must cut in the same linear time.
+head -c 20000000 /dev/zero | tr '\0' '\n' >"$work/lf_lines"
+tr '\n' '\r' <"$work/lf_lines" >"$work/cr_lines"
+lf_lines=$(median_seconds "$build/sudoku-batch" --jobs 1 "$work/lf_lines")
+cr_lines=$(median_seconds "$build/sudoku-batch" --jobs 1 "$work/cr_lines")
+printf '20 million empty lines, --jobs 1: LF %.3f s, lone CR %.3f s (%.2f times)\n' \
+  "$lf_lines" "$cr_lines" "$(calc "$cr_lines / $lf_lines")"
