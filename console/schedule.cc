@@ -30,7 +30,7 @@ RandomBoard run_trial_stage(MaskBoard& main_board, MaskBoard& trial_board, const
                             ScheduleTrace* trace) {
   if (trace != nullptr) {
     const TrialCell cell = find_trial_cell(main_board);
-    const int larger = cell.found ? std::bit_width(0U + cell.candidates) : 0;
+    const int larger = cell.found ? static_cast<int>(std::bit_width(0U + cell.candidates)) : 0;
     const int smaller = cell.found ? std::countr_zero(0U + cell.candidates) + 1 : 0;
     trace->trial = {
         cell.found,

@@ -4,9 +4,7 @@
 
 #include "reference/units.h"
 
-namespace sudoku {
-
-namespace reference {
+namespace sudoku::reference {
 namespace {
 
 // How many slots of a cell are non-zero, and the index of the last of them (-1 if none).
@@ -185,6 +183,4 @@ bool has_repeated_digit(const Grid& grid) {
   return false;
 }
 
-}  // namespace reference
-
-}  // namespace sudoku
+}  // namespace sudoku::reference

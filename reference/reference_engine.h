@@ -5,9 +5,7 @@
 
 #include "engine/board.h"
 
-namespace sudoku {
-
-namespace reference {
+namespace sudoku::reference {
 
 void propagate(CandidateCube& cube, Grid& grid);
 bool is_consistent(const Grid& grid);
@@ -19,8 +17,6 @@ void place_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick);
 // as an oracle that shares no code with what it checks.
 bool has_repeated_digit(const Grid& grid);
 
-}  // namespace reference
-
-}  // namespace sudoku
+}  // namespace sudoku::reference
 
 #endif  // SUDOKU_REFERENCE_REFERENCE_ENGINE_H_

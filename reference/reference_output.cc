@@ -8,9 +8,7 @@
 #include "io/string_io.h"
 #include "reference/reference_schedule.h"
 
-namespace sudoku {
-
-namespace reference {
+namespace sudoku::reference {
 
 std::string dialogue_output(const Grid& puzzle) {
   const ScheduleResult result = run_schedule(puzzle);
@@ -23,6 +21,4 @@ std::string dialogue_output(const Grid& puzzle) {
   return out.text;
 }
 
-}  // namespace reference
-
-}  // namespace sudoku
+}  // namespace sudoku::reference

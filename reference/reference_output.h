@@ -8,14 +8,10 @@
 
 #include "engine/board.h"
 
-namespace sudoku {
-
-namespace reference {
+namespace sudoku::reference {
 
 std::string dialogue_output(const Grid& puzzle);
 
-}  // namespace reference
-
-}  // namespace sudoku
+}  // namespace sudoku::reference
 
 #endif  // SUDOKU_REFERENCE_REFERENCE_OUTPUT_H_

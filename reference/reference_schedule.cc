@@ -3,9 +3,7 @@
 
 #include "reference/reference_engine.h"
 
-namespace sudoku {
-
-namespace reference {
+namespace sudoku::reference {
 
 namespace {
 
@@ -42,6 +40,4 @@ ScheduleResult run_schedule(const Grid& puzzle) {
   return result;
 }
 
-}  // namespace reference
-
-}  // namespace sudoku
+}  // namespace sudoku::reference

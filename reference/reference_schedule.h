@@ -5,9 +5,7 @@
 
 #include "engine/board.h"
 
-namespace sudoku {
-
-namespace reference {
+namespace sudoku::reference {
 
 struct ScheduleResult {
   Grid deterministic;  // the grid after the deterministic pass
@@ -19,8 +17,6 @@ struct ScheduleResult {
 // on the board itself, each followed by ten sweeps.
 ScheduleResult run_schedule(const Grid& puzzle);
 
-}  // namespace reference
-
-}  // namespace sudoku
+}  // namespace sudoku::reference
 
 #endif  // SUDOKU_REFERENCE_REFERENCE_SCHEDULE_H_

@@ -4,9 +4,7 @@
 
 #include "engine/board.h"
 
-namespace sudoku {
-
-namespace reference {
+namespace sudoku::reference {
 
 struct Cell {
   int row;
@@ -18,8 +16,6 @@ constexpr Cell box_cell(int box, int index) {
   return Cell{(box / 3) * 3 + index / 3, (box % 3) * 3 + index % 3};
 }
 
-}  // namespace reference
-
-}  // namespace sudoku
+}  // namespace sudoku::reference
 
 #endif  // SUDOKU_REFERENCE_UNITS_H_

@@ -222,7 +222,7 @@ class PassRecorder {
       // The lowest step that wrote the digit that stands.
       int k = 0;
       while ((steps[k][c] & digits[c]) == 0) ++k;
-      const int digit = std::bit_width(0U + digits[c]);
+      const int digit = static_cast<int>(std::bit_width(0U + digits[c]));
       grid_[r][c] = digit;
       sweep.placed[sweep.placed_count++] = {
           static_cast<std::int8_t>(r), static_cast<std::int8_t>(c), static_cast<std::int8_t>(digit),
