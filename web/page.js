@@ -62,9 +62,9 @@
       list: (parts) => parts.join('，'),
       empty: '空',
       given: '已知数',
-      placedIn: (s) => `确定性推理第 ${s} 轮所填`,
+      placedIn: (s, step) => `确定性推理第 ${s} 轮第 ${step} 步所填`,
       guessed: '猜测的格',
-      afterGuessIn: (s) => `猜测之后第 ${s} 轮所填`,
+      afterGuessIn: (s, step) => `猜测之后第 ${s} 轮第 ${step} 步所填`,
       newBy: (step) => `本轮新填，第 ${step} 步`,
       stale: '前几轮已填',
       candidates: (digits) => `候选数 ${digits.join('、')}`,
@@ -125,9 +125,9 @@
       list: (parts) => parts.join(', '),
       empty: 'empty',
       given: 'given',
-      placedIn: (s) => `placed by elimination in sweep ${s}`,
+      placedIn: (s, step) => `placed by elimination in sweep ${s}, by step ${step}`,
       guessed: 'the guessed cell',
-      afterGuessIn: (s) => `placed after the guess in sweep ${s}`,
+      afterGuessIn: (s, step) => `placed after the guess in sweep ${s}, by step ${step}`,
       newBy: (step) => `new in this sweep, by step ${step}`,
       stale: 'placed in an earlier sweep',
       candidates: (digits) => `candidates ${digits.join(', ')}`,
@@ -313,12 +313,13 @@
     return button.getAttribute('aria-disabled') !== 'true';
   }
 
-  // The last sweep of a pass that placed each cell's digit, from the trace, when there is one.
+  // The sweep of a pass that placed each cell's digit and the step that placed it, from the
+  // trace, when there is one.
   function placed_in(pass) {
     const sweeps = new Map();
     if (!pass) return sweeps;
     for (const sweep of pass.sweeps) {
-      for (const p of sweep.placed) sweeps.set((p.row - 1) * 9 + (p.column - 1), sweep.sweep);
+      for (const p of sweep.placed) sweeps.set((p.row - 1) * 9 + (p.column - 1), { sweep: sweep.sweep, step: p.step });
     }
     return sweeps;
   }
@@ -404,8 +405,9 @@
       if (origin === 'given') words.push(t.given);
       if (origin === 'guess') words.push(t.guessed);
       if ((origin === 'deterministic' || origin === 'after-guess') && sweeps.has(i)) {
-        sweep = sweeps.get(i);
-        words.push(origin === 'deterministic' ? t.placedIn(sweep) : t.afterGuessIn(sweep));
+        const placed = sweeps.get(i);
+        sweep = placed.sweep;
+        words.push(origin === 'deterministic' ? t.placedIn(sweep, placed.step) : t.afterGuessIn(sweep, placed.step));
       }
       draw_cell(cell, digits[i], origin ? [origin] : [], words, sweep);
     });

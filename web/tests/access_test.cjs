@@ -215,6 +215,28 @@ test('the live region tells of each solve, paste and step in one line', async ()
   });
 });
 
+test('the step view\'s cells say given, guessed, new by which step, placed before, or their candidates', async () => {
+  await with_page({ locale: 'en-US' }, async (page, session) => {
+    await browser.open(session, kGuessed);
+    const words = (selector) => page.$$eval(selector, (cells) => cells.map((c) => c.querySelector('.sr-only').textContent));
+    const all = (list, pattern) => list.length > 0 && list.every((w) => pattern.test(w));
+    await page.click('#step-forward');
+    assert.ok(all(await words('#step-grid td.given'), /^[1-9], given$/));
+    assert.ok(all(await words('#step-grid td.new'), /^[1-9], new in this sweep, by step [3-6]$/));
+    assert.ok(all(await words('#step-grid tbody td[class=""]'), /^empty, candidates [1-9](, [1-9])*$/));
+    await page.click('#step-forward');
+    assert.ok((await words('#step-grid tbody td[class=""]')).some((w) => /^[1-9], placed in an earlier sweep$/.test(w)));
+    await page.$eval('#step-slider', (s) => {
+      for (let v = 0; v <= Number(s.max); ++v) {
+        s.value = String(v);
+        s.dispatchEvent(new Event('input'));
+        if (document.querySelector('#step-grid .guess')) return;
+      }
+    });
+    assert.match((await words('#step-grid td.guess'))[0], /^empty, candidates [1-9], [1-9], the guessed cell$/);
+  });
+});
+
 test('on paper: the grids and the notes of the view shown, with no control', async () => {
   await with_page({}, async (page, session) => {
     await browser.open(session, kGuessed);

@@ -103,7 +103,7 @@ test('the grids are the native ones, each cell named and coloured by origin', as
     const c = (i % 9) + 1;
     assert.strictEqual(cells[i].text, expected.deterministic[i]);
     assert.strictEqual(cells[i].origin, given ? 'given' : 'deterministic', `cell ${i}`);
-    assert.match(cells[i].label, new RegExp(`^${expected.deterministic[i]}，${given ? '已知数$' : '确定性推理第 \\d+ 轮所填$'}`));
+    assert.match(cells[i].label, new RegExp(`^${expected.deterministic[i]}，${given ? '已知数$' : '确定性推理第 \\d+ 轮第 [3-6] 步所填$'}`));
     assert.deepStrictEqual(cells[i].headers, [`${r}第 ${r} 行`, `${c}第 ${c} 列`]);
   }
   // Every cell of the entry grid has a name, and only one is in the tab order.

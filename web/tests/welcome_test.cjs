@@ -124,6 +124,15 @@ test('at 1280 px the step view is beside the results and in view; on a phone a b
   });
 });
 
+test('a link to a puzzle one cell short shows the 80 cells it holds and marks the missing one', async () => {
+  await with_page({}, async (page, session) => {
+    assert.strictEqual(await browser.open(session, kPuzzle.slice(0, 80)), 'error');
+    assert.strictEqual(await board_line(page), kPuzzle.slice(0, 80).replace(/\./g, '0') + '0');
+    assert.strictEqual(await page.getAttribute('#board input >> nth=80', 'aria-invalid'), 'true');
+    assert.strictEqual(await page.textContent('#error-cell'), '在格子里是第 9 行第 9 列，已用红框标出。');
+  });
+});
+
 test('undo and redo, by keys and buttons, cover typing, paste and Clear', async () => {
   await with_page({}, async (page, session) => {
     await browser.open(session);
