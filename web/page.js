@@ -5,67 +5,158 @@
 (function () {
   const kCells = 81;
 
+  // One puzzle for each way the schedule can end, from the project's corpora; the repeated given
+  // and the failing guesses come from a corpus puzzle with one given changed.
+  const kExamples = [
+    ['exampleSolved', '000004003005000200200106074024093008009000700001260540010905006002000100300600000'],
+    ['exampleLarger', '080470000400000705007000001500210000803706402000039106600000500201000008000098020'],
+    ['exampleSmaller', '000703000002090300100802006500070009240000013670000085000651000006000800010000060'],
+    ['exampleBothFail', '380470000400000705007000001500210000803706402000039106600000500201000008000098020'],
+    ['exampleRepeated', '400004003005000200200106074024093008009000700001260540010905006002000100300600000'],
+    ['exampleWrongKept', '000145000000020000100709008008000900730000062520000043200536007900000005005000200'],
+  ];
+
   // The page's words. The headings are the program's own; the rest says what the page shows.
   const kTexts = {
     zh: {
       title: '数独',
+      welcomeHeading: '这个页面教什么',
+      welcomeWhat: '计算机按固定的步骤解数独：先做十轮排除候选数，再在一个只有两个候选数的格子里猜一次，先试较大的，再试较小的。',
+      welcomeHow: '在下面的格子里输入或粘贴一个题目，或者点一个例子，然后一步一步看它是怎么解出来的。',
+      examples: '例子：',
+      exampleSolved: '第一遍就解出',
+      exampleLarger: '较大的猜测成立',
+      exampleSmaller: '较小的猜测成立',
+      exampleBothFail: '两个猜测都不成立',
+      exampleRepeated: '重复的已知数',
+      exampleWrongKept: '猜错了却被保留',
       entryHeading: '初始矩阵',
-      entryHint: '用数字键填写，0、点、空格或退格键清空，方向键移动；也可以在任何地方粘贴一个矩阵。',
+      entryHint: '用数字键填写，0、点、空格或退格键清空；方向键移动，Home 和 End 到行首行尾，Ctrl+Z 撤销，Ctrl+Y 重做；也可以在任何地方粘贴一个矩阵。',
+      undo: '撤销',
+      redo: '重做',
       clear: '清空',
+      toSteps: '跳到一步一步',
       deterministicHeading: '计算机的确定性结果为',
       randomHeading: '计算机的随机性结果为',
+      copyLine: '复制为一行',
+      copyGrid: '复制为九行',
+      share: '复制分享链接',
+      copied: (what) => `已复制：${what}`,
+      notCopied: (what) => `无法写入剪贴板，请自己复制：${what}`,
       legend: '图例',
+      stepLegend: '一步一步的图例',
       resultsLabel: '结果',
-      legendGiven: '已知数',
+      legendGiven: '已知数（粗体，灰底）',
       legendDeterministic: '确定性推理所填（小字为第几轮）',
-      legendGuess: '猜测的格',
-      legendAfterGuess: '猜测之后所填',
+      legendGuess: '猜测的格（双线框）',
+      legendAfterGuess: '猜测之后所填（斜体，虚线框）',
+      legendNew: '本轮新填（实线框）',
+      legendMarks: '小字为候选数',
+      legendNone: '没有候选数（红底）',
       stepsHeading: '一步一步',
       back: '上一步',
       forward: '下一步',
-      language: 'English',
+      row: (r) => `第 ${r} 行`,
+      column: (c) => `第 ${c} 列`,
       cell: (r, c) => `第 ${r} 行第 ${c} 列`,
+      list: (parts) => parts.join('，'),
       empty: '空',
-      origin: { given: '已知数', deterministic: '确定性推理所填', guess: '猜测的格', 'after-guess': '猜测之后所填' },
-      sweepNumber: (s) => `第 ${s} 轮`,
+      given: '已知数',
+      placedIn: (s, step) => `确定性推理第 ${s} 轮第 ${step} 步所填`,
+      guessed: '猜测的格',
+      afterGuessIn: (s, step) => `猜测之后第 ${s} 轮第 ${step} 步所填`,
+      newBy: (step) => `本轮新填，第 ${step} 步`,
+      stale: '前几轮已填',
       candidates: (digits) => `候选数 ${digits.join('、')}`,
       noCandidate: '没有候选数',
+      faulty: '读不下去的格',
       noRandom: '没有随机性结果：较大的候选数和较小的候选数试下去都出现了重复的数字。',
+      position: (n, total) => `第 ${n} 步，共 ${total} 步`,
+      errorCell: (r, c) => `在格子里是第 ${r} 行第 ${c} 列，已用红框标出。`,
+      solved: (filled, empty, sweeps, left) =>
+        `确定性结果：${empty} 个空格填了 ${filled} 个，用了 ${sweeps} 轮，还空 ${left} 个`,
+      randomSummary: (filled, left) => `随机性结果：又填了 ${filled} 个，还空 ${left} 个`,
+      noRandomSummary: '没有随机性结果',
+      stepSummary: (n, total, title, placed) =>
+        `第 ${n} 步，共 ${total} 步：${title}${placed === undefined ? '' : `，新填 ${placed} 个`}`,
+      sentence: (parts) => parts.join('；') + '。',
     },
     en: {
       title: 'Sudoku',
+      welcomeHeading: 'What this page teaches',
+      welcomeWhat: 'How a computer solves a sudoku by a fixed schedule: ten sweeps of crossing out candidates, then one guess in a cell with two candidates, the larger tried first, then the smaller.',
+      welcomeHow: 'Type or paste a puzzle into the grid below, or pick an example, then walk through the solve step by step.',
+      examples: 'Examples:',
+      exampleSolved: 'solved by the first pass',
+      exampleLarger: 'the larger guess holds',
+      exampleSmaller: 'the smaller guess holds',
+      exampleBothFail: 'both guesses fail',
+      exampleRepeated: 'a repeated given',
+      exampleWrongKept: 'a wrong guess that is kept',
       entryHeading: 'Initial matrix',
-      entryHint: 'Type with the digit keys; 0, dot, space or Backspace clears, the arrow keys move. You can also paste a matrix anywhere.',
+      entryHint: 'Type with the digit keys; 0, dot, space or Backspace clears. The arrow keys move, Home and End go to the row’s ends, Ctrl+Z undoes, Ctrl+Y redoes. You can also paste a matrix anywhere.',
+      undo: 'Undo',
+      redo: 'Redo',
       clear: 'Clear',
+      toSteps: 'Go to the step view',
       deterministicHeading: 'The computer’s deterministic result',
       randomHeading: 'The computer’s random result',
+      copyLine: 'Copy as a line',
+      copyGrid: 'Copy as a grid',
+      share: 'Copy a link to share',
+      copied: (what) => `Copied: ${what}`,
+      notCopied: (what) => `The clipboard cannot be written; copy it yourself: ${what}`,
       legend: 'Legend',
+      stepLegend: 'Legend of the step view',
       resultsLabel: 'Results',
-      legendGiven: 'given',
+      legendGiven: 'given (bold, grey)',
       legendDeterministic: 'placed by elimination (the small number is the sweep)',
-      legendGuess: 'the guessed cell',
-      legendAfterGuess: 'placed after the guess',
+      legendGuess: 'the guessed cell (double frame)',
+      legendAfterGuess: 'placed after the guess (italic, dashed frame)',
+      legendNew: 'new in this sweep (solid frame)',
+      legendMarks: 'small digits are candidates',
+      legendNone: 'no candidate left (red)',
       stepsHeading: 'Step by step',
       back: 'Back',
       forward: 'Forward',
-      language: '中文',
+      row: (r) => `row ${r}`,
+      column: (c) => `column ${c}`,
       cell: (r, c) => `row ${r}, column ${c}`,
+      list: (parts) => parts.join(', '),
       empty: 'empty',
-      origin: { given: 'given', deterministic: 'placed by elimination', guess: 'the guessed cell', 'after-guess': 'placed after the guess' },
-      sweepNumber: (s) => `sweep ${s}`,
+      given: 'given',
+      placedIn: (s, step) => `placed by elimination in sweep ${s}, by step ${step}`,
+      guessed: 'the guessed cell',
+      afterGuessIn: (s, step) => `placed after the guess in sweep ${s}, by step ${step}`,
+      newBy: (step) => `new in this sweep, by step ${step}`,
+      stale: 'placed in an earlier sweep',
       candidates: (digits) => `candidates ${digits.join(', ')}`,
       noCandidate: 'no candidate',
+      faulty: 'the cell that could not be read',
       noRandom: 'No random result: both the larger and the smaller candidate led to a repeated digit.',
+      position: (n, total) => `${n} of ${total}`,
+      errorCell: (r, c) => `On the grid that is row ${r}, column ${c}, framed in red.`,
+      solved: (filled, empty, sweeps, left) =>
+        `deterministic result: ${filled} of ${empty} empty cells filled in ${sweeps} sweeps, ${left} still empty`,
+      randomSummary: (filled, left) => `random result: ${filled} more filled, ${left} still empty`,
+      noRandomSummary: 'no random result',
+      stepSummary: (n, total, title, placed) =>
+        `${n} of ${total}: ${title}${placed === undefined ? '' : `, ${placed} placed`}`,
+      sentence: (parts) => parts.join('; ') + '.',
     },
   };
 
   const root = document.documentElement;
   const board = document.getElementById('board');
   const errorLine = document.getElementById('error');
+  const errorCell = document.getElementById('error-cell');
   const warningLine = document.getElementById('warning');
   const results = document.getElementById('results');
   const noRandom = document.getElementById('no-random');
-  const languageButton = document.getElementById('language');
+  const languageChoice = document.getElementById('language');
+  const announcer = document.getElementById('announce');
+  const copiedLine = document.getElementById('copied');
+  const kStoredLanguage = 'sudoku-language';
   let lang = 'zh';
   let engine = null;
   let answer = null;
@@ -82,30 +173,84 @@
     return JSON.parse(json);
   }
 
+  // A polite line for a screen reader; the same text again is still read.
+  function announce(text) {
+    announcer.textContent = '';
+    announcer.textContent = text;
+  }
+
   // Runs `text` as the new input; `fill` says whether the entry grid is to show what was read.
   function run(text, fill) {
     root.dataset.state = 'running';
     runs += 1;
     root.dataset.run = String(runs);
     answer = ask_engine(text);
+    mark_fault(-1);
     if (answer.error !== undefined) {
-      errorLine.textContent = answer.error[lang];
-      errorLine.hidden = false;
+      const partial = answer.partial;
+      if (fill && partial) {
+        fill_board(partial.read);
+        if (partial.at) mark_fault((partial.at.row - 1) * 9 + partial.at.column - 1);
+      }
+      show_error();
       warningLine.hidden = true;
       results.hidden = true;
-      document.getElementById('steps').hidden = true;
+      steps.hidden = true;
       for (const grid of document.querySelectorAll('[data-result]')) grid.removeAttribute('data-grid');
       root.dataset.state = 'error';
       return;
     }
     errorLine.hidden = true;
     errorLine.textContent = '';
+    errorCell.hidden = true;
     warningLine.hidden = !answer.warning;
     warningLine.textContent = answer.warning ? answer.warning[lang] : '';
     if (fill) fill_board(answer.puzzle);
+    // An empty grid has nothing to teach: the welcome stands in for the results.
+    root.dataset.empty = String(!/[1-9]/.test(answer.puzzle));
     draw_results();
     build_steps();
+    if (root.dataset.empty === 'false') announce(solve_summary());
     root.dataset.state = 'done';
+  }
+
+  function show_error() {
+    const t = kTexts[lang];
+    errorLine.textContent = answer.error[lang];
+    errorLine.hidden = false;
+    const at = answer.partial && answer.partial.at;
+    errorCell.hidden = !at;
+    errorCell.textContent = at ? t.errorCell(at.row, at.column) : '';
+  }
+
+  // The faulty cell of a refused matrix, framed and named; -1 for none.
+  function mark_fault(index) {
+    cells.forEach((input, i) => {
+      input.classList.toggle('fault', i === index);
+      if (i === index) input.setAttribute('aria-invalid', 'true');
+      else input.removeAttribute('aria-invalid');
+    });
+    label_board();
+  }
+
+  function empty_count(grid) {
+    return [...grid].filter((d) => d === '0').length;
+  }
+
+  // One line on what the run came to, for the live region.
+  function solve_summary() {
+    const t = kTexts[lang];
+    const empty = empty_count(answer.puzzle);
+    const left = empty_count(answer.deterministic);
+    const pass = pass_named('deterministic');
+    const parts = [t.solved(empty - left, empty, pass ? pass.settled_after : 0, left)];
+    if (answer.random === null) {
+      parts.push(t.noRandomSummary);
+    } else if (answer.random !== answer.deterministic) {
+      const rest = empty_count(answer.random);
+      parts.push(t.randomSummary(left - rest, rest));
+    }
+    return t.sentence(parts);
   }
 
   // The entry grid's digits as one 81-character line, '.' for an empty cell.
@@ -117,9 +262,13 @@
     for (let i = 0; i < kCells; ++i) cells[i].value = digits[i] === '0' ? '' : digits[i];
   }
 
-  // The address shows the puzzle that was run, without running it again.
+  // The address shows the language and the puzzle that was run, without running it again.
+  function link_fragment(line) {
+    return `#lang=${lang}&p=${line}`;
+  }
+
   function show_in_address(line) {
-    history.replaceState(null, '', '#' + line);
+    history.replaceState(null, '', link_fragment(line));
   }
 
   function run_board() {
@@ -128,12 +277,49 @@
     run(line, false);
   }
 
-  // The last sweep of a pass that placed each cell's digit, from the trace, when there is one.
+  // Undo and redo over what the entry grid held: typing, paste, Clear and the examples.
+  let past = [];
+  let now = -1;
+
+  function remember() {
+    const line = board_line();
+    if (now >= 0 && past[now] === line) return;
+    past = past.slice(0, now + 1);
+    past.push(line);
+    now = past.length - 1;
+    show_undo();
+  }
+
+  function show_undo() {
+    set_enabled(document.getElementById('undo'), now > 0);
+    set_enabled(document.getElementById('redo'), now < past.length - 1);
+  }
+
+  function travel(delta) {
+    const next = now + delta;
+    if (next < 0 || next >= past.length) return;
+    now = next;
+    fill_board(past[now].replace(/\./g, '0'));
+    run_board();
+    show_undo();
+  }
+
+  // A button that is off stays in the tab order, so that focus on it is never lost.
+  function set_enabled(button, on) {
+    button.setAttribute('aria-disabled', String(!on));
+  }
+
+  function enabled(button) {
+    return button.getAttribute('aria-disabled') !== 'true';
+  }
+
+  // The sweep of a pass that placed each cell's digit and the step that placed it, from the
+  // trace, when there is one.
   function placed_in(pass) {
     const sweeps = new Map();
     if (!pass) return sweeps;
     for (const sweep of pass.sweeps) {
-      for (const p of sweep.placed) sweeps.set((p.row - 1) * 9 + (p.column - 1), sweep.sweep);
+      for (const p of sweep.placed) sweeps.set((p.row - 1) * 9 + (p.column - 1), { sweep: sweep.sweep, step: p.step });
     }
     return sweeps;
   }
@@ -142,37 +328,89 @@
     return answer.passes ? answer.passes.find((p) => p.pass === name) : undefined;
   }
 
+  // A table of 9 × 9 cells with its row and column headers; `make` fills each cell.
+  function build_table(table, make) {
+    table.textContent = '';
+    const head = table.createTHead().insertRow();
+    head.appendChild(document.createElement('td'));
+    for (let c = 1; c <= 9; ++c) head.appendChild(header_cell('col', c));
+    const body = table.createTBody();
+    for (let r = 1; r <= 9; ++r) {
+      const row = body.insertRow();
+      row.appendChild(header_cell('row', r));
+      for (let c = 1; c <= 9; ++c) {
+        const cell = row.insertCell();
+        if (make) make(cell, (r - 1) * 9 + c - 1);
+      }
+    }
+  }
+
+  function header_cell(scope, n) {
+    const th = document.createElement('th');
+    th.scope = scope;
+    th.dataset.n = String(n);
+    const shown = document.createElement('span');
+    shown.textContent = String(n);
+    shown.setAttribute('aria-hidden', 'true');
+    const said = document.createElement('span');
+    said.className = 'sr-only';
+    th.append(shown, said);
+    return th;
+  }
+
+  // The headers' spoken words in the page's language.
+  function label_headers() {
+    const t = kTexts[lang];
+    for (const th of document.querySelectorAll('.grid th')) {
+      const n = Number(th.dataset.n);
+      th.lastChild.textContent = th.scope === 'col' ? t.column(n) : t.row(n);
+    }
+  }
+
+  function table_cells(table) {
+    return [...table.querySelectorAll('tbody td')];
+  }
+
+  // One cell of a result or of the step view: its digit or its pencil marks, the words a screen
+  // reader says after the headers, and a small sweep number.
+  function draw_cell(cell, digit, classes, words, sweep, marks) {
+    cell.textContent = '';
+    cell.className = classes.join(' ');
+    if (digit !== '0') {
+      const shown = document.createElement('span');
+      shown.className = 'digit';
+      shown.textContent = digit;
+      cell.appendChild(shown);
+    } else if (marks) {
+      cell.appendChild(marks);
+    }
+    if (sweep !== undefined) {
+      const sub = document.createElement('sub');
+      sub.textContent = String(sweep);
+      sub.setAttribute('aria-hidden', 'true');
+      cell.appendChild(sub);
+    }
+    const said = document.createElement('span');
+    said.className = 'sr-only';
+    said.textContent = kTexts[lang].list([digit !== '0' ? digit : kTexts[lang].empty].concat(words));
+    cell.appendChild(said);
+  }
+
   function draw_grid(element, digits, origins, sweeps) {
     const t = kTexts[lang];
-    element.textContent = '';
-    for (let i = 0; i < kCells; ++i) {
-      const cell = document.createElement('span');
-      const digit = digits[i];
-      const r = Math.floor(i / 9) + 1;
-      const c = (i % 9) + 1;
-      let label = t.cell(r, c) + '：';
-      if (digit !== '0') {
-        cell.textContent = digit;
-        label += digit;
-      } else {
-        label += t.empty;
-      }
+    table_cells(element).forEach((cell, i) => {
       const origin = origins[i];
-      if (origin) {
-        cell.classList.add(origin);
-        label += '，' + t.origin[origin];
-        if (sweeps && sweeps.has(i) && origin !== 'given') {
-          const sub = document.createElement('sub');
-          sub.textContent = String(sweeps.get(i));
-          sub.setAttribute('aria-hidden', 'true');
-          cell.appendChild(sub);
-          label += '，' + t.sweepNumber(sweeps.get(i));
-        }
+      const words = [];
+      let sweep;
+      if (origin === 'given') words.push(t.given);
+      if (origin === 'guess') words.push(t.guessed);
+      if ((origin === 'deterministic' || origin === 'after-guess') && sweeps.has(i)) {
+        const placed = sweeps.get(i);
+        sweep = placed.sweep;
+        words.push(origin === 'deterministic' ? t.placedIn(sweep, placed.step) : t.afterGuessIn(sweep, placed.step));
       }
-      cell.setAttribute('aria-label', lang === 'en' ? label.replace('：', ': ').replace(/，/g, ', ') : label);
-      cell.setAttribute('role', 'img');
-      element.appendChild(cell);
-    }
+      draw_cell(cell, digits[i], origin ? [origin] : [], words, sweep);
+    });
   }
 
   function draw_results() {
@@ -188,10 +426,11 @@
 
     const randomGrid = document.querySelector('[data-result="random"]');
     const random = answer.random;
+    const randomCopy = document.getElementById('random-copy');
     if (random === null) {
       randomGrid.removeAttribute('data-grid');
-      randomGrid.textContent = '';
       randomGrid.hidden = true;
+      randomCopy.hidden = true;
       noRandom.hidden = false;
       const outcomes = answer.outcomes || {};
       noRandom.textContent = [kTexts[lang].noRandom]
@@ -212,6 +451,7 @@
       }
       randomGrid.dataset.grid = random;
       randomGrid.hidden = false;
+      randomCopy.hidden = false;
       noRandom.hidden = true;
       draw_grid(randomGrid, random, randomOrigins, sweeps);
     }
@@ -225,15 +465,20 @@
   const stepTitle = document.getElementById('step-title');
   const stepGrid = document.getElementById('step-grid');
   const stepNotes = document.getElementById('step-notes');
+  const stepPosition = document.getElementById('step-position');
+  const stepBack = document.getElementById('step-back');
+  const stepForward = document.getElementById('step-forward');
   let views = [];
 
   function build_steps() {
+    // A new run keeps the view it was on, where the run still has it.
+    const shown = views.length ? views[Number(stepSlider.value)].key : undefined;
     views = [];
     if (!answer.passes) {
       steps.hidden = true;
       return;
     }
-    views.push({ title: { zh: '初始矩阵', en: 'The initial matrix' }, grid: answer.puzzle, notes: [] });
+    views.push({ key: 'start', title: { zh: '初始矩阵', en: 'The initial matrix' }, grid: answer.puzzle, notes: [] });
     let lastMarks = null;
     for (const pass of answer.passes) {
       if (pass.pass !== 'deterministic') continue;
@@ -242,6 +487,7 @@
     const trial = answer.trial;
     const guessCell = trial ? (trial.row - 1) * 9 + trial.column - 1 : -1;
     views.push({
+      key: 'guess',
       title: { zh: '猜测', en: 'The guess' },
       grid: answer.deterministic,
       marks: lastMarks,
@@ -255,11 +501,12 @@
       const outcome = answer.outcomes[pass.pass];
       const last = pass.sweeps.length ? pass.sweeps[pass.sweeps.length - 1].grid : before;
       views.push({
-        title: pass.title, grid: last, guess: guessCell, notes: [outcome.words],
+        key: pass.pass + ':outcome', title: pass.title, grid: last, guess: guessCell, notes: [outcome.words],
       });
     }
+    const kept = views.findIndex((view) => view.key === shown);
     stepSlider.max = String(views.length - 1);
-    stepSlider.value = '0';
+    stepSlider.value = String(Math.max(kept, 0));
     steps.hidden = false;
     draw_step();
   }
@@ -282,25 +529,44 @@
       if (sweep.sweep === pass.sweeps.length) notes.push(pass.settled_words);
       marks = sweep.candidates;
       views.push({
+        key: pass.pass + ':' + sweep.sweep,
         title: { zh: pass.title.zh + '，' + sweep.title.zh, en: pass.title.en + ', ' + sweep.title.en },
-        grid: sweep.grid, marks, fresh, guess, notes, pass: pass.pass, sweep: sweep.sweep,
+        grid: sweep.grid, marks, fresh, guess, notes, pass: pass.pass, sweep: sweep.sweep, start,
         steps: new Map(sweep.placed.map((p) => [(p.row - 1) * 9 + p.column - 1, p.step])),
         none: new Set(sweep.no_candidate.map((c) => (c.row - 1) * 9 + c.column - 1)),
       });
     }
     if (pass.sweeps.length === 0) {
-      views.push({ title: pass.title, grid: start, guess, notes: [pass.settled_words] });
+      views.push({ key: pass.pass + ':0', title: pass.title, grid: start, guess, notes: [pass.settled_words] });
     }
     return marks;
   }
 
+  function pencil_marks(mask) {
+    const marks = document.createElement('span');
+    marks.className = 'marks';
+    marks.setAttribute('aria-hidden', 'true');
+    const digits = [];
+    for (let d = 1; d <= 9; ++d) {
+      const mark = document.createElement('span');
+      if (mask & (1 << (d - 1))) {
+        mark.textContent = String(d);
+        digits.push(d);
+      }
+      marks.appendChild(mark);
+    }
+    return { marks, digits };
+  }
+
   function draw_step() {
-    if (steps.hidden || views.length === 0) return;
-    const view = views[Number(stepSlider.value)];
+    if (views.length === 0) return;
+    const n = Number(stepSlider.value);
+    const view = views[n];
     const t = kTexts[lang];
     stepTitle.textContent = view.title[lang];
-    stepSlider.setAttribute('aria-valuetext', view.title[lang]);
-    stepGrid.textContent = '';
+    const position = t.position(n + 1, views.length);
+    stepSlider.setAttribute('aria-valuetext', `${position}: ${view.title[lang]}`);
+    stepPosition.textContent = position;
     // For tests and scripts: which sweep is shown, and the grid after it.
     stepGrid.dataset.grid = view.grid;
     if (view.pass) {
@@ -310,61 +576,88 @@
       delete stepGrid.dataset.pass;
       delete stepGrid.dataset.sweep;
     }
-    for (let i = 0; i < kCells; ++i) {
-      const cell = document.createElement('span');
+    table_cells(stepGrid).forEach((cell, i) => {
       const digit = view.grid[i];
-      let label = t.cell(Math.floor(i / 9) + 1, (i % 9) + 1) + (lang === 'zh' ? '：' : ': ');
-      if (digit !== '0') {
-        cell.textContent = digit;
-        label += digit;
-      } else if (view.marks) {
-        const marks = document.createElement('span');
-        marks.className = 'marks';
-        const digits = [];
-        for (let d = 1; d <= 9; ++d) {
-          const mark = document.createElement('span');
-          if (view.marks[i] & (1 << (d - 1))) {
-            mark.textContent = String(d);
-            digits.push(d);
-          }
-          marks.appendChild(mark);
-        }
-        cell.appendChild(marks);
-        label += digits.length ? t.candidates(digits) : t.noCandidate;
-      } else {
-        label += t.empty;
+      const classes = [];
+      const words = [];
+      let marks;
+      if (digit === '0' && view.marks) {
+        const drawn = pencil_marks(view.marks[i]);
+        marks = drawn.marks;
+        words.push(drawn.digits.length ? t.candidates(drawn.digits) : t.noCandidate);
       }
-      if (answer.puzzle[i] !== '0') cell.classList.add('given');
-      if (i === view.guess) cell.classList.add('guess');
+      if (answer.puzzle[i] !== '0') {
+        classes.push('given');
+        words.push(t.given);
+      }
+      if (i === view.guess) {
+        classes.push('guess');
+        words.push(t.guessed);
+      }
       if (view.fresh && view.fresh.has(i)) {
-        cell.classList.add('new');
-        cell.dataset.step = String(view.steps.get(i));
-        label += lang === 'zh' ? '，本轮新填' : ', new in this sweep';
+        classes.push('new');
+        words.push(t.newBy(view.steps.get(i)));
+      } else if (digit !== '0' && answer.puzzle[i] === '0' && i !== view.guess) {
+        words.push(t.stale);
       }
-      if (view.none && view.none.has(i)) cell.classList.add('none');
-      cell.setAttribute('role', 'img');
-      cell.setAttribute('aria-label', label);
-      stepGrid.appendChild(cell);
-    }
+      if (view.none && view.none.has(i)) classes.push('none');
+      draw_cell(cell, digit, classes, words, undefined, marks);
+      if (view.fresh && view.fresh.has(i)) cell.dataset.step = String(view.steps.get(i));
+      else delete cell.dataset.step;
+    });
     stepNotes.textContent = '';
     for (const note of view.notes) {
       const item = document.createElement('li');
       item.textContent = note[lang];
       stepNotes.appendChild(item);
     }
-    document.getElementById('step-back').disabled = stepSlider.value === '0';
-    document.getElementById('step-forward').disabled = stepSlider.value === stepSlider.max;
+    set_enabled(stepBack, n > 0);
+    set_enabled(stepForward, n < views.length - 1);
+  }
+
+  function step_summary() {
+    const n = Number(stepSlider.value);
+    const view = views[n];
+    return kTexts[lang].stepSummary(n + 1, views.length, view.title[lang], view.fresh ? view.fresh.size : undefined);
   }
 
   function step_by(delta) {
     const next = Math.min(Math.max(Number(stepSlider.value) + delta, 0), views.length - 1);
     stepSlider.value = String(next);
     draw_step();
+    announce(step_summary());
+  }
+
+  // The browser's first language that the page has, or Chinese.
+  function browser_language() {
+    for (const tag of navigator.languages || [navigator.language]) {
+      if (/^zh\b/i.test(tag)) return 'zh';
+      if (/^en\b/i.test(tag)) return 'en';
+    }
+    return /^zh/i.test(navigator.language || 'zh') ? 'zh' : 'en';
+  }
+
+  function stored_language() {
+    try {
+      const stored = localStorage.getItem(kStoredLanguage);
+      return stored in kTexts ? stored : undefined;
+    } catch (e) {
+      return undefined;  // storage may be off
+    }
+  }
+
+  function store_language() {
+    try {
+      localStorage.setItem(kStoredLanguage, lang);
+    } catch (e) {
+      // the choice then lasts for this visit
+    }
   }
 
   function set_language(next) {
     lang = next;
     root.lang = lang === 'zh' ? 'zh-CN' : 'en';
+    languageChoice.value = lang;
     const t = kTexts[lang];
     for (const element of document.querySelectorAll('[data-text]')) {
       element.textContent = t[element.dataset.text];
@@ -373,12 +666,10 @@
       element.setAttribute('aria-label', t[element.dataset.label]);
     }
     document.title = t.title;
-    languageButton.textContent = t.language;
-    languageButton.lang = lang === 'zh' ? 'en' : 'zh-CN';
-    languageButton.setAttribute('aria-pressed', String(lang === 'en'));
+    label_headers();
     label_board();
     if (answer && answer.error !== undefined) {
-      errorLine.textContent = answer.error[lang];
+      show_error();
     } else if (answer) {
       if (answer.warning) warningLine.textContent = answer.warning[lang];
       draw_results();
@@ -387,33 +678,17 @@
   }
 
   function label_board() {
-    for (let i = 0; i < kCells; ++i) {
-      cells[i].setAttribute('aria-label', kTexts[lang].cell(Math.floor(i / 9) + 1, (i % 9) + 1));
-    }
+    const t = kTexts[lang];
+    cells.forEach((input, i) => {
+      const name = t.cell(Math.floor(i / 9) + 1, (i % 9) + 1);
+      input.setAttribute('aria-label', input.classList.contains('fault') ? t.list([name, t.faulty]) : name);
+    });
   }
 
   // Only one cell of the grid is in the tab order; the arrow keys move within it.
   function focus_cell(i) {
-    for (const input of cells) input.tabIndex = -1;
-    cells[i].tabIndex = 0;
+    focus_cell_quietly(i);
     cells[i].focus();
-  }
-
-  function build_board() {
-    for (let i = 0; i < kCells; ++i) {
-      const input = document.createElement('input');
-      input.type = 'text';
-      input.inputMode = 'numeric';
-      input.autocomplete = 'off';
-      input.maxLength = 1;
-      input.tabIndex = i === 0 ? 0 : -1;
-      input.addEventListener('keydown', (event) => on_cell_key(event, i));
-      input.addEventListener('input', () => on_cell_input(i));
-      input.addEventListener('focus', () => focus_cell_quietly(i));
-      cells.push(input);
-      board.appendChild(input);
-    }
-    label_board();
   }
 
   function focus_cell_quietly(i) {
@@ -421,11 +696,43 @@
     cells[i].tabIndex = 0;
   }
 
+  function build_board() {
+    build_table(board, (cell, i) => {
+      const input = document.createElement('input');
+      input.type = 'text';
+      input.inputMode = 'numeric';
+      input.autocomplete = 'off';
+      input.tabIndex = i === 0 ? 0 : -1;
+      input.addEventListener('keydown', (event) => on_cell_key(event, i));
+      input.addEventListener('input', (event) => on_cell_input(event, i));
+      input.addEventListener('focus', () => focus_cell_quietly(i));
+      cells.push(input);
+      cell.appendChild(input);
+    });
+    build_table(document.querySelector('[data-result="deterministic"]'));
+    build_table(document.querySelector('[data-result="random"]'));
+    build_table(stepGrid);
+  }
+
   const kMoves = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -9, ArrowDown: 9 };
 
+  // A digit or a clearing typed into cell `i`: the run that follows, then the next cell.
+  function type_into(i, digit, move) {
+    cells[i].value = digit;
+    if (move !== 0 && i + move >= 0 && i + move < kCells) focus_cell(i + move);
+    remember();
+    run_board();
+  }
+
   function on_cell_key(event, i) {
-    if (event.ctrlKey || event.metaKey || event.altKey) return;
     const key = event.key;
+    if (key === 'Home' || key === 'End') {
+      event.preventDefault();
+      const edge = event.ctrlKey ? (key === 'Home' ? 0 : kCells - 1) : i - (i % 9) + (key === 'Home' ? 0 : 8);
+      focus_cell(edge);
+      return;
+    }
+    if (event.ctrlKey || event.metaKey || event.altKey) return;
     if (key in kMoves) {
       event.preventDefault();
       const c = i % 9;
@@ -436,70 +743,160 @@
     }
     if (/^[1-9]$/.test(key)) {
       event.preventDefault();
-      cells[i].value = key;
-      if (i + 1 < kCells) focus_cell(i + 1);
-      run_board();
+      type_into(i, key, 1);
       return;
     }
     // A cleared cell moves on like a digit, so that a line of digits and dots types as it reads;
     // Backspace goes back as it clears, Delete stays.
     if (key === '0' || key === '.' || key === ' ' || key === 'Backspace' || key === 'Delete') {
       event.preventDefault();
-      cells[i].value = '';
-      if (key === 'Backspace' && i > 0) {
-        focus_cell(i - 1);
-      } else if (key !== 'Delete' && key !== 'Backspace' && i + 1 < kCells) {
-        focus_cell(i + 1);
-      }
-      run_board();
+      type_into(i, '', key === 'Backspace' ? -1 : key === 'Delete' ? 0 : 1);
       return;
     }
     if (key.length === 1) event.preventDefault();  // nothing else is typed into a cell
   }
 
-  // Typing that comes without a key event (an on-screen keyboard): the cell keeps a digit 1 to 9
-  // or nothing.
-  function on_cell_input(i) {
-    const typed = cells[i].value.slice(-1);
-    cells[i].value = /^[1-9]$/.test(typed) ? typed : '';
-    run_board();
+  // Typing that comes without a key event (an on-screen keyboard): the last digit typed replaces
+  // what the cell held and moves on, anything else clears it.
+  function on_cell_input(event, i) {
+    const typed = (event.data || '').slice(-1);
+    if (/^[1-9]$/.test(typed)) {
+      type_into(i, typed, 1);
+    } else if (/^[0.\s\uff10\uff0e\u3000]$/.test(typed) || cells[i].value === '') {
+      type_into(i, '', typed ? 1 : 0);
+    } else {
+      type_into(i, /^[1-9]$/.test(cells[i].value.slice(-1)) ? cells[i].value.slice(-1) : '', 0);
+    }
   }
 
-  function run_fragment() {
+  // The fragment: `lang=en&p=<puzzle>`, either part alone, or the bare puzzle.
+  function read_fragment() {
     let text = location.hash.slice(1);
     try {
       text = decodeURIComponent(text);
     } catch (e) {
       // A fragment that is not valid percent-encoding is read as it stands.
     }
+    if (!/^(lang|p)=/.test(text)) return { puzzle: text };
+    const fields = {};
+    for (const part of text.split('&')) {
+      const at = part.indexOf('=');
+      if (at > 0) fields[part.slice(0, at)] = part.slice(at + 1);
+    }
+    return { puzzle: fields.p, lang: fields.lang in kTexts ? fields.lang : undefined };
+  }
+
+  function run_fragment() {
+    const fragment = read_fragment();
+    if (fragment.lang && fragment.lang !== lang) set_language(fragment.lang);
+    if (fragment.puzzle === undefined) {
+      run_board();
+      return;
+    }
+    run(fragment.puzzle, true);
+    remember();
+  }
+
+  function grid_text(digits, form) {
+    if (form === 'line') return digits;
+    return digits.match(/.{9}/g).map((row) => row.split('').join(' ')).join('\n');
+  }
+
+  function copy(text) {
+    const t = kTexts[lang];
+    const said = text.replace(/\n/g, ' / ');
+    const done = () => { copiedLine.textContent = t.copied(said); };
+    const failed = () => { copiedLine.textContent = t.notCopied(said); };
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(text).then(done, failed);
+    } else {
+      failed();
+    }
+  }
+
+  function share_link() {
+    return location.href.split('#')[0] + link_fragment(board_line());
+  }
+
+  function paste_text(text) {
     run(text, true);
+    remember();
+    if (root.dataset.state === 'done') show_in_address(board_line());
   }
 
   function start() {
     build_board();
-    set_language('zh');
-    languageButton.addEventListener('click', () => set_language(lang === 'zh' ? 'en' : 'zh'));
+    const fragment = location.hash.length > 1 ? read_fragment() : {};
+    set_language(fragment.lang || stored_language() || browser_language());
+    const list = document.getElementById('examples');
+    for (const [name, puzzle] of kExamples) {
+      const item = document.createElement('li');
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.dataset.text = name;
+      button.dataset.puzzle = puzzle;
+      button.textContent = kTexts[lang][name];
+      button.addEventListener('click', () => {
+        fill_board(puzzle);
+        remember();
+        run_board();
+      });
+      item.appendChild(button);
+      list.appendChild(item);
+    }
+    languageChoice.addEventListener('change', () => {
+      set_language(languageChoice.value);
+      store_language();
+      if (answer && answer.error === undefined) show_in_address(board_line());
+    });
     document.getElementById('clear').addEventListener('click', () => {
       fill_board('0'.repeat(kCells));
+      remember();
       run_board();
       focus_cell(0);
+    });
+    document.getElementById('undo').addEventListener('click', () => travel(-1));
+    document.getElementById('redo').addEventListener('click', () => travel(1));
+    document.addEventListener('keydown', (event) => {
+      if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
+      const key = event.key.toLowerCase();
+      if (key === 'z' || key === 'y') {
+        event.preventDefault();
+        travel(key === 'y' || event.shiftKey ? 1 : -1);
+      }
     });
     document.addEventListener('paste', (event) => {
       const text = event.clipboardData ? event.clipboardData.getData('text') : '';
       event.preventDefault();
-      run(text, true);
-      if (root.dataset.state === 'done') show_in_address(board_line());
+      paste_text(text);
+    });
+    for (const button of document.querySelectorAll('[data-copy]')) {
+      button.addEventListener('click', () => {
+        const grid = document.querySelector(`[data-result="${button.dataset.copy}"]`).dataset.grid;
+        if (grid) copy(grid_text(grid, button.dataset.form));
+      });
+    }
+    document.getElementById('share').addEventListener('click', () => copy(share_link()));
+    document.getElementById('to-steps').addEventListener('click', () => {
+      const heading = document.getElementById('steps-heading');
+      heading.scrollIntoView();
+      heading.focus();
     });
     window.addEventListener('hashchange', run_fragment);
-    stepSlider.addEventListener('input', draw_step);
-    document.getElementById('step-back').addEventListener('click', () => step_by(-1));
-    document.getElementById('step-forward').addEventListener('click', () => step_by(1));
+    stepSlider.addEventListener('input', () => {
+      draw_step();
+      announce(step_summary());
+    });
+    stepBack.addEventListener('click', () => { if (enabled(stepBack)) step_by(-1); });
+    stepForward.addEventListener('click', () => { if (enabled(stepForward)) step_by(1); });
+    show_undo();
     createSudokuEngine().then((module) => {
       engine = module;
       if (location.hash.length > 1) {
         run_fragment();
       } else {
         run_board();
+        remember();
       }
     }, (reason) => {
       // A browser without WebAssembly: the page says so instead of waiting for ever.

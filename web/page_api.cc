@@ -2,6 +2,7 @@
 // address, reads it as `sudoku` reads its input, runs the schedule with its trace and answers in
 // JSON for the page's script, which draws it. The words are the explain program's, in both
 // languages, so that the page can switch without asking again.
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -114,6 +115,33 @@ json trace_json(const ScheduleTrace& trace) {
   return out;
 }
 
+// What could be read of a refused matrix, for the page to show in its grid with the faulty cell
+// marked: the cells read before the fault as 81 digits, and that cell (null when the fault names
+// none). A one-line matrix of the wrong length or with another placeholder is not read into the
+// grid; its digits and dots are taken as they stand, up to 81.
+json partial_json(std::string_view text, const MatrixReading& reading, const Grid& grid) {
+  std::string digits = grid_digits(grid);
+  int at = reading.row > 0 && reading.column > 0 ? (reading.row - 1) * 9 + reading.column - 1 : -1;
+  const bool one_line = reading.fault == InputFault::kOneLineLength ||
+                        reading.fault == InputFault::kNotDigitInOneLine;
+  if (one_line) {
+    std::size_t start = text.find_first_not_of(" \t\r\n");
+    if (text.substr(0, 3) == "\xef\xbb\xbf") start = text.find_first_not_of(" \t\r\n", 3);
+    std::size_t cell = 0;
+    for (std::size_t i = start; i < text.size() && cell < digits.size(); ++i, ++cell) {
+      const char ch = text[i];
+      if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n') break;
+      digits[cell] = ch >= '0' && ch <= '9' ? ch : '0';
+    }
+    if (reading.fault == InputFault::kOneLineLength && cell < digits.size()) {
+      at = static_cast<int>(cell);
+    }
+  }
+  json out = {{"read", digits}, {"at", nullptr}};
+  if (at >= 0 && at < 81) out["at"] = {{"row", at / 9 + 1}, {"column", at % 9 + 1}};
+  return out;
+}
+
 // The boards and the trace of one run; kept out of the stack, which the trace would crowd.
 struct Run {
   CandidateCube main_cube;
@@ -134,15 +162,18 @@ extern "C" {
 
 // Reads `text` (UTF-8) as the initial matrix and runs the schedule on it. The answer is
 // {"error": message} for a matrix that cannot be read, with the message `sudoku` gives, in
-// Chinese and in English; else the puzzle and both results as 81 digits each (the random one
-// null when there is none), the warning for repeated givens, and the trace: every pass sweep by
-// sweep, the guess and the outcome of each trial, with their words.
+// Chinese and in English, with what could be read and the faulty cell; else the puzzle and both
+// results as 81 digits each (the random one null when there is none), the warning for repeated
+// givens, and the trace: every pass sweep by sweep, the guess and the outcome of each trial, with
+// their words.
 const char* page_run(const char* text) {
   StringSource source{std::string_view(text)};
+  run.main_grid = Grid{};
   const MatrixReading reading = read_matrix(source, kEncoding, run.main_grid);
   json out;
   if (reading.fault != InputFault::kNone) {
     out["error"] = both([&](Language l) { return input_error_message(reading, kEncoding, l); });
+    out["partial"] = partial_json(text, reading, run.main_grid);
   } else {
     const std::string puzzle = grid_digits(run.main_grid);
     json warning = nullptr;

@@ -35,10 +35,11 @@ async function launch() {
 
 // A new page of `width` × `height`, opened from disk or from `url`, with the requests it makes in
 // `requests` and those refused in `refused`. Only the page itself may load; data: URLs never
-// leave the page.
-async function new_page(browser, pagePath, { width = 1000, height = 900, url } = {}) {
+// leave the page. The browser's language is Chinese unless `locale` says otherwise; `options`
+// go to the browser context as they are (a colour scheme, JavaScript off).
+async function new_page(browser, pagePath, { width = 1000, height = 900, url, locale = 'zh-CN', options = {} } = {}) {
   const pageUrl = url || pathToFileURL(path.resolve(pagePath)).href;
-  const context = await browser.newContext({ viewport: { width, height }, offline: !url });
+  const context = await browser.newContext({ viewport: { width, height }, offline: !url, locale, ...options });
   const requests = [];
   const refused = [];
   await context.route('**/*', (route) => {

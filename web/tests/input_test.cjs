@@ -57,7 +57,7 @@ test('typing a puzzle cell by cell gives the native grids, and the address follo
   assert.strictEqual(await board_line(page), kPuzzle.replace(/\./g, '0'));
   const expected = native.batch_run(batchProgram, [kPuzzle])[0];
   assert.deepStrictEqual(await browser.result_grids(page), expected);
-  assert.strictEqual(await page.evaluate(() => location.hash), '#' + kPuzzle);
+  assert.strictEqual(await page.evaluate(() => location.hash), '#lang=zh&p=' + kPuzzle);
 });
 
 test('the arrow keys move within the grid and stop at its edges; clearing keys clear', async () => {
@@ -124,35 +124,48 @@ test('each input form pasted gives what sudoku-utf8 gives for it', async (t) => 
   }
 });
 
-test('bad input gets the message sudoku gives, and nothing is run', async (t) => {
+test('bad input gets the message sudoku gives, nothing is run, and the grid shows what was read', async (t) => {
+  // Each input, the grid that could be read of it ('0' for a cell not read) and the cell marked
+  // as the one that could not be read, counted row-major from 0 (none for -1).
+  const zeros = (n) => '0'.repeat(n);
   const bad = {
-    'a letter for a cell': '5 3 x',
-    'a value out of range': '5 3 10',
-    'too few values': '1 2 3',
-    'nothing at all': '',
-    'a one-line matrix too short': kPuzzle.slice(1),
-    'another placeholder in a one-line matrix': kPuzzle.replace(/\./g, '-'),
-    'a long token, quoted cut short': '5 ' + 'x'.repeat(60),
-    'control bytes in the token': '5 \u0001\u0002',
+    'a letter for a cell': ['5 3 x', '53' + zeros(79), 2],
+    'a value out of range': ['5 3 10', '53' + zeros(79), 2],
+    'too few values': ['1 2 3', '123' + zeros(78), 3],
+    'nothing at all': ['', zeros(81), 0],
+    'a one-line matrix too short': [kPuzzle.slice(1), kPuzzle.slice(1).replace(/\./g, '0') + '0', 80],
+    'another placeholder in a one-line matrix': [kPuzzle.replace(/\./g, '-'), kPuzzle.replace(/\./g, '0'), 2],
+    'a long token, quoted cut short': ['5 ' + 'x'.repeat(60), '5' + zeros(80), 1],
+    'control bytes in the token': ['5 \u0001\u0002', '5' + zeros(80), 1],
   };
   const { page } = session;
-  for (const [name, text] of Object.entries(bad)) {
+  for (const [name, [text, read, at]] of Object.entries(bad)) {
     await t.test(name, async () => {
       await paste(page, kPuzzle);
-      const board = await board_line(page);
       const expected = native.console_run(consoleProgram, text);
       assert.strictEqual(expected.status, 1, 'sudoku-utf8 refuses it');
       assert.strictEqual(await paste(page, text), 'error');
       assert.strictEqual(await page.textContent('[data-error]'), expected.error);
       assert.ok(await page.isVisible('[data-error]'));
       assert.deepStrictEqual(await browser.result_grids(page), { deterministic: null, random: null });
-      assert.strictEqual(await board_line(page), board, 'the grid stays as it was');
+      assert.strictEqual(await board_line(page), read, 'the grid shows what could be read');
+      const marked = await page.evaluate(() =>
+        [...document.querySelectorAll('#board input')].flatMap((cell, i) =>
+          (cell.getAttribute('aria-invalid') === 'true' ? [i] : [])));
+      assert.deepStrictEqual(marked, at < 0 ? [] : [at], 'the faulty cell is marked');
+      if (at >= 0) {
+        // Named as it is on screen, beside the program's own message.
+        const r = Math.floor(at / 9) + 1;
+        const c = (at % 9) + 1;
+        assert.match(await page.textContent('#error-cell'), new RegExp(`第 ${r} 行第 ${c} 列`));
+        assert.match(await page.getAttribute(`#board input >> nth=${at}`, 'aria-label'), /读不下去/);
+      }
     });
   }
   // In English each message is the one the explain program gives under --lang en, and the
   // switch back brings the Chinese one.
-  await page.click('#language');
-  for (const text of Object.values(bad)) {
+  await page.selectOption('#language', 'en');
+  for (const [text] of Object.values(bad)) {
     const english = explainProgram
       ? native.console_run(explainProgram, text, ['--lang', 'en']).error
       : undefined;
@@ -161,9 +174,9 @@ test('bad input gets the message sudoku gives, and nothing is run', async (t) =>
     if (english !== undefined) assert.strictEqual(shown, english, text);
     assert.match(shown, /^input error: /);
   }
-  await page.click('#language');
+  await page.selectOption('#language', 'zh');
   assert.strictEqual(await page.textContent('[data-error]'),
-    native.console_run(consoleProgram, Object.values(bad).at(-1)).error);
+    native.console_run(consoleProgram, Object.values(bad).at(-1)[0]).error);
   // The same message through the address.
   const expected = native.console_run(consoleProgram, kPuzzle.slice(3));
   assert.strictEqual(await browser.run_fragment(page, kPuzzle.slice(3)), 'error');

@@ -87,18 +87,24 @@ test('the grids are the native ones, each cell named and coloured by origin', as
   await browser.open(session, kPuzzle);
   const expected = native.batch_run(batchProgram, [kPuzzle])[0];
   assert.deepStrictEqual(await browser.result_grids(page), expected);
+  // A table with a header for each row and column; each cell says its digit and its origin.
   const cells = await page.evaluate(() =>
-    [...document.querySelectorAll('[data-result="deterministic"] > span')].map((cell) => ({
-      text: cell.firstChild ? cell.firstChild.textContent : '',
+    [...document.querySelectorAll('[data-result="deterministic"] tbody td')].map((cell) => ({
+      text: cell.querySelector('.digit') ? cell.querySelector('.digit').textContent : '',
       origin: cell.className,
-      label: cell.getAttribute('aria-label'),
+      label: cell.querySelector('.sr-only').textContent,
+      headers: [cell.parentElement.querySelector('th[scope="row"]').textContent,
+        cell.closest('table').querySelectorAll('thead th')[cell.cellIndex - 1].textContent],
     })));
   assert.strictEqual(cells.length, 81);
   for (let i = 0; i < 81; ++i) {
     const given = kPuzzle[i] !== '.';
+    const r = Math.floor(i / 9) + 1;
+    const c = (i % 9) + 1;
     assert.strictEqual(cells[i].text, expected.deterministic[i]);
     assert.strictEqual(cells[i].origin, given ? 'given' : 'deterministic', `cell ${i}`);
-    assert.match(cells[i].label, new RegExp(`^第 ${Math.floor(i / 9) + 1} 行第 ${(i % 9) + 1} 列：${expected.deterministic[i]}`));
+    assert.match(cells[i].label, new RegExp(`^${expected.deterministic[i]}，${given ? '已知数$' : '确定性推理第 \\d+ 轮第 [3-6] 步所填$'}`));
+    assert.deepStrictEqual(cells[i].headers, [`${r}第 ${r} 行`, `${c}第 ${c} 列`]);
   }
   // Every cell of the entry grid has a name, and only one is in the tab order.
   const entry = await page.evaluate(() =>
@@ -129,8 +135,13 @@ test('the English switch changes every text, and back', async () => {
   const session = await browser.new_page(chromium, pagePath);
   const { page } = session;
   await browser.open(session, kPuzzle);
-  const chinese = await page.innerText('body');
-  await page.click('#language');
+  // The body's text, less the live region's last words, which tell of the last action.
+  const shown = () => page.evaluate(() => {
+    document.getElementById('announce').textContent = '';
+    return document.body.innerText;
+  });
+  const chinese = await shown();
+  await page.selectOption('#language', 'en');
   assert.strictEqual(await page.getAttribute('html', 'lang'), 'en');
   assert.strictEqual(await page.textContent('#deterministic-heading'), 'The computer’s deterministic result');
   await page.click('#step-forward');
@@ -139,13 +150,13 @@ test('the English switch changes every text, and back', async () => {
   assert.ok(notes.every((note) => /^[ -~’]*$/.test(note)), `English notes: ${notes}`);
   assert.match(notes[1], /^sweep 1, step [3-6]: /);
   assert.strictEqual(await page.getAttribute('#board input >> nth=0', 'aria-label'), 'row 1, column 1');
-  const english = await page.innerText('body');
-  const chineseLeft = english.replace(/中文/, '').match(/.{0,20}[\u4e00-\u9fff]+.{0,20}/g);
-  assert.strictEqual(chineseLeft, null, 'no Chinese left but the switch back');
+  const english = await shown();
+  const chineseLeft = english.replace(/语言|中文/g, '').match(/.{0,20}[\u4e00-\u9fff]+.{0,20}/g);
+  assert.strictEqual(chineseLeft, null, 'no Chinese left but the language choice');
   await page.screenshot({ path: path.join(screenshotDir, 'page-english.png'), fullPage: true });
-  await page.click('#language');
+  await page.selectOption('#language', 'zh');
   await page.click('#step-back');
-  assert.strictEqual(await page.innerText('body'), chinese);
+  assert.strictEqual(await shown(), chinese);
   await session.context.close();
 });
 
@@ -154,15 +165,21 @@ test('the keyboard alone reaches the grid, the switch and the steps, and walks t
   const { page } = session;
   await browser.open(session, kPuzzle);
   const stops = [];
-  for (let i = 0; i < 5; ++i) {
+  for (let i = 0; i < 20; ++i) {
     await page.keyboard.press('Tab');
     stops.push(await page.evaluate(() => {
       const e = document.activeElement;
-      return e.id || (e.closest('#board') ? 'cell' : e.tagName);
+      if (e.closest('#board')) return 'cell';
+      if (e.closest('#examples')) return 'example';
+      if (e.dataset.copy) return 'copy';
+      return e.id || e.tagName;
     }));
   }
-  // One stop for the whole grid, whose arrow keys move within it; "back" is off at the first step.
-  assert.deepStrictEqual(stops.slice(0, 5), ['language', 'cell', 'clear', 'step-slider', 'step-forward']);
+  // One stop for the whole grid, whose arrow keys move within it; "back" is in the order at the
+  // first step too, marked as off, so that focus on it is never lost.
+  assert.deepStrictEqual(stops, ['language', ...Array(6).fill('example'), 'cell', 'undo', 'redo',
+    'clear', 'to-steps', 'copy', 'copy', 'copy', 'copy', 'share', 'step-back', 'step-slider',
+    'step-forward']);
   await page.focus('#step-slider');
   const first = await page.textContent('#step-title');
   await page.keyboard.press('ArrowRight');

@@ -47,11 +47,11 @@ function page_sweeps(page) {
       slider.dispatchEvent(new Event('input'));
       if (!grid.dataset.pass) continue;
       const placed = [];
-      [...grid.children].forEach((cell, i) => {
+      [...grid.querySelectorAll('tbody td')].forEach((cell, i) => {
         if (!cell.classList.contains('new')) return;
         placed.push({
           row: Math.floor(i / 9) + 1, column: (i % 9) + 1,
-          digit: Number(cell.textContent), step: Number(cell.dataset.step),
+          digit: Number(cell.querySelector('.digit').textContent), step: Number(cell.dataset.step),
         });
       });
       sweeps.push({ pass: grid.dataset.pass, sweep: Number(grid.dataset.sweep), grid: grid.dataset.grid, placed });
@@ -79,7 +79,7 @@ test('the step view shows what sudoku-explain --json says, sweep for sweep', asy
       const trial = lines.find((line) => 'trial' in line).trial;
       const answer = await session.page.evaluate(() => {
         const guess = document.querySelector('[data-result="random"] .guess');
-        const cells = [...document.querySelectorAll('[data-result="random"] > span')];
+        const cells = [...document.querySelectorAll('[data-result="random"] tbody td')];
         return guess ? cells.indexOf(guess) : -1;
       });
       const results = lines.find((line) => 'deterministic' in line);
