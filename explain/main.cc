@@ -15,6 +15,7 @@
 
 #include "command_names.h"
 #include "console/dialogue.h"
+#include "console/message_template.h"
 #include "console/schedule.h"
 #include "console/schedule_trace.h"
 #include "console/texts.h"
@@ -34,13 +35,11 @@ constexpr int kExitFailed = 2;  // output that could not be written, or a usage 
 // Its texts are those of sudoku-utf8, in the language asked for.
 constexpr TextEncoding kEncoding = TextEncoding::kUtf8;
 
+// The usage in each language, %T standing for the name the commands are installed under.
 constexpr char kUsageChinese[] =
-    "用法：" SUDOKU_EXPLAIN_COMMAND
-    " [选项]\n"
-    "从标准输入读入初始矩阵（" SUDOKU_COMMAND "(1) 能读的各种形式都可以），按 " SUDOKU_COMMAND
-    "(1) 的固定步骤求解，\n"
-    "并逐轮说明：每一轮新填的数字和填它的步骤、试填的格子和结果，最后是与 " SUDOKU_UTF8_COMMAND
-    "\n"
+    "用法：%T-explain [选项]\n"
+    "从标准输入读入初始矩阵（%T(1) 能读的各种形式都可以），按 %T(1) 的固定步骤求解，\n"
+    "并逐轮说明：每一轮新填的数字和填它的步骤、试填的格子和结果，最后是与 %T-utf8\n"
     "相同的两个结果块。\n"
     "\n"
     "选项：\n"
@@ -48,32 +47,25 @@ constexpr char kUsageChinese[] =
     "      --color[=WHEN]         WHEN 为 auto（默认，只在终端上用颜色）、always 或 never；\n"
     "                             也遵从 NO_COLOR 环境变量\n"
     "      --candidates           每一轮之后再列出各格的候选数\n"
-    "      --json                 改为输出 JSON Lines（格式见 " SUDOKU_EXPLAIN_COMMAND
-    "(1)）\n"
+    "      --json                 改为输出 JSON Lines（格式见 %T-explain(1)）\n"
     "  -h, --help                 显示本帮助并退出\n"
     "      --version              显示版本并退出\n"
     "\n"
     "退出状态：0 成功，1 输入有误，2 无法写出输出或用法有误。\n";
 
 constexpr char kUsageEnglish[] =
-    "Usage: " SUDOKU_EXPLAIN_COMMAND
-    " [OPTIONS]\n"
-    "Read the initial matrix from standard input, in any form that " SUDOKU_COMMAND
-    "(1) reads, solve it by\n"
-    "the schedule of " SUDOKU_COMMAND
-    "(1), and explain it sweep by sweep: the digits each sweep placed and\n"
-    "the step that placed them, the guess and its outcome, and finally the two result blocks "
-    "as\n" SUDOKU_UTF8_COMMAND
-    " prints them.\n"
+    "Usage: %T-explain [OPTIONS]\n"
+    "Read the initial matrix from standard input, in any form that %T(1) reads, solve it by\n"
+    "the schedule of %T(1), and explain it sweep by sweep: the digits each sweep placed and\n"
+    "the step that placed them, the guess and its outcome, and finally the two result blocks as\n"
+    "%T-utf8 prints them.\n"
     "\n"
     "Options:\n"
     "      --lang=zh|en           the language of the explanation (default zh, Chinese)\n"
     "      --color[=WHEN]         WHEN is auto (the default: colour on a terminal only), always\n"
     "                             or never; the NO_COLOR environment variable is honoured\n"
     "      --candidates           also show every cell's candidates after each sweep\n"
-    "      --json                 write JSON Lines instead (the format is "
-    "in " SUDOKU_EXPLAIN_COMMAND
-    "(1))\n"
+    "      --json                 write JSON Lines instead (the format is in %T-explain(1))\n"
     "  -h, --help                 show this help and exit\n"
     "      --version              show the version and exit\n"
     "\n"
@@ -230,7 +222,10 @@ int explain(int argc, char** argv) {
   const Language language = args.options.language;
   if (!args.error.empty()) return usage_error(err, language, args.error);
   if (args.help) {
-    if (!out.write(language == Language::kChinese ? kUsageChinese : kUsageEnglish)) {
+    TemplateFields name;
+    name.text = SUDOKU_COMMAND;
+    if (!out.write(
+            fill_template(language == Language::kChinese ? kUsageChinese : kUsageEnglish, name))) {
       return report_output_failure(err, out, kEncoding, language);
     }
     return kExitSuccess;
