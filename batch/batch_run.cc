@@ -17,6 +17,7 @@
 #include "batch/batch_lines.h"
 #include "batch/line_splitter.h"
 #include "batch/worker_budget.h"
+#include "command_names.h"
 #include "io/error_words.h"
 
 namespace sudoku {
@@ -185,7 +186,8 @@ class Run {
   std::size_t most_in_flight() const {
     return workers_ == nullptr ? 0 : kChunksPerWorker * workers_->count() + 1;
   }
-  void write_out(std::string_view bytes);
+  bool write_out(std::string_view bytes);
+  void count(const BatchStats& stats, bool written);
   void write_problems(const std::string& display_name, const std::vector<LineProblem>& problems);
   void write_messages(std::string_view messages);
   void report_input_error(const std::string& display_name, int error);
@@ -385,9 +387,9 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
   } else {
     append_line_result(scanner, held, line_number, result);
   }
-  write_out(result.out);
+  const bool written = write_out(result.out);
   write_problems(display_name, result.problems);
-  stats_.add(result.stats);
+  count(result.stats, written);
   if (error != 0) report_input_error(display_name, error);
   return output_failed_ ? AfterLongLine::kStopped : after;
 }
@@ -434,9 +436,9 @@ void Run::write_finished(bool wait_for_all) {
     const std::uint64_t shift = next_line_number_ - provisional_first_line(front);
     for (LineProblem& problem : front.result.problems) problem.line_number += shift;
     next_line_number_ += front.result.stats.lines;
-    write_out(front.result.out);
+    const bool written = write_out(front.result.out);
     write_problems(*front.display_name, front.result.problems);
-    stats_.add(front.result.stats);
+    count(front.result.stats, written);
     const std::size_t kept = most_in_flight() + 1;
     spare_bytes_.give(std::move(front.bytes), kept);
     spare_results_.give(std::move(front.result.out), kept);
@@ -445,13 +447,26 @@ void Run::write_finished(bool wait_for_all) {
   }
 }
 
-void Run::write_out(std::string_view bytes) {
-  if (output_failed_ || bytes.empty()) return;
-  if (out_.write(bytes)) return;
+// True when the bytes went out; once the output has failed nothing more is written.
+bool Run::write_out(std::string_view bytes) {
+  if (output_failed_) return false;
+  if (bytes.empty() || out_.write(bytes)) return true;
   output_failed_ = true;
   const int error = out_.error();
-  write_messages(std::string("sudoku-batch: cannot write the output") +
+  write_messages(std::string(SUDOKU_BATCH_COMMAND ": cannot write the output") +
                  (error != 0 ? ": " + strerror_words(error) : std::string()) + "\n");
+  return false;
+}
+
+// The summary counts the results that were written: lines whose output could not be written
+// were still read, but neither their results nor their lines without a puzzle count.
+void Run::count(const BatchStats& stats, bool written) {
+  if (written) {
+    stats_.add(stats);
+    return;
+  }
+  stats_.lines += stats.lines;
+  stats_.puzzles += stats.puzzles;
 }
 
 void Run::write_problems(const std::string& display_name,
@@ -470,7 +485,7 @@ void Run::write_problems(const std::string& display_name,
 }
 
 void Run::report_input_error(const std::string& display_name, int error) {
-  write_messages("sudoku-batch: " + display_name + ": " + strerror_words(error) + "\n");
+  write_messages(SUDOKU_BATCH_COMMAND ": " + display_name + ": " + strerror_words(error) + "\n");
   input_failed_ = true;
 }
 

@@ -4,6 +4,7 @@
 #include "batch/line_scanner.h"
 
 #include <array>
+#include <cstdio>
 
 #include "engine/grid_line.h"
 #include "io/full_width.h"
@@ -42,13 +43,23 @@ void append_problem_message(std::string_view display_name, const LineProblem& pr
     case LineProblem::Kind::kNoToken:
       text += "no puzzle on the line";
       break;
-    case LineProblem::Kind::kBadCharacter:
-      text += "character " + std::to_string(problem.count) + " of the puzzle, '" +
-              escaped_byte(problem.byte) + "', is not a digit or '.'";
+    case LineProblem::Kind::kBadCharacter: {
+      // Formatted from one literal, which the binary holds whole: a short literal appended
+      // alone is copied in eight-byte pieces, and "characte" then reads as a misspelling to
+      // the package's spelling check.
+      char position[64];
+      std::snprintf(position, sizeof position, "character %llu of the puzzle, '",
+                    static_cast<unsigned long long>(problem.count));
+      text += position;
+      text += escaped_byte(problem.byte);
+      text += "', is not a digit or '.'";
       break;
+    }
     case LineProblem::Kind::kWrongLength:
-      text += "the puzzle has " + std::to_string(problem.count) +
-              (problem.count == 1 ? " character" : " characters") + ", not 81";
+      text += "the puzzle has ";
+      text += std::to_string(problem.count);
+      text += problem.count == 1 ? " character" : " characters";
+      text += ", not 81";
       break;
   }
   text += '\n';

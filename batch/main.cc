@@ -22,6 +22,7 @@
 #endif
 
 #include "batch/batch_run.h"
+#include "command_names.h"
 #include "io/error_words.h"
 #include "io/fd_io.h"
 #include "io/io_error.h"
@@ -36,9 +37,11 @@ namespace {
 constexpr unsigned kMostJobs = 256;
 
 constexpr char kUsage[] =
-    "Usage: sudoku-batch [OPTIONS] [FILE...]\n"
+    "Usage: " SUDOKU_BATCH_COMMAND
+    " [OPTIONS] [FILE...]\n"
     "Solve every puzzle of the FILEs, or of standard input when there are none or a FILE is\n"
-    "'-', by the schedule of sudoku(1), and print one line per input line, in input order.\n"
+    "'-', by the schedule of " SUDOKU_COMMAND
+    "(1), and print one line per input line, in input order.\n"
     "\n"
     "An input line holds a puzzle in its first token: 81 characters, a digit for a given and\n"
     "0 or '.' for an empty cell, ended by a blank, ',' or ';'; the rest of the line is\n"
@@ -57,7 +60,7 @@ constexpr char kUsage[] =
     "puzzle, 2 when an input could not be read, the output could not be written, or memory\n"
     "ran out.\n";
 
-constexpr char kVersion[] = "sudoku-batch " SUDOKU_VERSION "\n";
+constexpr char kVersion[] = SUDOKU_BATCH_COMMAND " " SUDOKU_VERSION "\n";
 
 // Inputs on file descriptors, read as bytes.
 class FdInput final : public BatchInput {
@@ -169,14 +172,15 @@ class FileOpener final : public BatchOpener {
 
 // A usage error: the message, a hint, and status 2.
 int usage_error(ByteSink& err, const std::string& message) {
-  err.write("sudoku-batch: " + message + "\nTry 'sudoku-batch --help'.\n");
+  err.write(SUDOKU_BATCH_COMMAND ": " + message + "\nTry '" SUDOKU_BATCH_COMMAND " --help'.\n");
   return kBatchFailed;
 }
 
 // The help or the version; a failed write is said, as for the results.
 int show(ByteSink& out, ByteSink& err, std::string_view text) {
   if (out.write(text)) return kBatchSuccess;
-  err.write("sudoku-batch: cannot write the output: " + strerror_words(out.error()) + "\n");
+  err.write(SUDOKU_BATCH_COMMAND ": cannot write the output: " + strerror_words(out.error()) +
+            "\n");
   return kBatchFailed;
 }
 
@@ -277,9 +281,9 @@ int run_program(int argc, char** argv) {
   try {
     return run(argc, argv, out, err);
   } catch (const std::bad_alloc&) {
-    err.write(std::string_view("sudoku-batch: out of memory\n"));
+    err.write(std::string_view(SUDOKU_BATCH_COMMAND ": out of memory\n"));
   } catch (const std::exception& failure) {
-    err.write(std::string_view("sudoku-batch: "));
+    err.write(std::string_view(SUDOKU_BATCH_COMMAND ": "));
     err.write(std::string_view(failure.what()));
     err.write(std::string_view("\n"));
   }

@@ -8,8 +8,9 @@ if(SUDOKU_DEBIAN)
   set(SUDOKU_INSTALL_NAME ${SUDOKU_PACKAGE_NAME})
   set(SUDOKU_STATIC OFF)
   target_compile_options(sudoku_build_flags INTERFACE -ffunction-sections -fdata-sections
-                         -fstack-protector-strong -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
-  target_compile_definitions(sudoku_build_flags INTERFACE _FORTIFY_SOURCE=2)
+                         -fstack-protector-strong -fstack-clash-protection -fcf-protection
+                         -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+  target_compile_definitions(sudoku_build_flags INTERFACE _FORTIFY_SOURCE=3)
   set(SUDOKU_PROGRAM_LINK_OPTIONS -static-libstdc++ -static-libgcc -Wl,--gc-sections -Wl,-z,relro
                                   -Wl,-z,now)
 else()

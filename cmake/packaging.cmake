@@ -67,6 +67,10 @@ if(WIN32)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/README.txt)
   file(READ packaging/README.txt readme)
   string(CONFIGURE "${readme}" readme @ONLY)  # the version, from project()
+  # Without the page (SUDOKU_WEB off) its lines go, so that the README names what the ZIP holds.
+  if(NOT SUDOKU_WEB)
+    string(REGEX REPLACE "- sudoku\\.html[^\n]*\n" "" readme "${readme}")
+  endif()
   string(REPLACE "\n" "\r\n" readme "${readme}")
   string(ASCII 239 187 191 byte_order_mark)
   file(WRITE ${staged}/README.txt "${byte_order_mark}${readme}")
@@ -102,7 +106,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "prints the guessed grid when it repeats no digit. ${SUDOKU_INSTALL_NAME} speaks\n"
     "Chinese in GBK; ${SUDOKU_INSTALL_NAME}-utf8 is the same program in UTF-8;\n"
     "${SUDOKU_INSTALL_NAME}-batch runs the same schedule over whole files of\n"
-    "puzzles, one line per puzzle.")
+    "puzzles, one line per puzzle; ${SUDOKU_INSTALL_NAME}-explain explains the\n"
+    "schedule on one matrix, every sweep, step and guess, in words or as JSON.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 if(WIN32)

@@ -27,8 +27,10 @@ int report_output_failure(ByteSink& err, const ByteSink& out, TextEncoding encod
   return kExitOutputFailed;
 }
 
-void write_arguments_note(ByteSink& err, const Texts& texts) {
-  write_line(err, texts.arguments_note);
+void write_arguments_note(ByteSink& err, const Texts& texts, std::string_view command) {
+  TemplateFields fields;
+  fields.text = command;
+  write_line(err, fill_template(texts.arguments_note, fields));
 }
 
 bool read_initial_matrix(ByteSource& in, ByteSink& err, TextEncoding encoding, Language language,

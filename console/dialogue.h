@@ -3,6 +3,8 @@
 #ifndef SUDOKU_CONSOLE_DIALOGUE_H_
 #define SUDOKU_CONSOLE_DIALOGUE_H_
 
+#include <string_view>
+
 #include "console/texts.h"
 #include "engine/board.h"
 #include "io/byte_io.h"
@@ -35,8 +37,9 @@ int report_output_failure(ByteSink& err, const ByteSink& out, TextEncoding encod
                           Language language);
 
 // The note for a user who gave arguments at a terminal: the program takes none and reads the
-// matrix from standard input.
-void write_arguments_note(ByteSink& err, const Texts& texts);
+// matrix from standard input; it points to the explaining program and the manual page under the
+// name `command` the commands are installed under.
+void write_arguments_note(ByteSink& err, const Texts& texts, std::string_view command);
 
 }  // namespace sudoku
 

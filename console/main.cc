@@ -7,6 +7,7 @@
 #include <io.h>
 #endif
 
+#include "command_names.h"
 #include "console/dialogue.h"
 #include "console/texts.h"
 #include "engine/board.h"
@@ -35,7 +36,7 @@ int run_program(int argc, char** /*argv*/) {
   FdSink err(STDERR_FILENO, kEncoding);
   // Arguments are ignored; someone who typed them at a terminal is told so, not left waiting.
   if (argc > 1 && is_terminal(STDIN_FILENO)) {
-    write_arguments_note(err, texts_for(kEncoding, Language::kChinese));
+    write_arguments_note(err, texts_for(kEncoding, Language::kChinese), SUDOKU_COMMAND);
   }
   CandidateCube a;  // the main board's cube
   Grid b;           // the main board's grid, filled from the input

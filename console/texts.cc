@@ -90,14 +90,14 @@ constexpr Texts kGbkTexts = {
     // "警告：第 %R 宫有两个 %N" (warning: box R has two Ns)
     .repeated_in_box_warning =
         "\xBE\xAF\xB8\xE6\xA3\xBA\xB5\xDA %R \xB9\xAC\xD3\xD0\xC1\xBD\xB8\xF6 %N",
-    // "注意：本程序不接受命令行参数，它从标准输入读取初始矩阵；说明见 sudoku-explain --help 和 man
-    // sudoku" (note: the program takes no arguments and reads the matrix from standard input; see
-    // sudoku-explain --help and man sudoku)
+    // "注意：本程序不接受命令行参数，它从标准输入读取初始矩阵；说明见 %T-explain --help 和 man %T"
+    // (note: the program takes no arguments and reads the matrix from standard input; see
+    // %T-explain --help and man %T), %T being the installed name, `sudoku` by default
     .arguments_note =
         "\xD7\xA2\xD2\xE2\xA3\xBA\xB1\xBE\xB3\xCC\xD0\xF2\xB2\xBB\xBD\xD3\xCA\xDC\xC3\xFC\xC1\xEE"
         "\xD0\xD0\xB2\xCE\xCA\xFD\xA3\xAC\xCB\xFC\xB4\xD3\xB1\xEA\xD7\xBC\xCA\xE4\xC8\xEB\xB6\xC1"
         "\xC8\xA1\xB3\xF5\xCA\xBC\xBE\xD8\xD5\xF3\xA3\xBB\xCB\xB5\xC3\xF7\xBC\xFB "
-        "sudoku-explain --help \xBA\xCD man sudoku",
+        "%T-explain --help \xBA\xCD man %T",
     // "输出错误：无法写入标准输出" (output error: cannot write to standard output)
     .output_failed_text =
         "\xCA\xE4\xB3\xF6\xB4\xED\xCE\xF3\xA3\xBA\xCE\xDE\xB7\xA8\xD0\xB4\xC8\xEB\xB1\xEA\xD7\xBC"
@@ -210,15 +210,15 @@ constexpr Texts kUtf8Texts = {
     .repeated_in_box_warning =
         "\xE8\xAD\xA6\xE5\x91\x8A\xEF\xBC\x9A\xE7\xAC\xAC %R \xE5\xAE\xAB\xE6\x9C\x89\xE4\xB8\xA4"
         "\xE4\xB8\xAA %N",
-    // "注意：本程序不接受命令行参数，它从标准输入读取初始矩阵；说明见 sudoku-explain --help 和 man
-    // sudoku" (note: the program takes no arguments and reads the matrix from standard input; see
-    // sudoku-explain --help and man sudoku)
+    // "注意：本程序不接受命令行参数，它从标准输入读取初始矩阵；说明见 %T-explain --help 和 man %T"
+    // (note: the program takes no arguments and reads the matrix from standard input; see
+    // %T-explain --help and man %T), %T being the installed name, `sudoku` by default
     .arguments_note =
         "\xE6\xB3\xA8\xE6\x84\x8F\xEF\xBC\x9A\xE6\x9C\xAC\xE7\xA8\x8B\xE5\xBA\x8F\xE4\xB8\x8D\xE6"
         "\x8E\xA5\xE5\x8F\x97\xE5\x91\xBD\xE4\xBB\xA4\xE8\xA1\x8C\xE5\x8F\x82\xE6\x95\xB0\xEF\xBC"
         "\x8C\xE5\xAE\x83\xE4\xBB\x8E\xE6\xA0\x87\xE5\x87\x86\xE8\xBE\x93\xE5\x85\xA5\xE8\xAF\xBB"
         "\xE5\x8F\x96\xE5\x88\x9D\xE5\xA7\x8B\xE7\x9F\xA9\xE9\x98\xB5\xEF\xBC\x9B\xE8\xAF\xB4\xE6"
-        "\x98\x8E\xE8\xA7\x81 sudoku-explain --help \xE5\x92\x8C man sudoku",
+        "\x98\x8E\xE8\xA7\x81 %T-explain --help \xE5\x92\x8C man %T",
     // "输出错误：无法写入标准输出" (output error: cannot write to standard output)
     .output_failed_text =
         "\xE8\xBE\x93\xE5\x87\xBA\xE9\x94\x99\xE8\xAF\xAF\xEF\xBC\x9A\xE6\x97\xA0\xE6\xB3\x95\xE5"
@@ -263,7 +263,7 @@ constexpr Texts kEnglishTexts = {
     .repeated_in_box_warning = "warning: box %R has two %Ns",
     .arguments_note =
         "note: the program takes no arguments and reads the matrix from standard input; see "
-        "sudoku-explain --help and man sudoku",
+        "%T-explain --help and man %T",
     .output_failed_text = "output error: cannot write to standard output",
     .output_failed_message = "output error: cannot write to standard output: %T",
 };

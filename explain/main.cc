@@ -1,5 +1,6 @@
 // sudoku-explain: the console program's schedule on one matrix, with every sweep, step and guess
 // explained, for the people who learn from it.
+#include <getopt.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,7 +13,9 @@
 #include <io.h>
 #endif
 
+#include "command_names.h"
 #include "console/dialogue.h"
+#include "console/message_template.h"
 #include "console/schedule.h"
 #include "console/schedule_trace.h"
 #include "console/texts.h"
@@ -32,10 +35,11 @@ constexpr int kExitFailed = 2;  // output that could not be written, or a usage 
 // Its texts are those of sudoku-utf8, in the language asked for.
 constexpr TextEncoding kEncoding = TextEncoding::kUtf8;
 
+// The usage in each language, %T standing for the name the commands are installed under.
 constexpr char kUsageChinese[] =
-    "用法：sudoku-explain [选项]\n"
-    "从标准输入读入初始矩阵（sudoku(1) 能读的各种形式都可以），按 sudoku(1) 的固定步骤求解，\n"
-    "并逐轮说明：每一轮新填的数字和填它的步骤、试填的格子和结果，最后是与 sudoku-utf8\n"
+    "用法：%T-explain [选项]\n"
+    "从标准输入读入初始矩阵（%T(1) 能读的各种形式都可以），按 %T(1) 的固定步骤求解，\n"
+    "并逐轮说明：每一轮新填的数字和填它的步骤、试填的格子和结果，最后是与 %T-utf8\n"
     "相同的两个结果块。\n"
     "\n"
     "选项：\n"
@@ -43,32 +47,32 @@ constexpr char kUsageChinese[] =
     "      --color[=WHEN]         WHEN 为 auto（默认，只在终端上用颜色）、always 或 never；\n"
     "                             也遵从 NO_COLOR 环境变量\n"
     "      --candidates           每一轮之后再列出各格的候选数\n"
-    "      --json                 改为输出 JSON Lines（格式见 sudoku-explain(1)）\n"
+    "      --json                 改为输出 JSON Lines（格式见 %T-explain(1)）\n"
     "  -h, --help                 显示本帮助并退出\n"
     "      --version              显示版本并退出\n"
     "\n"
     "退出状态：0 成功，1 输入有误，2 无法写出输出或用法有误。\n";
 
 constexpr char kUsageEnglish[] =
-    "Usage: sudoku-explain [OPTIONS]\n"
-    "Read the initial matrix from standard input, in any form that sudoku(1) reads, solve it by\n"
-    "the schedule of sudoku(1), and explain it sweep by sweep: the digits each sweep placed and\n"
+    "Usage: %T-explain [OPTIONS]\n"
+    "Read the initial matrix from standard input, in any form that %T(1) reads, solve it by\n"
+    "the schedule of %T(1), and explain it sweep by sweep: the digits each sweep placed and\n"
     "the step that placed them, the guess and its outcome, and finally the two result blocks as\n"
-    "sudoku-utf8 prints them.\n"
+    "%T-utf8 prints them.\n"
     "\n"
     "Options:\n"
     "      --lang=zh|en           the language of the explanation (default zh, Chinese)\n"
     "      --color[=WHEN]         WHEN is auto (the default: colour on a terminal only), always\n"
     "                             or never; the NO_COLOR environment variable is honoured\n"
     "      --candidates           also show every cell's candidates after each sweep\n"
-    "      --json                 write JSON Lines instead (the format is in sudoku-explain(1))\n"
+    "      --json                 write JSON Lines instead (the format is in %T-explain(1))\n"
     "  -h, --help                 show this help and exit\n"
     "      --version              show the version and exit\n"
     "\n"
     "Exit status: 0 on success, 1 when the matrix could not be read, 2 when the output could\n"
     "not be written or the command line is wrong.\n";
 
-constexpr char kVersion[] = "sudoku-explain " SUDOKU_VERSION "\n";
+constexpr char kVersion[] = SUDOKU_EXPLAIN_COMMAND " " SUDOKU_VERSION "\n";
 
 enum class Colour { kAuto, kAlways, kNever };
 
@@ -81,76 +85,107 @@ struct Arguments {
   std::string error;  // a usage error, in the language asked for
 };
 
-// "unknown option '--x'" in the language asked for so far.
-std::string usage_message(Language language, std::string_view what, std::string_view arg) {
+// "unknown option '--x'" in the language of the run.
+std::string usage_message(Language language, bool unknown, std::string_view arg) {
   if (language == Language::kChinese) {
-    return std::string(what == "unknown" ? "未知的选项" : "选项的值不对：") + "“" +
-           std::string(arg) + "”";
+    return std::string(unknown ? "未知的选项" : "选项的值不对：") + "“" + std::string(arg) + "”";
   }
-  return std::string(what == "unknown" ? "unknown option" : "invalid value in option") + " '" +
+  return std::string(unknown ? "unknown option" : "invalid value in option") + " '" +
          std::string(arg) + "'";
 }
 
-// The value of `--name=value`, or of `--name value` taking the next argument; false if there is
-// none.
-bool option_value(std::string_view arg, std::string_view name, int& i, int argc, char** argv,
-                  std::string_view& value) {
-  if (arg.size() > name.size() && arg[name.size()] == '=') {
-    value = arg.substr(name.size() + 1);
-    return true;
+enum LongOnly { kLang = 256, kColour, kCandidates, kJson, kVersionOption };
+
+// Read by getopt_long, as sudoku-batch reads its own: the last of an option wins, `--` ends the
+// options, and an abbreviation that names one option is that option.
+constexpr option kOptions[] = {
+    {"lang", required_argument, nullptr, kLang},
+    {"color", optional_argument, nullptr, kColour},
+    {"colour", optional_argument, nullptr, kColour},
+    {"candidates", no_argument, nullptr, kCandidates},
+    {"json", no_argument, nullptr, kJson},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersionOption},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The colour that `--color=value` asks for, or false for a value it does not take.
+bool parse_colour(std::string_view value, Colour& colour) {
+  if (value == "auto") {
+    colour = Colour::kAuto;
+  } else if (value == "always" || value == "yes" || value == "force") {
+    colour = Colour::kAlways;
+  } else if (value == "never" || value == "no" || value == "none") {
+    colour = Colour::kNever;
+  } else {
+    return false;
   }
-  if (i + 1 >= argc) return false;
-  value = argv[++i];
   return true;
 }
 
+// The first usage error is kept and said once every option has been read, so that it is in the
+// language that the last `--lang` asks for.
 Arguments parse_arguments(int argc, char** argv) {
   Arguments args;
-  // The language first, so that every other message can be in it.
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--lang=en" ||
-        (arg == "--lang" && i + 1 < argc && std::string_view(argv[i + 1]) == "en")) {
-      args.options.language = Language::kEnglish;
+  bool unknown = false;
+  std::string refused;  // the argument of the first usage error
+  const auto refuse = [&](bool is_unknown, std::string_view arg) {
+    if (!refused.empty()) return;
+    unknown = is_unknown;
+    refused = arg;
+  };
+  opterr = 0;  // the messages below say what is wrong in this program's words
+  optind = 1;
+  for (;;) {
+    const int choice = getopt_long(argc, argv, ":h", kOptions, nullptr);
+    if (choice == -1) break;
+    // The argument the option was read from; for a value given apart, the option before it.
+    const std::string_view given = argv[optind - 1];
+    const bool apart = optarg != nullptr && optarg == argv[optind - 1] && optind >= 2;
+    switch (choice) {
+      case 'h':
+        args.help = true;
+        break;
+      case kVersionOption:
+        args.version = true;
+        break;
+      case kJson:
+        args.json = true;
+        break;
+      case kCandidates:
+        args.options.candidates = true;
+        break;
+      case kLang: {
+        const std::string_view value = optarg;
+        if (value == "zh" || value == "en") {
+          args.options.language = value == "en" ? Language::kEnglish : Language::kChinese;
+        } else {
+          refuse(false, apart ? std::string_view(argv[optind - 2]) : given);
+        }
+        break;
+      }
+      case kColour:
+        if (optarg == nullptr) {
+          args.colour = Colour::kAlways;
+        } else if (!parse_colour(optarg, args.colour)) {
+          refuse(false, given);
+        }
+        break;
+      case ':':
+        refuse(false, given);
+        break;
+      default: {
+        // A short option is named alone, out of a group such as -hx.
+        std::string option(given);
+        if (given.rfind("--", 0) != 0 && optopt != 0) option = {'-', static_cast<char>(optopt)};
+        refuse(true, option);
+        break;
+      }
     }
   }
-  const Language language = args.options.language;
-  for (int i = 1; i < argc && args.error.empty(); ++i) {
-    const std::string_view arg = argv[i];
-    const auto starts = [arg](std::string_view name) {
-      return arg == name || (arg.size() > name.size() && arg.substr(0, name.size()) == name &&
-                             arg[name.size()] == '=');
-    };
-    std::string_view value;
-    if (arg == "-h" || arg == "--help") {
-      args.help = true;
-    } else if (arg == "--version") {
-      args.version = true;
-    } else if (arg == "--json") {
-      args.json = true;
-    } else if (arg == "--candidates") {
-      args.options.candidates = true;
-    } else if (starts("--lang")) {
-      if (!option_value(arg, "--lang", i, argc, argv, value) || (value != "zh" && value != "en")) {
-        args.error = usage_message(language, "value", arg);
-      }
-    } else if (arg == "--color" || arg == "--colour") {
-      args.colour = Colour::kAlways;
-    } else if (arg.substr(0, 8) == "--color=" || arg.substr(0, 9) == "--colour=") {
-      value = arg.substr(arg.find('=') + 1);
-      if (value == "auto") {
-        args.colour = Colour::kAuto;
-      } else if (value == "always" || value == "yes" || value == "force") {
-        args.colour = Colour::kAlways;
-      } else if (value == "never" || value == "no" || value == "none") {
-        args.colour = Colour::kNever;
-      } else {
-        args.error = usage_message(language, "value", arg);
-      }
-    } else {
-      args.error = usage_message(language, "unknown", arg);
-    }
-  }
+  // The program reads no file: an argument left over is no option it knows.
+  if (optind < argc) refuse(true, argv[optind]);
+  if (!refused.empty()) args.error = usage_message(args.options.language, unknown, refused);
   return args;
 }
 
@@ -169,9 +204,11 @@ bool use_colour(Colour colour) {
 
 int usage_error(ByteSink& err, Language language, const std::string& message) {
   if (language == Language::kChinese) {
-    err.write("sudoku-explain：" + message + "\n请用“sudoku-explain --help”查看用法。\n");
+    err.write(SUDOKU_EXPLAIN_COMMAND "：" + message +
+              "\n请用“" SUDOKU_EXPLAIN_COMMAND " --help”查看用法。\n");
   } else {
-    err.write("sudoku-explain: " + message + "\nTry 'sudoku-explain --help'.\n");
+    err.write(SUDOKU_EXPLAIN_COMMAND ": " + message +
+              "\nTry '" SUDOKU_EXPLAIN_COMMAND " --help'.\n");
   }
   return kExitFailed;
 }
@@ -185,7 +222,10 @@ int explain(int argc, char** argv) {
   const Language language = args.options.language;
   if (!args.error.empty()) return usage_error(err, language, args.error);
   if (args.help) {
-    if (!out.write(language == Language::kChinese ? kUsageChinese : kUsageEnglish)) {
+    TemplateFields name;
+    name.text = SUDOKU_COMMAND;
+    if (!out.write(
+            fill_template(language == Language::kChinese ? kUsageChinese : kUsageEnglish, name))) {
       return report_output_failure(err, out, kEncoding, language);
     }
     return kExitSuccess;

@@ -116,6 +116,15 @@ if [ -w /dev/full ]; then
   status=$?
   [ $status -eq 2 ] || fail "full disk: exit status $status"
   grep -q "cannot write the output" "$work/err" || fail "full disk: no message"
+  # The summary counts what was written: nothing, though every puzzle was read.
+  for jobs in 1 3; do
+    "$batch" --stats -j "$jobs" "$work/eased.txt" >/dev/full 2>"$work/err"
+    tr -d '\r' <"$work/err" >"$work/stats"
+    for line in "puzzles read: 25" "deterministic results complete: 0" \
+      "random results printed: 0, complete: 0" "neither result complete: 0"; do
+      grep -qxF "$line" "$work/stats" || fail "full disk, --stats -j $jobs: no '$line' in: $(cat "$work/stats")"
+    done
+  done
 fi
 
 # Binary data: one output line per input line (ended by LF, CR LF or a lone CR), and no crash.
@@ -196,6 +205,34 @@ run "unknown option with a value" 2 --frobnicate=1
 has_message "unknown option with a value" "sudoku-batch: unknown option '--frobnicate=1'"
 run "--stats" 0 --stats "$work/eased.txt"
 has_message "--stats" "puzzles read: 25"
+# A table of option forms, read by getopt_long as sudoku-explain reads its own: an abbreviation
+# of one option is that option, the last --jobs wins and -- ends the options. Each row: the exit
+# status, what the output is (the sample's results, or what its first line begins with), and
+# the arguments, @F@ standing for the sample.
+while IFS='|' read -r expected output args; do
+  args=$(echo "$args" | sed "s|@F@|$work/eased.txt|g")
+  # shellcheck disable=SC2086
+  run "$args" "$expected" $args </dev/null
+  if [ "$output" = results ]; then
+    cmp -s "$work/out" "$work/eased.expected" || fail "$args: not the sample's results"
+  else
+    case $(head -n 1 "$work/out") in "$output"*) ;; *) fail "$args: output begins $(head -c 80 "$work/out")" ;; esac
+    [ -n "$output" ] || [ ! -s "$work/out" ] || fail "$args: output written"
+  fi
+done <<'FORMS'
+0|results|--job=3 @F@
+0|results|--jo 3 @F@
+0|results|--j=2 --jobs=1 @F@
+0|results|--st @F@
+0|results|-- @F@
+0|results|-j2 -- @F@
+0|results|@F@ --jobs=2 -- -
+0|Usage: sudoku-batch [OPTIONS]|--he
+0|sudoku-batch |--vers
+2||-- --help
+2||--bogus @F@
+2||--jobs=0 --jobs=2 @F@
+FORMS
 
 # No progress line when the results go to the same terminal: on a pseudo-terminal that is both
 # standard output and standard error, a run long enough to show one shows nothing but results.

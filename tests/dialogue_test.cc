@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "console/matrix_input.h"
@@ -794,7 +795,7 @@ TEST(InputMessages, EnglishWarningOfARepeatedGiven) {
 
 TEST(Dialogue, ArgumentsNoteNamesWhereToLook) {
   StringSink err;
-  write_arguments_note(err, texts_for(TextEncoding::kGbk, Language::kChinese));
+  write_arguments_note(err, texts_for(TextEncoding::kGbk, Language::kChinese), "sudoku");
   // "注意：本程序不接受命令行参数，它从标准输入读取初始矩阵；说明见 sudoku-explain --help 和 man
   // sudoku"
   EXPECT_EQ(err.text,
@@ -803,10 +804,33 @@ TEST(Dialogue, ArgumentsNoteNamesWhereToLook) {
             "\xB6\xC1\xC8\xA1\xB3\xF5\xCA\xBC\xBE\xD8\xD5\xF3\xA3\xBB\xCB\xB5\xC3\xF7\xBC\xFB "
             "sudoku-explain --help \xBA\xCD man sudoku\n");
   StringSink english;
-  write_arguments_note(english, texts_for(TextEncoding::kGbk, Language::kEnglish));
+  write_arguments_note(english, texts_for(TextEncoding::kGbk, Language::kEnglish), "sudoku");
   EXPECT_EQ(english.text,
             "note: the program takes no arguments and reads the matrix from standard input; see "
             "sudoku-explain --help and man sudoku\n");
+}
+
+// Under another installed name, the note points to the commands of that name.
+TEST(Dialogue, ArgumentsNoteNamesTheInstalledCommands) {
+  struct Case {
+    TextEncoding encoding;
+    Language language;
+    std::string_view ending;
+  };
+  constexpr Case kCases[] = {
+      {TextEncoding::kGbk, Language::kChinese,
+       " sudoku-schedule-explain --help \xBA\xCD man sudoku-schedule\n"},
+      {TextEncoding::kUtf8, Language::kChinese,
+       " sudoku-schedule-explain --help \xE5\x92\x8C man sudoku-schedule\n"},
+      {TextEncoding::kUtf8, Language::kEnglish,
+       " sudoku-schedule-explain --help and man sudoku-schedule\n"},
+  };
+  for (const Case& test : kCases) {
+    StringSink err;
+    write_arguments_note(err, texts_for(test.encoding, test.language), "sudoku-schedule");
+    EXPECT_TRUE(err.text.ends_with(test.ending)) << err.text;
+    EXPECT_EQ(err.text.find("sudoku-explain"), std::string::npos) << err.text;
+  }
 }
 
 }  // namespace

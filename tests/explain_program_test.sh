@@ -79,6 +79,40 @@ tr -d '\r' <"$work/usage.err" >"$work/usage.lf"
 printf "sudoku-explain: unknown option '--bogus'\nTry 'sudoku-explain --help'.\n" >"$work/usage.expected"
 cmp -s "$work/usage.lf" "$work/usage.expected" || fail "--lang en --bogus: not the English usage error"
 
+# Options as getopt_long reads them, as in sudoku-batch: the last --lang wins, -- ends the
+# options, an abbreviation of one option is that option. Each row: the exit status, what the
+# first lines of standard output and of standard error begin with, and the arguments.
+while IFS='|' read -r expected out_start err_start args; do
+  # shellcheck disable=SC2086
+  "$explain" $args <"$work/puzzle.in" >"$work/form.out" 2>"$work/form.err"
+  status=$?
+  [ $status -eq "$expected" ] || fail "$args: exit status $status, not $expected"
+  out_line=$(head -n 1 "$work/form.out" | tr -d '\r')
+  err_line=$(head -n 1 "$work/form.err" | tr -d '\r')
+  case $out_line in "$out_start"*) ;; *) fail "$args: standard output begins '$out_line'" ;; esac
+  case $err_line in "$err_start"*) ;; *) fail "$args: standard error begins '$err_line'" ;; esac
+  [ "$expected" -eq 0 ] || [ ! -s "$work/form.out" ] || fail "$args: something on stdout"
+done <<'FORMS'
+0|Usage: sudoku-explain [OPTIONS]||--lang=zh --lang=en --help
+0|用法：sudoku-explain [选项]||--lang=en --lang=zh --help
+0|Usage: sudoku-explain [OPTIONS]||--lang zh --lang en --help
+0|Usage: sudoku-explain [OPTIONS]||--la=en --he
+0|Usage: sudoku-explain [OPTIONS]||--lan en -h --
+0|sudoku-explain ||--vers
+0|请输入初始矩阵||--
+0|{"||--json --
+0|{"||--js
+0|请输入初始矩阵||--cand --col=never --
+0|请输入初始矩阵||--colour=never --color --colo=auto
+2||sudoku-explain：未知的选项“--help”|-- --help
+2||sudoku-explain：未知的选项“--c”|--c
+2||sudoku-explain: invalid value in option '--lang=fr'|--lang=fr --lang=en
+2||sudoku-explain：未知的选项“--bogus”|--lang=en --bogus --lang=zh
+2||sudoku-explain：选项的值不对：“--lang”|--lang
+2||sudoku-explain: invalid value in option '--lang'|--lang en --lang de
+2||sudoku-explain：选项的值不对：“--col=sometimes”|--col=sometimes
+FORMS
+
 "$explain" --help >"$work/help.out" 2>&1 || fail "--help: exit status"
 grep -q '^用法：sudoku-explain' "$work/help.out" || fail "--help: no usage line"
 "$explain" --help --lang=en | grep -q '^Usage: sudoku-explain' || fail "--help --lang=en: no usage line"

@@ -63,6 +63,83 @@ lintian --pedantic -I -E --fail-on error,warning "$deb" >"$work/lintian.log" 2>&
   { cat "$work/lintian.log"; fail "lintian"; }
 ! grep -q '^[EW]: ' "$work/lintian.log" || { cat "$work/lintian.log"; fail "lintian"; }
 [ ! -e "$work/deb/usr/share/lintian/overrides" ] || fail "the package overrides lintian"
+# Its pedantic run finds no misspelt word in the programs or the documents.
+! grep -q 'spelling-error' "$work/lintian.log" ||
+  { grep 'spelling-error' "$work/lintian.log"; fail "lintian: a spelling error"; }
+
+# Hardened as Debian's build flags make programs: hardening-check (devscripts) finds every
+# protection. Two of its "no"s are false reports, which the README explains: the control-flow
+# protection, when the system's own start files lack its mark, so that no program linked here
+# has it (the programs' own code has it all the same: their main opens with endbr64); and the
+# fortified functions, for a program whose every fortifiable call writes to a buffer of a size
+# the compiler proves large enough or cannot know, so that glibc has nothing to check.
+starts_marked=yes
+readelf -n "$(gcc -print-file-name=Scrt1.o)" | grep -q 'x86 feature: IBT, SHSTK' || starts_marked=no
+main_opens_with_endbr() {
+  entry=$(readelf -h "$1" | sed -n 's/.*Entry point address: *//p')
+  main=$(objdump -d --start-address=$((entry)) --stop-address=$((entry + 64)) "$1" |
+    sed -n 's/.*lea .*(%rip),%rdi *# *\([0-9a-f]*\).*/\1/p' | head -n 1)
+  [ -n "$main" ] &&
+    objdump -d --start-address=$((0x$main)) --stop-address=$((0x$main + 4)) "$1" | grep -q endbr64
+}
+if command -v hardening-check >/dev/null 2>&1; then
+  for program in "$work"/deb/usr/bin/*; do
+    name=$(basename "$program")
+    hardening-check "$program" >"$work/hardening.log" 2>&1
+    main_opens_with_endbr "$program" || fail "$name: not built with -fcf-protection"
+    grep ': no' "$work/hardening.log" | while IFS= read -r line; do
+      case $line in
+        *"Control flow integrity: no"*) [ $starts_marked = no ] || echo "$line" ;;
+        *"Fortify Source functions: no, only unprotected functions found"*) ;;
+        *) echo "$line" ;;
+      esac
+    done >"$work/hardening.no"
+    [ ! -s "$work/hardening.no" ] || { cat "$work/hardening.log"; fail "hardening-check $name"; }
+  done
+else
+  fail "no hardening-check (Debian's devscripts): the hardening is not checked"
+fi
+
+# The programs name the commands as the package installs them, in their usage lines, versions,
+# hints and the arguments note, and name no command that it does not install; the manual pages
+# and the package's description name all four.
+bin=$work/deb/usr/bin
+{
+  for lang in zh en; do
+    "$bin/$package-explain" --help --lang=$lang
+    "$bin/$package-explain" --bogus --lang=$lang
+  done
+  "$bin/$package-explain" --version
+  "$bin/$package-batch" --help
+  "$bin/$package-batch" --version
+  "$bin/$package-batch" --bogus
+} >"$work/texts" 2>&1 </dev/null
+# The arguments note, which the console programs give at a terminal only (script(1) makes one).
+for program in "$package" "$package-utf8"; do
+  printf 'sleep 0.5\n"%s" --help >/dev/null 2>>"%s"\n' "$bin/$program" "$work/note.raw" >"$work/note.sh"
+  echo "$puzzle" | timeout 30 script -qec "sh $work/note.sh" /dev/null >/dev/null 2>&1
+done
+{ head -n 1 "$work/note.raw" | iconv -f GBK -t UTF-8; tail -n 1 "$work/note.raw"; } >>"$work/texts"
+version=$(dpkg-deb -f "$deb" Version)
+for text in "用法：$package-explain [选项]" "按 $package(1) 的固定步骤" "与 $package-utf8" \
+  "Usage: $package-explain [OPTIONS]" "the schedule of $package(1)" "$package-explain(1)" \
+  "请用“$package-explain --help”查看用法。" "Try '$package-explain --help'." \
+  "$package-explain ${version%%-*}" "Usage: $package-batch [OPTIONS]" "$package-batch ${version%%-*}" \
+  "Try '$package-batch --help'." "说明见 $package-explain --help 和 man $package"; do
+  [ "$(grep -cF -- "$text" "$work/texts")" -gt 0 ] || fail "the programs' texts: no \"$text\""
+done
+[ "$(grep -cF "说明见 $package-explain --help 和 man $package" "$work/texts")" -eq 2 ] ||
+  fail "the arguments note of $package and $package-utf8: $(cat "$work/texts" | tail -n 2)"
+for name in $(grep -o 'sudoku[a-z0-9-]*' "$work/texts" | sort -u); do
+  [ -e "$bin/$name" ] || fail "the programs' texts name $name, which the package does not install"
+done
+for name in "$package" "$package-utf8" "$package-batch" "$package-explain"; do
+  dpkg-deb -f "$deb" Description | grep -qw -- "$name" || fail "the Description does not name $name"
+  for page in "$work"/deb/usr/share/man/man1/*.1.gz; do
+    zcat "$page" | sed 's/\\-/-/g' | sed -n '/^\.SH NAME/,/^\.SH SYNOPSIS/p; /^\.SH SEE ALSO/,$p' |
+      grep -qE "(^|[ ,])$name( |,|$)" || fail "$(basename "$page"): NAME and SEE ALSO do not name $name"
+  done
+done
 solves "deb $package" GBK "$work/deb/usr/bin/$package"
 solves "deb $package-utf8" UTF-8 "$work/deb/usr/bin/$package-utf8"
 echo "$puzzle" | "$work/deb/usr/bin/$package-batch" >"$work/batch.out" 2>&1 ||
@@ -100,6 +177,10 @@ for text in '运行方法' 'How to run them' 'chcp 936' 'sudoku.exe < puzzle.txt
 done
 for program in "$work/zip/$top"/*.exe "$work/zip/$top"/*.html; do
   grep -qF "$(basename "$program")" "$readme" || fail "README.txt does not name $(basename "$program")"
+done
+# ...and names nothing that the ZIP does not hold, such as the page of a build without it.
+for name in $(grep -oE 'sudoku[a-z0-9-]*\.(exe|html)' "$readme" | sort -u); do
+  [ -e "$work/zip/$top/$name" ] || fail "README.txt names $name, which the ZIP does not hold"
 done
 if [ -n "$wine" ]; then
   # Without address-space randomisation, which now and then keeps wine from starting a program.

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Two builds of the Debian package from two clones of one commit, in folders of different names
 # and depths, give the same bytes. Usage: reproducible_test.sh REPOSITORY [CMAKE_OPTION...]
-# (options for the package preset, such as -DSUDOKU_WEB=ON for the page)
+# (options for the package preset, such as -DSUDOKU_WEB=OFF for a package without the page)
 set -eu
 repository=$(cd "$1" && pwd)
 shift

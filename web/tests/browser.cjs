@@ -52,6 +52,10 @@ async function new_page(browser, pagePath, { width = 1000, height = 900, url, lo
   page.on('request', (request) => requests.push(request.url()));
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
+  // What the content-security policy refuses is only said on the console.
+  page.on('console', (message) => {
+    if (/Content Security Policy/i.test(message.text())) errors.push(message.text());
+  });
   return { context, page, pageUrl, requests, refused, errors };
 }
 

@@ -5,6 +5,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
@@ -37,6 +38,18 @@ test('from disk the page asks for nothing but its own file, and loads nothing el
     [...document.querySelectorAll('[src], [href]')].map((e) => e.getAttribute('src') || e.getAttribute('href')));
   assert.deepStrictEqual(outside, []);
   await session.context.close();
+});
+
+test('its policy allows its own inline style and scripts by their hashes, and nothing inline else', () => {
+  const html = fs.readFileSync(pagePath, 'utf8');
+  const policy = html.match(/http-equiv="Content-Security-Policy"\s+content="([^"]*)"/)[1];
+  assert.doesNotMatch(policy, /unsafe-inline/);
+  const directive = (name) => policy.split(';').map((d) => d.trim().split(/\s+/))
+    .find((d) => d[0] === name).slice(1).filter((s) => s.startsWith("'sha256-"));
+  const hashes = (tag) => [...html.matchAll(new RegExp(`<${tag}>([\\s\\S]*?)</${tag}>`, 'g'))]
+    .map((m) => `'sha256-${crypto.createHash('sha256').update(m[1], 'utf8').digest('base64')}'`);
+  assert.deepStrictEqual(directive('script-src'), hashes('script'));
+  assert.deepStrictEqual(directive('style-src'), hashes('style'));
 });
 
 test('over HTTP it works the same, asking for nothing but the page', async () => {
