@@ -1,6 +1,7 @@
 // The browser tests' harness: the system's Chromium driven by playwright-core, the page opened
 // from disk, every request that is not the page itself refused and recorded.
 'use strict';
+const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
@@ -92,4 +93,26 @@ async function result_grids(page) {
   });
 }
 
-module.exports = { launch, new_page, open, run_fragment, run_count, wait_for_run, result_grids };
+// Runs `body` on a new page of `browser`, a session that must end as it began: nothing refused,
+// no error in the page.
+async function with_page(browser, pagePath, options, body) {
+  const session = await new_page(browser, pagePath, options);
+  try {
+    await body(session.page, session);
+    assert.deepStrictEqual(session.refused, []);
+    assert.deepStrictEqual(session.errors, []);
+  } finally {
+    await session.context.close();
+  }
+}
+
+module.exports = {
+  launch,
+  new_page,
+  with_page,
+  open,
+  run_fragment,
+  run_count,
+  wait_for_run,
+  result_grids,
+};

@@ -51,15 +51,8 @@ test.after(async () => {
   await chromium.close();
 });
 
-async function with_page(options, body) {
-  const session = await browser.new_page(chromium, pagePath, options);
-  try {
-    await body(session.page, session);
-    assert.deepStrictEqual(session.refused, []);
-    assert.deepStrictEqual(session.errors, []);
-  } finally {
-    await session.context.close();
-  }
+function with_page(options, body) {
+  return browser.with_page(chromium, pagePath, options, body);
 }
 
 function board_line(page) {
