@@ -17,6 +17,7 @@
 #include "console/schedule_trace.h"
 #include "console/texts.h"
 #include "explain/explain_output.h"
+#include "explain/explanation.h"
 #include "io/encoding.h"
 #include "io/exit_pause.h"
 #include "io/fd_io.h"
@@ -35,14 +36,22 @@ constexpr TextEncoding kEncoding = TextEncoding::kUtf8;
 constexpr char kUsageChinese[] =
     "用法：sudoku-explain [选项]\n"
     "从标准输入读入初始矩阵（sudoku(1) 能读的各种形式都可以），按 sudoku(1) 的固定步骤求解，\n"
-    "并逐轮说明：每一轮新填的数字和填它的步骤、试填的格子和结果，最后是与 sudoku-utf8\n"
-    "相同的两个结果块。\n"
+    "并逐轮说明：每一轮新填的数字和填它的步骤、试填的格子和结果、每个结果是什么，最后是与\n"
+    "sudoku-utf8 相同的两个结果块。\n"
+    "\n"
+    "求解的步骤：先在盘面上推 10 轮。每一轮里，第 1、2 步按已填的数字排除候选数；第 3 到 6 步\n"
+    "填入这时已确定的数字：第 3 步填只剩一个候选数的格子（唯一余数），第 4、5、6 步填在一行、\n"
+    "一列或一宫里只有一个位置的数字（行摒除、列摒除、宫摒除）。第 3 到 6 步读的都是第 1、2 步\n"
+    "留下的候选数，所以一轮里新填的数字要到下一轮才从同行、同列、同宫的候选数里排除。10 轮\n"
+    "之后试填一次：在第一个只剩两个候选数的格子上，先在副本上填较大的，有重复的数字再在原盘面\n"
+    "上填较小的，各再推 10 轮；试填的结果只检查有没有重复的数字。\n"
     "\n"
     "选项：\n"
     "      --lang=zh|en           说明所用的语言（默认 zh，中文）\n"
     "      --color[=WHEN]         WHEN 为 auto（默认，只在终端上用颜色）、always 或 never；\n"
     "                             也遵从 NO_COLOR 环境变量\n"
     "      --candidates           每一轮之后再列出各格的候选数\n"
+    "      --no-intro             开头不写求解的步骤\n"
     "      --json                 改为输出 JSON Lines（格式见 sudoku-explain(1)）\n"
     "  -h, --help                 显示本帮助并退出\n"
     "      --version              显示版本并退出\n"
@@ -53,14 +62,23 @@ constexpr char kUsageEnglish[] =
     "Usage: sudoku-explain [OPTIONS]\n"
     "Read the initial matrix from standard input, in any form that sudoku(1) reads, solve it by\n"
     "the schedule of sudoku(1), and explain it sweep by sweep: the digits each sweep placed and\n"
-    "the step that placed them, the guess and its outcome, and finally the two result blocks as\n"
-    "sudoku-utf8 prints them.\n"
+    "the step that placed them, the guess and its outcome, what each result is, and finally the\n"
+    "two result blocks as sudoku-utf8 prints them.\n"
+    "\n"
+    "How the schedule works: 10 sweeps over the board. In each, steps 1 and 2 strike out the\n"
+    "candidates that the placed digits rule out; steps 3 to 6 then place what is forced: step 3\n"
+    "a cell's only candidate (a naked single), steps 4, 5 and 6 a digit's only place in a row,\n"
+    "a column or a box (a hidden single), all reading the candidates as steps 1 and 2 left them.\n"
+    "Then one guess at the first cell with exactly two candidates: the larger on a copy, and if\n"
+    "that ends with a repeated digit the smaller on the main board, each followed by 10 sweeps\n"
+    "and checked only for repeated digits.\n"
     "\n"
     "Options:\n"
     "      --lang=zh|en           the language of the explanation (default zh, Chinese)\n"
     "      --color[=WHEN]         WHEN is auto (the default: colour on a terminal only), always\n"
     "                             or never; the NO_COLOR environment variable is honoured\n"
     "      --candidates           also show every cell's candidates after each sweep\n"
+    "      --no-intro             leave out how the schedule works at the head\n"
     "      --json                 write JSON Lines instead (the format is in sudoku-explain(1))\n"
     "  -h, --help                 show this help and exit\n"
     "      --version              show the version and exit\n"
@@ -130,6 +148,8 @@ Arguments parse_arguments(int argc, char** argv) {
       args.json = true;
     } else if (arg == "--candidates") {
       args.options.candidates = true;
+    } else if (arg == "--no-intro") {
+      args.options.summary = false;
     } else if (starts("--lang")) {
       if (!option_value(arg, "--lang", i, argc, argv, value) || (value != "zh" && value != "en")) {
         args.error = usage_message(language, "value", arg);
@@ -209,14 +229,15 @@ int explain(int argc, char** argv) {
     discard_type_ahead(STDIN_FILENO);
     return kExitBadInput;
   }
+  const Grid puzzle = b;
   static ScheduleTrace trace;
   const ScheduleResult result = run_schedule(a, b, c, d, &trace);
-  const Grid& deterministic = result.deterministic;
-  const Grid* random_result = random_grid(result.random, b, d);
+  const Explanation explanation =
+      build_explanation(puzzle, trace, result.deterministic, random_grid(result.random, b, d));
   if (args.json) {
-    write_json_trace(out, trace, deterministic, random_result);
+    write_json_trace(out, explanation);
   } else {
-    write_explanation(out, trace, deterministic, random_result, args.options);
+    write_explanation(out, explanation, args.options);
   }
   if (!out.good()) return report_output_failure(err, out, kEncoding, language);
   return kExitSuccess;
