@@ -20,6 +20,7 @@
 #include "console/schedule_trace.h"
 #include "console/texts.h"
 #include "explain/explain_output.h"
+#include "explain/explanation.h"
 #include "io/encoding.h"
 #include "io/exit_pause.h"
 #include "io/fd_io.h"
@@ -39,14 +40,23 @@ constexpr TextEncoding kEncoding = TextEncoding::kUtf8;
 constexpr char kUsageChinese[] =
     "用法：%T-explain [选项]\n"
     "从标准输入读入初始矩阵（%T(1) 能读的各种形式都可以），按 %T(1) 的固定步骤求解，\n"
-    "并逐轮说明：每一轮新填的数字和填它的步骤、试填的格子和结果，最后是与 %T-utf8\n"
-    "相同的两个结果块。\n"
+    "并逐轮说明：每一轮新填的数字和填它的步骤、试填的格子和结果、每个结果是什么，最后是与\n"
+    "%T-utf8 相同的两个结果块。\n"
+    "\n"
+    "求解的步骤：先在盘面上推 10 轮。每一轮里，第 1、2 步按已填的数字排除候选数；第\n"
+    "3 到 6 步填入这时已确定的数字：第 3 步填只剩一个候选数的格子（唯一余数），第 4、\n"
+    "5、6 步填在一行、一列或一宫里只有一个位置的数字（行摒除、列摒除、宫摒除）。第\n"
+    "3 到 6 步读的都是第 1、2 步留下的候选数，所以一轮里新填的数字要到下一轮才从同\n"
+    "行、同列、同宫的候选数里排除。10 轮之后试填一次：在第一个只剩两个候选数的格子\n"
+    "上，先在副本上填较大的，有重复的数字再在原盘面上填较小的，各再推 10 轮；试填的\n"
+    "结果只检查有没有重复的数字。\n"
     "\n"
     "选项：\n"
     "      --lang=zh|en           说明所用的语言（默认 zh，中文）\n"
     "      --color[=WHEN]         WHEN 为 auto（默认，只在终端上用颜色）、always 或 never；\n"
     "                             也遵从 NO_COLOR 环境变量\n"
     "      --candidates           每一轮之后再列出各格的候选数\n"
+    "      --no-intro             开头不写求解的步骤\n"
     "      --json                 改为输出 JSON Lines（格式见 %T-explain(1)）\n"
     "  -h, --help                 显示本帮助并退出\n"
     "      --version              显示版本并退出\n"
@@ -57,14 +67,24 @@ constexpr char kUsageEnglish[] =
     "Usage: %T-explain [OPTIONS]\n"
     "Read the initial matrix from standard input, in any form that %T(1) reads, solve it by\n"
     "the schedule of %T(1), and explain it sweep by sweep: the digits each sweep placed and\n"
-    "the step that placed them, the guess and its outcome, and finally the two result blocks as\n"
-    "%T-utf8 prints them.\n"
+    "the step that placed them, the guess and its outcome, what each result is, and finally the\n"
+    "two result blocks as %T-utf8 prints them.\n"
+    "\n"
+    "How the schedule works: 10 sweeps over the board. In each, steps 1 and 2 strike\n"
+    "out the candidates that the placed digits rule out; steps 3 to 6 then place\n"
+    "what is forced: step 3 a cell's only candidate (a naked single), steps 4, 5 and\n"
+    "6 a digit's only place in a row, a column or a box (a hidden single), all\n"
+    "reading the candidates as steps 1 and 2 left them. Then one guess at the first\n"
+    "cell with exactly two candidates: the larger on a copy, and if that ends with a\n"
+    "repeated digit the smaller on the main board, each followed by 10 sweeps and\n"
+    "checked only for repeated digits.\n"
     "\n"
     "Options:\n"
     "      --lang=zh|en           the language of the explanation (default zh, Chinese)\n"
     "      --color[=WHEN]         WHEN is auto (the default: colour on a terminal only), always\n"
     "                             or never; the NO_COLOR environment variable is honoured\n"
     "      --candidates           also show every cell's candidates after each sweep\n"
+    "      --no-intro             leave out how the schedule works at the head\n"
     "      --json                 write JSON Lines instead (the format is in %T-explain(1))\n"
     "  -h, --help                 show this help and exit\n"
     "      --version              show the version and exit\n"
@@ -94,7 +114,7 @@ std::string usage_message(Language language, bool unknown, std::string_view arg)
          std::string(arg) + "'";
 }
 
-enum LongOnly { kLang = 256, kColour, kCandidates, kJson, kVersionOption };
+enum LongOnly { kLang = 256, kColour, kCandidates, kNoIntro, kJson, kVersionOption };
 
 // Read by getopt_long, as sudoku-batch reads its own: the last of an option wins, `--` ends the
 // options, and an abbreviation that names one option is that option.
@@ -103,6 +123,7 @@ constexpr option kOptions[] = {
     {"color", optional_argument, nullptr, kColour},
     {"colour", optional_argument, nullptr, kColour},
     {"candidates", no_argument, nullptr, kCandidates},
+    {"no-intro", no_argument, nullptr, kNoIntro},
     {"json", no_argument, nullptr, kJson},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersionOption},
@@ -154,6 +175,9 @@ Arguments parse_arguments(int argc, char** argv) {
         break;
       case kCandidates:
         args.options.candidates = true;
+        break;
+      case kNoIntro:
+        args.options.summary = false;
         break;
       case kLang: {
         const std::string_view value = optarg;
@@ -249,14 +273,15 @@ int explain(int argc, char** argv) {
     discard_type_ahead(STDIN_FILENO);
     return kExitBadInput;
   }
+  const Grid puzzle = b;
   static ScheduleTrace trace;
   const ScheduleResult result = run_schedule(a, b, c, d, &trace);
-  const Grid& deterministic = result.deterministic;
-  const Grid* random_result = random_grid(result.random, b, d);
+  const Explanation explanation =
+      build_explanation(puzzle, trace, result.deterministic, random_grid(result.random, b, d));
   if (args.json) {
-    write_json_trace(out, trace, deterministic, random_result);
+    write_json_trace(out, explanation);
   } else {
-    write_explanation(out, trace, deterministic, random_result, args.options);
+    write_explanation(out, explanation, args.options);
   }
   if (!out.good()) return report_output_failure(err, out, kEncoding, language);
   return kExitSuccess;

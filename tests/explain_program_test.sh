@@ -38,8 +38,8 @@ for input in puzzle repeated; do
     grep -q "$esc" "$work/$input.$lang" && fail "$input, --lang=$lang: colour on a pipe"
   done
 done
-grep -q '第 1 轮第 . 步：' "$work/puzzle.zh" || fail "no placement in Chinese words"
-grep -q '^sweep 1, step .: ' "$work/puzzle.en" || fail "no placement in English words"
+grep -q '^第 1 轮，.*（第 . 步）：' "$work/puzzle.zh" || fail "no placement in Chinese words"
+grep -q '^Sweep 1, .* (step .): ' "$work/puzzle.en" || fail "no placement in English words"
 grep -q '没有随机性结果' "$work/repeated.zh" || fail "repeated digit: no word on the missing random result"
 
 # Colour: never on a pipe unless asked for; asked for, it wins over NO_COLOR.
@@ -49,11 +49,13 @@ NO_COLOR=1 "$explain" --color=auto <"$work/puzzle.in" | grep -q "$esc" && fail "
 "$explain" --color=never <"$work/puzzle.in" | grep -q "$esc" && fail "--color=never: colour"
 "$explain" --json --color=always <"$work/puzzle.in" | grep -q "$esc" && fail "--json: colour"
 
-# JSON Lines: objects only, ending with the two results.
+# JSON Lines: objects only, from the puzzle to the two results.
 "$explain" --json <"$work/puzzle.in" >"$work/json.out"
 [ $? -eq 0 ] || fail "--json: exit status"
 grep -qv '^{.*}.\{0,1\}$' "$work/json.out" && fail "--json: a line that is not one object"
-tail -n 1 "$work/json.out" | grep -q '^{"deterministic":"[0-9]\{81\}","random":"[0-9]\{81\}"' ||
+head -n 1 "$work/json.out" | grep -q '^{"type":"puzzle","puzzle":"[0-9]\{81\}","solutions":1,"solution":"[0-9]\{81\}"}' ||
+  fail "--json: the first line is not the puzzle"
+tail -n 1 "$work/json.out" | grep -q '^{"type":"result","deterministic":"[0-9]\{81\}","random":"[0-9]\{81\}"' ||
   fail "--json: the last line is not the results"
 
 # Bad input: the prompt alone, and the console program's very message.
@@ -112,6 +114,10 @@ done <<'FORMS'
 2||sudoku-explain: invalid value in option '--lang'|--lang en --lang de
 2||sudoku-explain：选项的值不对：“--col=sometimes”|--col=sometimes
 FORMS
+# How the schedule works at the head, once, and left out with --no-intro.
+[ "$(grep -c '^How the schedule works: ' "$work/puzzle.en")" -eq 1 ] || fail "--lang=en: not one summary"
+"$explain" --lang=en --no-intro <"$work/puzzle.in" | grep -q '^How the schedule works' &&
+  fail "--no-intro: a summary"
 
 "$explain" --help >"$work/help.out" 2>&1 || fail "--help: exit status"
 grep -q '^用法：sudoku-explain' "$work/help.out" || fail "--help: no usage line"

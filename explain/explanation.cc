@@ -1,0 +1,362 @@
+// The explanation of one run, built from the trace.
+#include "explain/explanation.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "explain/explain_words.h"
+
+namespace sudoku {
+
+namespace {
+
+std::int8_t narrow(int value) { return static_cast<std::int8_t>(value); }
+
+template <typename WordsOf>
+Words both(WordsOf words_of) {
+  return {words_of(Language::kChinese), words_of(Language::kEnglish)};
+}
+
+CellPosition cell_of_unit(RepeatUnit unit, int index, int k) {
+  switch (unit) {
+    case RepeatUnit::kRow:
+      return {narrow(index), narrow(k)};
+    case RepeatUnit::kColumn:
+      return {narrow(k), narrow(index)};
+    case RepeatUnit::kBox:
+      break;
+  }
+  return {narrow((index / 3) * 3 + k / 3), narrow((index % 3) * 3 + k % 3)};
+}
+
+bool row_major_before(CellPosition a, CellPosition b) {
+  return a.row != b.row ? a.row < b.row : a.column < b.column;
+}
+
+bool sees(CellPosition a, CellPosition b) {
+  return a.row == b.row || a.column == b.column ||
+         (a.row / 3 == b.row / 3 && a.column / 3 == b.column / 3);
+}
+
+int empty_cells(const Grid& grid) {
+  int empty = 0;
+  for (const auto& row : grid) empty += static_cast<int>(std::count(row.begin(), row.end(), 0));
+  return empty;
+}
+
+// The writes of one sweep in the order the steps make them: step 3 cell by cell, step 4 row by
+// row, step 5 column by column and step 6 box by box, each unit digit by digit.
+std::vector<CellWrite> writes_of(const SweepTrace& sweep) {
+  std::vector<CellWrite> writes;
+  const RepeatUnit units[] = {RepeatUnit::kRow, RepeatUnit::kColumn, RepeatUnit::kBox};
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (int c = 0; c < kUnitSize; ++c) {
+      for (int d = 0; d < kUnitSize; ++d) {
+        if (((sweep.written[0][r][c] >> d) & 1U) != 0)
+          writes.push_back({3, CellPosition{narrow(r), narrow(c)}, d + 1});
+      }
+    }
+  }
+  for (int k = 1; k < kWritingSteps; ++k) {
+    for (int index = 0; index < kUnitSize; ++index) {
+      for (int d = 0; d < kUnitSize; ++d) {
+        for (int i = 0; i < kUnitSize; ++i) {
+          const CellPosition cell = cell_of_unit(units[k - 1], index, i);
+          if (((sweep.written[k][cell.row][cell.column] >> d) & 1U) != 0)
+            writes.push_back({k + 3, cell, d + 1});
+        }
+      }
+    }
+  }
+  return writes;
+}
+
+std::vector<StaleCandidate> stale_of(const SweepTrace& sweep) {
+  std::vector<StaleCandidate> stale;
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (int c = 0; c < kUnitSize; ++c) {
+      if (sweep.grid[r][c] != 0) continue;
+      const CellPosition cell{narrow(r), narrow(c)};
+      for (int d = 0; d < kUnitSize; ++d) {
+        if (((sweep.candidates[r][c] >> d) & 1U) == 0) continue;
+        bool held = false;
+        for (int pr = 0; pr < kUnitSize && !held; ++pr) {
+          for (int pc = 0; pc < kUnitSize && !held; ++pc) {
+            held = sweep.grid[pr][pc] == d + 1 && sees(cell, CellPosition{narrow(pr), narrow(pc)});
+          }
+        }
+        if (held) stale.push_back({cell, d + 1});
+      }
+    }
+  }
+  return stale;
+}
+
+bool listed(const std::vector<CellPosition>& cells, CellPosition cell) {
+  return std::any_of(cells.begin(), cells.end(), [cell](CellPosition other) {
+    return other.row == cell.row && other.column == cell.column;
+  });
+}
+
+// What the explanation remembers from one sweep to the next: the reasons said once per run.
+struct RunMemory {
+  bool stale_told = false;
+  bool repeat_told = false;
+};
+
+SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previous, int number,
+                               RunMemory& memory) {
+  SweepExplanation out;
+  out.number = number;
+  out.grid = sweep.grid;
+  out.candidates = sweep.candidates;
+  out.removed = sweep.removed;
+  out.placed.assign(sweep.placed.begin(), sweep.placed.begin() + sweep.placed_count);
+  out.no_candidate.assign(sweep.no_candidate.begin(),
+                          sweep.no_candidate.begin() + sweep.no_candidate_count);
+  out.writes = writes_of(sweep);
+  out.stale = stale_of(sweep);
+  out.repeats = find_unit_repeats(sweep.grid);
+
+  out.steps[0].push_back({NoteKind::kStruckOut, 2, std::nullopt, {}, 0, {}, both([&](Language l) {
+                            return struck_out_sentence(l, number, sweep.removed);
+                          })});
+  // Placements by step, then cell: `placed` is row-major already.
+  for (const Placement& p : out.placed) {
+    const int step = static_cast<int>(p.step);
+    NoteUnit unit;
+    const CellPosition cell{p.row, p.column};
+    if (p.step != PlacementStep::kSingleCandidate) {
+      unit.present = true;
+      unit.kind = p.step == PlacementStep::kOnlyInRow      ? RepeatUnit::kRow
+                  : p.step == PlacementStep::kOnlyInColumn ? RepeatUnit::kColumn
+                                                           : RepeatUnit::kBox;
+      unit.index = unit.kind == RepeatUnit::kRow      ? p.row
+                   : unit.kind == RepeatUnit::kColumn ? p.column
+                                                      : (p.row / 3) * 3 + p.column / 3;
+    }
+    out.steps[static_cast<std::size_t>(step - 2)].push_back(
+        {NoteKind::kPlacement, step, p.step, unit, p.digit, {cell}, both([&](Language l) {
+           return placement_sentence(l, number, p);
+         })});
+  }
+  // A cell written more than once, told at the step of its last write.
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (int c = 0; c < kUnitSize; ++c) {
+      std::vector<CellWrite> cell_writes;
+      for (const CellWrite& write : out.writes) {
+        if (write.cell.row == r && write.cell.column == c) cell_writes.push_back(write);
+      }
+      // Only a cell given different digits has a write that overrides another.
+      const bool overridden = std::any_of(
+          cell_writes.begin(), cell_writes.end(),
+          [&](const CellWrite& write) { return write.digit != cell_writes.front().digit; });
+      if (!overridden) continue;
+      const int step = cell_writes.back().step;
+      out.steps[static_cast<std::size_t>(step - 2)].push_back(
+          {NoteKind::kOverwrite,
+           step,
+           std::nullopt,
+           {},
+           cell_writes.back().digit,
+           {cell_writes.back().cell},
+           both([&](Language l) { return overwrite_sentence(l, number, cell_writes); })});
+    }
+  }
+  if (out.placed.empty()) {
+    out.after.push_back(
+        {NoteKind::kNothingPlaced, 0, std::nullopt, {}, 0, {}, both([&](Language l) {
+           return nothing_placed_sentence(l, number);
+         })});
+  }
+  // The repeats that this sweep's placements made; the grid marks every repeat.
+  for (const UnitRepeat& repeat : out.repeats) {
+    const bool made = std::any_of(repeat.cells.begin(), repeat.cells.end(), [&](CellPosition cell) {
+      return std::any_of(out.placed.begin(), out.placed.end(), [cell](const Placement& p) {
+        return p.row == cell.row && p.column == cell.column;
+      });
+    });
+    if (!made) continue;
+    const bool why = !memory.repeat_told;
+    memory.repeat_told = true;
+    out.after.push_back(
+        {NoteKind::kRepeat,
+         0,
+         std::nullopt,
+         {true, repeat.unit, repeat.index},
+         repeat.digit,
+         repeat.cells,
+         both([&](Language l) { return repeat_sentence(l, number, repeat, why); })});
+  }
+  for (const CellPosition cell : out.no_candidate) {
+    if (previous != nullptr && listed(std::vector<CellPosition>(previous->no_candidate.begin(),
+                                                                previous->no_candidate.begin() +
+                                                                    previous->no_candidate_count),
+                                      cell)) {
+      continue;
+    }
+    out.after.push_back(
+        {NoteKind::kNoCandidate, 0, std::nullopt, {}, 0, {cell}, both([&](Language l) {
+           return no_candidate_sentence(l, number, cell);
+         })});
+  }
+  if (!out.stale.empty()) {
+    const bool why = !memory.stale_told;
+    memory.stale_told = true;
+    std::vector<CellPosition> cells;
+    for (const StaleCandidate& s : out.stale) {
+      if (!listed(cells, s.cell)) cells.push_back(s.cell);
+    }
+    const int count = static_cast<int>(out.stale.size());
+    out.after.push_back({NoteKind::kStale, 0, std::nullopt, {}, 0, cells, both([&](Language l) {
+                           return stale_sentence(l, number, count, why);
+                         })});
+  }
+  return out;
+}
+
+PassExplanation explain_pass(const PassTrace& pass, PassKind kind, const Grid& start,
+                             const TrialTrace& trial, const TrialOutcome* outcome,
+                             RunMemory& memory) {
+  PassExplanation out;
+  out.kind = kind;
+  out.ran = pass.ran;
+  out.settled_after = pass.settled_after;
+  out.end = start;
+  out.has_outcome = outcome != nullptr;
+  out.consistent = outcome == nullptr || outcome->consistent;
+  out.heading = both([&](Language l) { return pass_heading(l, kind); });
+  out.settled = both([&](Language l) { return settled_sentence(l, pass.settled_after); });
+  if (!pass.ran) return out;
+  for (int s = 0; s < pass.settled_after; ++s) {
+    const SweepTrace* previous = s == 0 ? nullptr : &pass.sweeps[s - 1];
+    out.sweeps.push_back(explain_sweep(pass.sweeps[s], previous, s + 1, memory));
+  }
+  if (pass.settled_after > 0) out.end = pass.sweeps[pass.settled_after - 1].grid;
+  out.repeats = find_unit_repeats(out.end);
+  if (outcome != nullptr) {
+    const bool consistent = outcome->consistent;
+    out.outcome = both([&](Language l) { return outcome_sentence(l, kind, trial, consistent); });
+    if (!consistent) {
+      for (const UnitRepeat& repeat : out.repeats)
+        out.outcome_repeats.push_back(
+            both([&](Language l) { return grid_repeat_sentence(l, repeat); }));
+    }
+  }
+  return out;
+}
+
+Grid with_guess(Grid grid, const TrialTrace& trial, int digit) {
+  if (trial.found) grid[trial.row][trial.column] = digit;
+  return grid;
+}
+
+ResultExplanation explain_results(const Explanation& explanation, const ScheduleTrace& trace,
+                                  const Grid& deterministic, const Grid* random) {
+  ResultExplanation out;
+  out.deterministic = deterministic;
+  if (random != nullptr) out.random = *random;
+  out.random_pass = random_pass_name(trace.random);
+  out.deterministic_empty = empty_cells(deterministic);
+  if (random != nullptr) out.random_empty = empty_cells(*random);
+  const TrialTrace& trial = trace.trial;
+  out.guess_digit = !trial.found                          ? 0
+                    : trace.random == RandomBoard::kTrial ? int{trial.larger}
+                    : trace.random == RandomBoard::kMain  ? int{trial.smaller}
+                                                          : 0;
+  const SolutionCount& solutions = explanation.solutions;
+  const bool one = solutions.count == 1;
+  if (one && out.guess_digit != 0) {
+    out.guess_matches_solution = solutions.solution[trial.row][trial.column] == out.guess_digit;
+  }
+  const int det_empty = out.deterministic_empty;
+  out.sentences.push_back(
+      both([&](Language l) { return result_state_sentence(l, false, det_empty); }));
+  const int guess = out.guess_digit;
+  const bool has_random = random != nullptr;
+  out.sentences.push_back(
+      both([&](Language l) { return random_basis_sentence(l, trial, guess, has_random); }));
+  if (has_random) {
+    const int empty = *out.random_empty;
+    out.sentences.push_back(
+        both([&](Language l) { return result_state_sentence(l, true, empty); }));
+  }
+  out.sentences.push_back(both([&](Language l) { return solver_sentence(l, solutions); }));
+  if (!one) return out;
+  if (guess != 0) {
+    const int right = solutions.solution[trial.row][trial.column];
+    out.sentences.push_back(
+        both([&](Language l) { return guess_verdict_sentence(l, trial, guess, right); }));
+  }
+  const auto verdict = [&](const Grid& grid, bool is_random) {
+    int wrong = 0;
+    int empty = 0;
+    for (int r = 0; r < kUnitSize; ++r) {
+      for (int c = 0; c < kUnitSize; ++c) {
+        if (grid[r][c] == 0) {
+          ++empty;
+        } else if (grid[r][c] != solutions.solution[r][c]) {
+          ++wrong;
+        }
+      }
+    }
+    out.sentences.push_back(
+        both([&](Language l) { return result_verdict_sentence(l, is_random, wrong, empty); }));
+  };
+  verdict(deterministic, false);
+  if (has_random) verdict(*random, true);
+  return out;
+}
+
+}  // namespace
+
+std::vector<UnitRepeat> find_unit_repeats(const Grid& grid) {
+  std::vector<UnitRepeat> repeats;
+  for (const RepeatUnit unit : {RepeatUnit::kRow, RepeatUnit::kColumn, RepeatUnit::kBox}) {
+    for (int index = 0; index < kUnitSize; ++index) {
+      for (int digit = 1; digit <= kUnitSize; ++digit) {
+        UnitRepeat repeat{digit, unit, index, {}};
+        for (int k = 0; k < kUnitSize; ++k) {
+          const CellPosition cell = cell_of_unit(unit, index, k);
+          if (grid[cell.row][cell.column] == digit) repeat.cells.push_back(cell);
+        }
+        if (repeat.cells.size() < 2) continue;
+        std::sort(repeat.cells.begin(), repeat.cells.end(), row_major_before);
+        repeats.push_back(std::move(repeat));
+      }
+    }
+  }
+  return repeats;
+}
+
+Explanation build_explanation(const Grid& puzzle, const ScheduleTrace& trace,
+                              const Grid& deterministic, const Grid* random) {
+  Explanation out;
+  out.puzzle = puzzle;
+  out.givens = kCellCount - empty_cells(puzzle);
+  out.given_repeats = find_unit_repeats(puzzle);
+  out.solutions = count_solutions(puzzle);
+  const int givens = out.givens;
+  out.puzzle_words = both([&](Language l) { return puzzle_sentence(l, givens); });
+  for (const UnitRepeat& repeat : out.given_repeats)
+    out.given_repeat_words.push_back(
+        both([&](Language l) { return grid_repeat_sentence(l, repeat); }));
+  RunMemory memory;
+  const TrialTrace& trial = trace.trial;
+  out.trial = trial;
+  out.passes[0] =
+      explain_pass(trace.deterministic, PassKind::kDeterministic, puzzle, trial, nullptr, memory);
+  const Grid& settled = out.passes[0].end;
+  out.passes[1] =
+      explain_pass(trace.larger, PassKind::kLarger, with_guess(settled, trial, trial.larger), trial,
+                   &trace.larger_outcome, memory);
+  out.passes[2] =
+      explain_pass(trace.smaller, PassKind::kSmaller, with_guess(settled, trial, trial.smaller),
+                   trial, &trace.smaller_outcome, memory);
+  out.trial_words = both([&](Language l) { return trial_sentence(l, trial); });
+  out.result = explain_results(out, trace, deterministic, random);
+  return out;
+}
+
+}  // namespace sudoku

@@ -1,0 +1,41 @@
+// The explain program's JSON Lines for every puzzle of a corpus, one after another on standard
+// output, for the schema check over whole corpora.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "console/schedule.h"
+#include "console/schedule_trace.h"
+#include "explain/explain_output.h"
+#include "explain/explanation.h"
+#include "io/string_io.h"
+#include "tests/support/corpus.h"
+
+namespace sudoku {
+
+int run_program(int argc, char** argv) {
+  if (argc != 2) return 2;
+  std::vector<CorpusPuzzle> puzzles;
+  std::string error;
+  if (!load_corpus(argv[1], puzzles, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  static ScheduleTrace trace;
+  for (const CorpusPuzzle& puzzle : puzzles) {
+    CandidateCube a;
+    CandidateCube c;
+    Grid main_grid = puzzle.puzzle;
+    Grid trial_grid;
+    const ScheduleResult result = run_schedule(a, main_grid, c, trial_grid, &trace);
+    StringSink sink;
+    write_json_trace(sink, build_explanation(puzzle.puzzle, trace, result.deterministic,
+                                             random_grid(result.random, main_grid, trial_grid)));
+    std::fwrite(sink.text.data(), 1, sink.text.size(), stdout);
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+}  // namespace sudoku
+
+int main(int argc, char** argv) { return sudoku::run_program(argc, argv); }
