@@ -304,22 +304,38 @@ void expect_json_matches(const Grid& puzzle, const std::string& where, int solut
   EXPECT_EQ(lines[next], results) << where;
 }
 
-class ExplainJsonTest : public ::testing::TestWithParam<const char*> {};
+// A corpus, or one of the shards of one, so that the larger corpus runs on several cores.
+struct CorpusShard {
+  const char* file;
+  int shard;
+  int shards;
+};
+
+class ExplainJsonTest : public ::testing::TestWithParam<CorpusShard> {};
 
 TEST_P(ExplainJsonTest, MatchesTheTranscriptionOnEveryPuzzle) {
   std::vector<CorpusPuzzle> puzzles;
   std::string error;
-  if (!load_corpus(GetParam(), puzzles, error)) FAIL() << error;
-  for (const CorpusPuzzle& puzzle : puzzles) {
-    expect_json_matches(puzzle.puzzle, puzzle.line, 1, &puzzle.solution);
+  if (!load_corpus(GetParam().file, puzzles, error)) FAIL() << error;
+  for (std::size_t i = GetParam().shard; i < puzzles.size(); i += GetParam().shards) {
+    expect_json_matches(puzzles[i].puzzle, puzzles[i].line, 1, &puzzles[i].solution);
     if (HasFailure()) return;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpora, ExplainJsonTest, ::testing::Values("eased.txt", "diabolical.txt"),
+INSTANTIATE_TEST_SUITE_P(Corpora, ExplainJsonTest,
+                         ::testing::Values(CorpusShard{"eased.txt", 0, 1},
+                                           CorpusShard{"diabolical.txt", 0, 4},
+                                           CorpusShard{"diabolical.txt", 1, 4},
+                                           CorpusShard{"diabolical.txt", 2, 4},
+                                           CorpusShard{"diabolical.txt", 3, 4}),
                          [](const auto& info) {
-                           const std::string name = info.param;
-                           return name.substr(0, name.find('.'));
+                           const std::string name = info.param.file;
+                           const std::string corpus = name.substr(0, name.find('.'));
+                           return info.param.shards == 1
+                                      ? corpus
+                                      : corpus + "_" + std::to_string(info.param.shard + 1) +
+                                            "_of_" + std::to_string(info.param.shards);
                          });
 
 TEST(ExplainJson, BoardsWithRepeatedDigitsAndNoGuess) {
