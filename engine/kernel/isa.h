@@ -17,9 +17,9 @@
 //                                                                             (the avx2 build's
 //                                                                             -mavx2)
 //   SUDOKU_AVX512_             AVX-512 intrinsics on 128- and 256-bit lanes   here, from
-//   INSTRUCTIONS               may be called (BW and VL)                      __AVX512BW__ and
-//                                                                             __AVX512VL__ (the
-//                                                                             avx512 build's
+//   INSTRUCTIONS               may be called (BW, CD and VL)                  __AVX512BW__, CD and
+//                                                                             VL (the avx512
+//                                                                             build's
 //                                                                             -march=x86-64-v4)
 //   SUDOKU_WASM_SIMD_          WebAssembly SIMD intrinsics may be called      here, from
 //   INSTRUCTIONS                                                              __wasm_simd128__
@@ -57,7 +57,7 @@ namespace sudoku {
 #if defined(__AVX2__)
 #define SUDOKU_AVX2_INSTRUCTIONS 1
 #endif
-#if defined(__AVX512BW__) && defined(__AVX512VL__)
+#if defined(__AVX512BW__) && defined(__AVX512CD__) && defined(__AVX512VL__)
 #define SUDOKU_AVX512_INSTRUCTIONS 1
 #endif
 #if defined(__wasm_simd128__)

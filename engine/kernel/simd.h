@@ -9,6 +9,7 @@
 #define SUDOKU_ENGINE_KERNEL_SIMD_H_
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -181,6 +182,34 @@ inline HalfLanes row_digit_bits(const std::array<std::int32_t, kUnitSize>& row) 
   return bits;
 }
 #endif
+
+// The other way: the grid values of the first eight cells of a row from their digit bits, v for
+// the bit 2^(v - 1) and 0 for no bit, written to `row` with no branch. The bit's length, which
+// AVX-512CD counts directly; elsewhere the exponent of the bit as a float.
+inline void write_row_digits(const HalfLanes& bits, std::int32_t* row) {
+#if defined(SUDOKU_AVX512_INSTRUCTIONS)
+  __m128i lanes;
+  std::memcpy(&lanes, &bits, sizeof lanes);
+  const __m256i words = _mm256_cvtepu16_epi32(lanes);
+  const __m256i lengths = _mm256_sub_epi32(_mm256_set1_epi32(32), _mm256_lzcnt_epi32(words));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(row), lengths);
+#elif defined(SUDOKU_VECTOR_EXTENSIONS)
+  using QuarterLanes = std::uint16_t __attribute__((vector_size(8)));
+  const auto digits = [](const QuarterLanes& quarter) {
+    const Floats powers = __builtin_convertvector(__builtin_convertvector(quarter, Words), Floats);
+    Words exponent;
+    std::memcpy(&exponent, &powers, sizeof exponent);
+    exponent >>= 23;  // 127 + v - 1 for the bit of v, 0 for none
+    return (exponent - 126) & (exponent != 0);
+  };
+  const Words low = digits(__builtin_shufflevector(bits, bits, 0, 1, 2, 3));
+  const Words high = digits(__builtin_shufflevector(bits, bits, 4, 5, 6, 7));
+  std::memcpy(row, &low, sizeof low);
+  std::memcpy(row + 4, &high, sizeof high);
+#else
+  for (int c = 0; c < 8; ++c) row[c] = static_cast<std::int32_t>(std::bit_width(0U + bits[c]));
+#endif
+}
 
 // A line's lanes 0 to 7 and 8 to 15, and back. On plain x86-64, where a line takes two
 // registers, the compilers lower a shuffle between a line and its halves lane by lane, while
