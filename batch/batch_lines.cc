@@ -27,7 +27,7 @@ bool write_grid(const Grid& grid, char* out) {
   std::int32_t values[kCellCount];
   // Row by row, which the compiler copies in registers, where one copy of the whole grid would be
   // a string instruction that costs more than the digits.
-  for (int r = 0; r < kUnitSize; ++r)
+  for (std::size_t r = 0; r < kUnitSize; ++r)
     std::memcpy(&values[r * kUnitSize], grid[r].data(), sizeof grid[r]);
   char digits[kCellCount];
   std::uint8_t empty = 0;

@@ -469,7 +469,7 @@ bool Run::await_input(BatchInput& input, bool holding) {
     if (output_failed_) return true;
     if (holding && worker_may_idle()) return false;
     if (in_flight_.empty()) return true;
-    CompletionSignal& completions = workers_->completions();
+    const CompletionSignal& completions = workers_->completions();
     if (!completions.valid()) {
       write_finished(true);
       return !holding;

@@ -34,7 +34,7 @@ class BatchInput {
   virtual bool ready() { return false; }
   // Waits until a read would give bytes at once (true) or `completions` is raised (false). An
   // input that cannot wait for both waits for the completions alone when it is not ready.
-  virtual bool wait_ready(CompletionSignal& completions) {
+  virtual bool wait_ready(const CompletionSignal& completions) {
     if (ready()) return true;
     completions.wait();
     return false;

@@ -24,11 +24,13 @@ CompletionSignal::~CompletionSignal() {
 
 bool CompletionSignal::valid() const { return native_ != 0; }
 
-void CompletionSignal::raise() { SetEvent(reinterpret_cast<HANDLE>(native_)); }
+void CompletionSignal::raise() const { SetEvent(reinterpret_cast<HANDLE>(native_)); }
 
-void CompletionSignal::clear() { ResetEvent(reinterpret_cast<HANDLE>(native_)); }
+void CompletionSignal::clear() const { ResetEvent(reinterpret_cast<HANDLE>(native_)); }
 
-void CompletionSignal::wait() { WaitForSingleObject(reinterpret_cast<HANDLE>(native_), INFINITE); }
+void CompletionSignal::wait() const {
+  WaitForSingleObject(reinterpret_cast<HANDLE>(native_), INFINITE);
+}
 
 #else
 
@@ -40,20 +42,20 @@ CompletionSignal::~CompletionSignal() {
 
 bool CompletionSignal::valid() const { return native_ >= 0; }
 
-void CompletionSignal::raise() {
+void CompletionSignal::raise() const {
   const std::uint64_t one = 1;
   // A full counter is still raised, so a failed write loses nothing.
   while (::write(static_cast<int>(native_), &one, sizeof one) < 0 && errno == EINTR) {
   }
 }
 
-void CompletionSignal::clear() {
+void CompletionSignal::clear() const {
   std::uint64_t count = 0;
   while (::read(static_cast<int>(native_), &count, sizeof count) < 0 && errno == EINTR) {
   }
 }
 
-void CompletionSignal::wait() {
+void CompletionSignal::wait() const {
   pollfd raised{static_cast<int>(native_), POLLIN, 0};
   while (::poll(&raised, 1, -1) < 0 && errno == EINTR) {
   }

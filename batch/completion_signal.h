@@ -17,11 +17,11 @@ class CompletionSignal {
   // Whether the system gave one; without it the reading thread waits for the workers alone.
   bool valid() const;
   // From any thread: wakes a wait, or the next one.
-  void raise();
+  void raise() const;
   // By the waiting thread, before it looks at what is done: a raise after it wakes the next wait.
-  void clear();
+  void clear() const;
   // Until raised.
-  void wait();
+  void wait() const;
   // For waits on it beside the input: the descriptor that polls readable while it is raised, or
   // on Windows the event's handle.
   std::intptr_t native() const { return native_; }

@@ -76,7 +76,7 @@ class FdInput final : public BatchInput {
     pollfd input{fd_, POLLIN, 0};
     return ::poll(&input, 1, 0) > 0;
   }
-  bool wait_ready(CompletionSignal& completions) override {
+  bool wait_ready(const CompletionSignal& completions) override {
     pollfd waited[] = {{fd_, POLLIN, 0}, { static_cast<int>(completions.native()), POLLIN, 0 }};
     for (;;) {
       const int count = ::poll(waited, 2, -1);
@@ -104,7 +104,7 @@ class FdInput final : public BatchInput {
   }
   // A pipe cannot be waited for beside an event: it is looked at again every millisecond while
   // the workers' completions are waited for. A console is waited for as pausing.
-  bool wait_ready(CompletionSignal& completions) override {
+  bool wait_ready(const CompletionSignal& completions) override {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));
     const auto raised = reinterpret_cast<HANDLE>(completions.native());
     if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_PIPE)

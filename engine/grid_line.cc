@@ -21,7 +21,7 @@ bool read_grid_line(const char* cells, Grid& grid) {
   }
   // Row by row, which the compiler copies in registers, where one copy of the whole grid would be
   // a string instruction that costs more than the reading.
-  for (int r = 0; r < kUnitSize; ++r)
+  for (std::size_t r = 0; r < kUnitSize; ++r)
     std::memcpy(grid[r].data(), &values[r * kUnitSize], sizeof grid[r]);
   return bad == 0;
 }
