@@ -2,6 +2,7 @@
 #include "batch/batch_lines.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "batch/line_splitter.h"
@@ -20,16 +21,19 @@ constexpr std::size_t kResultLength = 2 * kCellCount + 2;
 constexpr std::size_t kResultsAhead = 1024;
 
 // Writes the grid's 81 digits at `out`, '0' for an empty cell; returns whether it is complete.
-// The digits are made in a buffer of their own, which the compiler knows that nothing else
-// points into, so that it makes them many at a time.
+// The grid is read flat and the digits are made in a buffer of their own, which the compiler
+// knows that nothing else points into, so that it makes them many at a time, not nine a row.
 bool write_grid(const Grid& grid, char* out) {
+  std::int32_t values[kCellCount];
+  // Row by row, which the compiler copies in registers, where one copy of the whole grid would be
+  // a string instruction that costs more than the digits.
+  for (std::size_t r = 0; r < kUnitSize; ++r)
+    std::memcpy(&values[r * kUnitSize], grid[r].data(), sizeof grid[r]);
   char digits[kCellCount];
-  unsigned empty = 0;
-  for (int r = 0; r < kUnitSize; ++r) {
-    for (int c = 0; c < kUnitSize; ++c) {
-      digits[r * kUnitSize + c] = static_cast<char>('0' + grid[r][c]);
-      empty |= grid[r][c] == 0 ? 1U : 0U;
-    }
+  std::uint8_t empty = 0;
+  for (int i = 0; i < kCellCount; ++i) {
+    digits[i] = static_cast<char>('0' + values[i]);
+    empty |= static_cast<std::uint8_t>(values[i] == 0);
   }
   std::memcpy(out, digits, sizeof digits);
   return empty == 0;

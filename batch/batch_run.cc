@@ -102,6 +102,8 @@ class Workers {
     done_.wait(lock, [&chunk] { return chunk.done; });
   }
   std::size_t count() const { return threads_.size(); }
+  // Raised each time a chunk is done.
+  CompletionSignal& completions() { return completions_; }
   bool is_done(const Chunk& chunk) {
     const std::lock_guard<std::mutex> lock(mutex_);
     return chunk.done;
@@ -130,6 +132,7 @@ class Workers {
         chunk->done = true;
       }
       done_.notify_all();
+      completions_.raise();
     }
   }
 
@@ -138,6 +141,7 @@ class Workers {
   std::condition_variable done_;
   std::deque<Chunk*> queue_;
   bool stopping_ = false;
+  CompletionSignal completions_;
   std::vector<std::thread> threads_;
 };
 
@@ -180,6 +184,11 @@ class Run {
                                bool& paused, bool& lf_may_follow);
   void submit(std::string bytes, const std::string& display_name, bool starts_input);
   void write_finished(bool wait_for_all);
+  bool await_input(BatchInput& input, bool holding);
+  // Whether fewer chunks are in flight than there are workers.
+  bool worker_may_idle() const {
+    return workers_ == nullptr || in_flight_.size() < workers_->count();
+  }
   // Enough chunks ahead to keep every worker busy, and no more, so that memory stays bounded:
   // four a worker, so that the others go on while the oldest chunk waits for a worker that the
   // system has set aside for a while.
@@ -291,40 +300,45 @@ void Run::read_input(const std::string& name) {
     bytes_read_ += static_cast<std::uint64_t>(count);
     if (lf_may_follow && pending[before] == '\n') pending.erase(before, 1);
     lf_may_follow = false;
-    // A read that gives less than it could means that the input pauses (a pipe, a terminal):
-    // the whole lines so far are solved and written before the next read waits.
-    bool paused = static_cast<std::size_t>(count) < kReadBlock;
-    while (paused || pending.size() >= options_.chunk_bytes) {
-      const std::size_t whole = whole_lines_length(pending, searched);
-      if (whole > 0) {
-        std::string rest = spare_bytes_.take();
-        rest.reserve(options_.chunk_bytes + kReadBlock);
-        rest.assign(pending, whole);
-        pending.resize(whole);
-        submit(std::move(pending), display_name, at_start);
-        pending = std::move(rest);
+    // A read that gives less than it could, with nothing more to read at once, means that the
+    // input pauses (a pipe, a terminal): the whole lines so far are handed on as soon as a worker
+    // may be idle, and written as they are solved while the next bytes are waited for.
+    bool paused = static_cast<std::size_t>(count) < kReadBlock && !input->ready();
+    for (;;) {
+      while ((paused && worker_may_idle()) || pending.size() >= options_.chunk_bytes) {
+        const std::size_t whole = whole_lines_length(pending, searched);
+        if (whole > 0) {
+          std::string rest = spare_bytes_.take();
+          rest.reserve(options_.chunk_bytes + kReadBlock);
+          rest.assign(pending, whole);
+          pending.resize(whole);
+          submit(std::move(pending), display_name, at_start);
+          pending = std::move(rest);
+          at_start = false;
+        }
+        // What is left holds no line end, but for a CR at its end that may become one.
+        searched = searched_length(pending);
+        if (pending.size() < options_.chunk_bytes) break;
+        // One line longer than a chunk: taken on its own, piece by piece, once everything
+        // before it is out, since a comment goes out as it comes.
+        write_finished(true);
+        if (output_failed_) return;
+        const std::uint64_t line_number = at_start ? 1 : next_line_number_;
+        const AfterLongLine after =
+            read_long_line(*input, pending, display_name, line_number, paused, lf_may_follow);
+        next_line_number_ = line_number + 1;
         at_start = false;
+        searched = 0;
+        if (after == AfterLongLine::kStopped) return;
+        if (after == AfterLongLine::kInputEnded) {
+          ended = true;
+          break;
+        }
       }
-      // What is left holds no line end, but for a CR at its end that may become one.
-      searched = searched_length(pending);
-      if (pending.size() < options_.chunk_bytes) break;
-      // One line longer than a chunk: taken on its own, piece by piece, once everything before
-      // it is out, since a comment goes out as it comes.
-      write_finished(true);
-      if (output_failed_) return;
-      const std::uint64_t line_number = at_start ? 1 : next_line_number_;
-      const AfterLongLine after =
-          read_long_line(*input, pending, display_name, line_number, paused, lf_may_follow);
-      next_line_number_ = line_number + 1;
-      at_start = false;
-      searched = 0;
-      if (after == AfterLongLine::kStopped) return;
-      if (after == AfterLongLine::kInputEnded) {
-        ended = true;
-        break;
-      }
+      if (ended || !paused) break;
+      const bool holding = whole_lines_length(pending, searched) > 0;
+      if (await_input(*input, holding)) break;
     }
-    if (paused && !input->ready()) write_finished(true);
   }
   if (!pending.empty()) submit(std::move(pending), display_name, at_start);
 }
@@ -444,6 +458,26 @@ void Run::write_finished(bool wait_for_all) {
     spare_results_.give(std::move(front.result.out), kept);
     in_flight_.pop_front();
     show_progress(false);
+  }
+}
+
+// Writes the chunks in flight as they are solved while the input pauses. True when the input has
+// more bytes or nothing is left to write; false when lines are `holding` and a worker may be
+// idle, so that they are handed on. A line that comes alone is answered at once, and a pipe fed in
+// small writes neither leaves the workers idle nor cuts its lines into small chunks.
+bool Run::await_input(BatchInput& input, bool holding) {
+  for (;;) {
+    write_finished(false);
+    if (output_failed_) return true;
+    if (holding && worker_may_idle()) return false;
+    if (in_flight_.empty()) return true;
+    const CompletionSignal& completions = workers_->completions();
+    if (!completions.valid()) {
+      write_finished(true);
+      return !holding;
+    }
+    if (input.wait_ready(completions)) return true;
+    completions.clear();
   }
 }
 

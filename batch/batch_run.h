@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/completion_signal.h"
 #include "io/byte_io.h"
 
 namespace sudoku {
@@ -31,6 +32,13 @@ class BatchInput {
   // Whether a read would give bytes at once. An input that cannot tell says no, so that after a
   // short read what came so far is answered before the next read, which may wait.
   virtual bool ready() { return false; }
+  // Waits until a read would give bytes at once (true) or `completions` is raised (false). An
+  // input that cannot wait for both waits for the completions alone when it is not ready.
+  virtual bool wait_ready(const CompletionSignal& completions) {
+    if (ready()) return true;
+    completions.wait();
+    return false;
+  }
 };
 
 // Opens the inputs by name; "-" is standard input.

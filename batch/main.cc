@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -78,6 +79,15 @@ class FdInput final : public BatchInput {
     pollfd input{fd_, POLLIN, 0};
     return ::poll(&input, 1, 0) > 0;
   }
+  bool wait_ready(const CompletionSignal& completions) override {
+    pollfd waited[] = {{fd_, POLLIN, 0}, { static_cast<int>(completions.native()), POLLIN, 0 }};
+    for (;;) {
+      const int count = ::poll(waited, 2, -1);
+      if (count < 0 && errno == EINTR) continue;
+      // A failed wait is left to the read, which says why.
+      return count < 0 || waited[0].revents != 0;
+    }
+  }
 #else
   // A file is always ready, a pipe when it holds bytes; a console is taken as pausing.
   bool ready() override {
@@ -93,6 +103,21 @@ class FdInput final : public BatchInput {
       }
       default:
         return false;
+    }
+  }
+  // A pipe cannot be waited for beside an event: it is looked at again every millisecond while
+  // the workers' completions are waited for. A console is waited for as pausing.
+  bool wait_ready(const CompletionSignal& completions) override {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));
+    const auto raised = reinterpret_cast<HANDLE>(completions.native());
+    if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_PIPE)
+      return BatchInput::wait_ready(completions);
+    for (;;) {
+      DWORD available = 0;
+      // A pipe whose writer has gone reads as its end.
+      if (PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr) == 0 || available > 0)
+        return true;
+      if (WaitForSingleObject(raised, 1) == WAIT_OBJECT_0) return false;
     }
   }
 #endif

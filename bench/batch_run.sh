@@ -1,8 +1,8 @@
 #!/bin/sh
 # sudoku-batch against one sudoku process per puzzle, side by side: the batch program over the
-# whole file on all cores and on one thread, medians of REPEATS runs each, and one process per
-# puzzle over the first SAMPLE puzzles, as a script would run it; and 20 million empty lines with
-# each line end.
+# whole file on all cores and on one thread, and through a pipe fed in 32 KiB writes (as gzip
+# writes) and in 8 KiB writes, medians of REPEATS runs each, and one process per puzzle over the
+# first SAMPLE puzzles, as a script would run it; and 20 million empty lines with each line end.
 # Usage: bench/batch_run.sh BUILD_DIR PUZZLE_FILE [SAMPLE [REPEATS]]
 set -eu
 build=$1
@@ -31,6 +31,10 @@ median_seconds() {
 
 all=$(median_seconds "$build/sudoku-batch" "$file")
 one=$(median_seconds "$build/sudoku-batch" --jobs 1 "$file")
+# piped BLOCK: the file through a pipe that is written BLOCK bytes at a time.
+piped() { dd if="$file" bs="$1" status=none | "$build/sudoku-batch"; }
+pipe32=$(median_seconds piped 32k)
+pipe8=$(median_seconds piped 8k)
 head -n "$sample" "$file" | cut -c1-81 >"$work/sample"
 start=$(now)
 while read -r puzzle; do printf '%s\n' "$puzzle" | "$build/sudoku" >/dev/null; done <"$work/sample"
@@ -43,6 +47,10 @@ printf 'sudoku-batch, all cores: %.3f s, %.0f puzzles/s, %.2f us per puzzle\n' \
   "$all" "$(calc "$puzzles / $all")" "$(calc "$all * 1000000 / $puzzles")"
 printf 'sudoku-batch --jobs 1:   %.3f s, %.0f puzzles/s, %.2f us per puzzle\n' \
   "$one" "$(calc "$puzzles / $one")" "$(calc "$one * 1000000 / $puzzles")"
+printf 'sudoku-batch, all cores, a pipe in 32 KiB writes: %.3f s, %.2f times the file\n' \
+  "$pipe32" "$(calc "$pipe32 / $all")"
+printf 'sudoku-batch, all cores, a pipe in 8 KiB writes:  %.3f s, %.2f times the file\n' \
+  "$pipe8" "$(calc "$pipe8 / $all")"
 printf 'one sudoku process per puzzle (%d puzzles): %.1f us per puzzle\n' "$sample" \
   "$(calc "$per_process * 1000000")"
 printf 'all cores against one process per puzzle: %.0f times faster per puzzle\n' \

@@ -3,7 +3,10 @@
 # same puzzles: in each round, our schedule per puzzle (BM_BatchSchedule, and BM_Schedule on the
 # cube) against tdoku's complete solve on one core, then sudoku-batch on all cores against one
 # tdoku process per core, each on its share of the puzzles. Prints every round and the medians of
-# the ratios. tdoku's rate leaves out its reading and writing; sudoku-batch's includes them.
+# the ratios. tdoku's rate leaves out its reading and writing; sudoku-batch's includes them. Every
+# rate is on wall time, as tdoku's own is: a benchmark's items per second, which Google Benchmark
+# takes on CPU time, is scaled by its CPU time over its real time, so that a loaded machine's
+# waits count against both programs alike.
 #
 # tdoku is not part of this project: build it yourself from its own repository, with its own
 # flags (its BUILD.sh, which makes build/run_benchmark), and pass the folder that holds
@@ -51,10 +54,12 @@ tdoku_rate() {
   "$tdoku/run_benchmark" -s tdoku -r 0 -c 1 -t "$seconds" -w "$(calc "$seconds / 2")" "$1" |
     awk -F, '/tdoku/ { print $6 }'
 }
-# Our puzzles per second for one benchmark: the items_per_second column.
+# Our puzzles per second of wall time for one benchmark: the items_per_second column, on CPU
+# time, times cpu_time over real_time.
 our_rate() {
   "$build/bench/sudoku_bench" "$file" --benchmark_filter="^$1\$" --benchmark_format=csv \
-    --benchmark_min_time="$seconds" 2>/dev/null | awk -F, -v name="\"$1\"" '$1 == name { print $7 }'
+    --benchmark_min_time="$seconds" 2>/dev/null |
+    awk -F, -v name="\"$1\"" '$1 == name { print $7 * $4 / $3 }'
 }
 
 printf 'puzzles: %d (%s), cores: %d, sudoku-batch reads %d lines a run\n' \

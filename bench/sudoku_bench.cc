@@ -9,6 +9,7 @@
 
 #include "console/schedule.h"
 #include "engine/board.h"
+#include "engine/builds.h"
 #include "engine/grid_line.h"
 #include "engine/mask_board.h"
 #include "reference/reference_schedule.h"
@@ -80,6 +81,28 @@ void BM_BatchSchedule(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_BatchSchedule)->Unit(benchmark::kMillisecond);
+
+// The batch schedule on each build of the engine that runs here, chosen in place of the detected
+// one: BM_BatchScheduleOn/base, /avx2, /avx512.
+void BM_BatchScheduleOn(benchmark::State& state, const EngineBuild& build) {
+  const EngineBuild& detected = engine_build();
+  force_engine_build(build);
+  BM_BatchSchedule(state);
+  force_engine_build(detected);
+}
+
+void register_builds() {
+  benchmark::RegisterBenchmark("BM_BatchScheduleOn/base", BM_BatchScheduleOn, base_build())
+      ->Unit(benchmark::kMillisecond);
+  if (avx2_sweep_runs()) {
+    benchmark::RegisterBenchmark("BM_BatchScheduleOn/avx2", BM_BatchScheduleOn, avx2_build())
+        ->Unit(benchmark::kMillisecond);
+  }
+  if (avx512_sweep_runs()) {
+    benchmark::RegisterBenchmark("BM_BatchScheduleOn/avx512", BM_BatchScheduleOn, avx512_build())
+        ->Unit(benchmark::kMillisecond);
+  }
+}
 
 // The same schedule with the engine's operations transcribed plainly from their definitions:
 // the yardstick for both, measured in the same run.
@@ -190,6 +213,7 @@ int run_program(int argc, char** argv) {
   argv[1] = argv[0];
   ++argv;
   --argc;
+  register_builds();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

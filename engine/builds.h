@@ -27,12 +27,23 @@ const EngineBuild& base_build();
 // Needs AVX2; when avx2_sweep_built() is false, it is the base build again.
 const EngineBuild& avx2_build();
 
-// Whether the AVX2 build was made, and whether this processor can run it.
+// Needs all of x86-64-v4 (AVX-512F, BW, CD, DQ and VL on top of x86-64-v3); when
+// avx512_sweep_built() is false, it is the base build again.
+const EngineBuild& avx512_build();
+
+// Whether each build was made, and whether this processor and its system can run it.
 bool avx2_sweep_built();
 bool avx2_sweep_runs();
+bool avx512_sweep_built();
+bool avx512_sweep_runs();
 
-// The build that the operations run: AVX2 where it runs, else base.
+// The build that the operations run: AVX-512 where it runs, else AVX2 where it runs, else base.
 const EngineBuild& engine_build();
+
+// Makes the operations run `build` from now on, for the tests and the benchmarks that compare
+// the builds through the same calls as the programs. Only for a build that runs here, and not
+// while another thread runs the engine.
+void force_engine_build(const EngineBuild& build);
 
 }  // namespace sudoku
 

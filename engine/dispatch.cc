@@ -4,7 +4,8 @@
 #include "engine/builds.h"
 #include "engine/mask_board.h"
 
-#if defined(SUDOKU_AVX2_BUILD_LINKED) && __has_include(<sys/platform/x86.h>)
+#if (defined(SUDOKU_AVX2_BUILD_LINKED) || defined(SUDOKU_AVX512_BUILD_LINKED)) && \
+    __has_include(<sys/platform/x86.h>)
 #include <sys/platform/x86.h>
 #define SUDOKU_ASK_GLIBC
 #endif
@@ -26,6 +27,42 @@ bool processor_has_avx2() {
 #endif
 }
 
+// Whether they support all that -march=x86-64-v4 lets the compiler use: x86-64-v2 and v3 below
+// it, and AVX-512F, BW, CD, DQ and VL, with the system saving the AVX-512 registers.
+bool processor_has_x86_64_v4() {
+#if defined(SUDOKU_AVX512_BUILD_LINKED) && defined(SUDOKU_ASK_GLIBC)
+  return CPU_FEATURE_ACTIVE(CMPXCHG16B) && CPU_FEATURE_ACTIVE(LAHF64_SAHF64) &&
+         CPU_FEATURE_ACTIVE(POPCNT) && CPU_FEATURE_ACTIVE(SSE3) && CPU_FEATURE_ACTIVE(SSE4_1) &&
+         CPU_FEATURE_ACTIVE(SSE4_2) && CPU_FEATURE_ACTIVE(SSSE3) && CPU_FEATURE_ACTIVE(AVX) &&
+         CPU_FEATURE_ACTIVE(AVX2) && CPU_FEATURE_ACTIVE(BMI1) && CPU_FEATURE_ACTIVE(BMI2) &&
+         CPU_FEATURE_ACTIVE(F16C) && CPU_FEATURE_ACTIVE(FMA) && CPU_FEATURE_ACTIVE(LZCNT) &&
+         CPU_FEATURE_ACTIVE(MOVBE) && CPU_FEATURE_ACTIVE(OSXSAVE) && CPU_FEATURE_ACTIVE(AVX512F) &&
+         CPU_FEATURE_ACTIVE(AVX512BW) && CPU_FEATURE_ACTIVE(AVX512CD) &&
+         CPU_FEATURE_ACTIVE(AVX512DQ) && CPU_FEATURE_ACTIVE(AVX512VL);
+#elif defined(SUDOKU_AVX512_BUILD_LINKED) && !defined(__clang__)
+  return __builtin_cpu_supports("x86-64-v4") != 0;
+#elif defined(SUDOKU_AVX512_BUILD_LINKED)
+  // Clang before 16 does not know the level by its name: every processor with these five has
+  // the rest of it.
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512cd") && __builtin_cpu_supports("avx512dq") &&
+         __builtin_cpu_supports("avx512vl");
+#else
+  return false;
+#endif
+}
+
+const EngineBuild& detected_build() {
+  if (avx512_sweep_runs()) return avx512_build();
+  return avx2_sweep_runs() ? avx2_build() : base_build();
+}
+
+// The build the operations run; a pointer, so that a test or a benchmark can choose another.
+const EngineBuild*& chosen_build() {
+  static const EngineBuild* chosen = &detected_build();
+  return chosen;
+}
+
 }  // namespace
 
 bool avx2_sweep_built() {
@@ -41,15 +78,31 @@ bool avx2_sweep_runs() {
   return runs;
 }
 
+bool avx512_sweep_built() {
+#if defined(SUDOKU_AVX512_BUILD_LINKED)
+  return true;
+#else
+  return false;
+#endif
+}
+
+bool avx512_sweep_runs() {
+  static const bool runs = processor_has_x86_64_v4();
+  return runs;
+}
+
+// A build that is not made is the base build: its ..._sweep_runs() is false, and whoever calls it
+// anyway gets the base build.
 #if !defined(SUDOKU_AVX2_BUILD_LINKED)
-// Not built: avx2_sweep_runs() is false, and whoever calls it anyway gets the base build.
 const EngineBuild& avx2_build() { return base_build(); }
 #endif
+#if !defined(SUDOKU_AVX512_BUILD_LINKED)
+const EngineBuild& avx512_build() { return base_build(); }
+#endif
 
-const EngineBuild& engine_build() {
-  static const EngineBuild& build = avx2_sweep_runs() ? avx2_build() : base_build();
-  return build;
-}
+const EngineBuild& engine_build() { return *chosen_build(); }
+
+void force_engine_build(const EngineBuild& build) { chosen_build() = &build; }
 
 void propagate(CandidateCube& cube, Grid& grid) { engine_build().sweep(cube, grid); }
 

@@ -1,6 +1,7 @@
 // Every build of the engine's operations against the plain transcription of the loops: base,
-// AVX2, the generic one that processors other than x86-64 run, and the portable one in standard
-// C++ only; on the integer cube and on masks.
+// AVX2, AVX-512, the generic one that processors other than x86-64 run, and the portable one in
+// standard C++ only; on the integer cube and on masks, and each chosen for the programs' own
+// calls.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,8 +11,10 @@
 #include "engine/board.h"
 #include "engine/builds.h"
 #include "reference/reference_engine.h"
+#include "reference/reference_output.h"
 #include "tests/support/board_text.h"
 #include "tests/support/corpus.h"
+#include "tests/support/dialogue_run.h"
 
 namespace sudoku {
 
@@ -133,9 +136,27 @@ TEST_P(SweepBuildTest, MatchesTheLoopsOnBoardsWithRepeatedDigits) {
   }
 }
 
+// The build forced on the operations that the programs call, and the detected one back after:
+// the whole dialogue, printing included, gives the transcription's output on every tenth puzzle.
+TEST_P(SweepBuildTest, GivesTheTranscriptionsOutputWhenChosen) {
+  const EngineBuild& detected = engine_build();
+  force_engine_build(GetParam().build());
+  for (const char* file : {"eased.txt", "diabolical.txt"}) {
+    std::vector<CorpusPuzzle> puzzles;
+    std::string error;
+    ASSERT_TRUE(load_corpus(file, puzzles, error)) << error;
+    for (std::size_t i = 0; i < puzzles.size(); i += 10) {
+      const DialogueRun run = run_dialogue_on(matrix_input(puzzles[i].puzzle));
+      EXPECT_EQ(run.out, reference::dialogue_output(puzzles[i].puzzle)) << puzzles[i].line;
+    }
+  }
+  force_engine_build(detected);
+}
+
 const SweepBuild kBuilds[] = {
     {"base", base_build, always},
     {"avx2", avx2_build, avx2_sweep_runs},
+    {"avx512", avx512_build, avx512_sweep_runs},
 #if defined(SUDOKU_GENERIC_SWEEP)
     {"generic", generic_build, always},
 #endif
@@ -151,6 +172,23 @@ TEST(SweepDispatch, RunsTheAvx2BuildWhereTheProcessorHasIt) {
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(_M_X64))
   EXPECT_EQ(avx2_sweep_runs(), __builtin_cpu_supports("avx2") != 0);
 #endif
+}
+
+// And the AVX-512 build exactly where the processor and the system support x86-64-v4, which
+// GCC's run-time library finds out for itself.
+TEST(SweepDispatch, RunsTheAvx512BuildWhereTheProcessorHasIt) {
+  if (!avx512_sweep_built()) GTEST_SKIP() << "the AVX-512 build is not built";
+#if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(_M_X64))
+  EXPECT_EQ(avx512_sweep_runs(), __builtin_cpu_supports("x86-64-v4") != 0);
+#endif
+}
+
+// The operations run the most capable build that runs here.
+TEST(SweepDispatch, ChoosesTheWidestBuildThatRuns) {
+  const EngineBuild* expected = &base_build();
+  if (avx2_sweep_runs()) expected = &avx2_build();
+  if (avx512_sweep_runs()) expected = &avx512_build();
+  EXPECT_EQ(&engine_build(), expected);
 }
 
 }  // namespace

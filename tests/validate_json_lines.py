@@ -1,5 +1,5 @@
 # Validates every line of standard input, one JSON record each, against the JSON Schema (draft-07)
-# given as the first argument, on a few processes; prints the first few lines that fail and exits
+# given as the first argument, on every core; prints the first few lines that fail and exits
 # 1 if any does.
 import json
 import multiprocessing
@@ -25,7 +25,7 @@ with open(sys.argv[1], encoding="utf-8") as schema_file:
 if __name__ == "__main__":
     lines = list(enumerate(sys.stdin, start=1))
     chunks = [lines[i:i + 2000] for i in range(0, len(lines), 2000)]
-    with multiprocessing.Pool(min(8, os.cpu_count() or 1)) as pool:
+    with multiprocessing.Pool(os.cpu_count() or 1) as pool:
         failed = [message for part in pool.map(check, chunks) for message in part]
     for message in failed[:5]:
         print(message)

@@ -71,7 +71,7 @@ void write_cube_board(const MaskBoard& board, CandidateCube& cube, Grid& grid) {
 
 }  // namespace
 
-// Named after the instruction set they are built for: base_build, avx2_build.
+// Named after the instruction set they are built for: base_build, avx2_build, avx512_build.
 #define SUDOKU_NAMED(isa, what) SUDOKU_PASTE(isa, what)
 #define SUDOKU_PASTE(isa, what) isa##_##what
 

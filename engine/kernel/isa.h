@@ -4,8 +4,8 @@
 //
 //   macro                      meaning                                       set by
 //   -------------------------  --------------------------------------------  -------------------
-//   SUDOKU_ISA                 the build's name (base, avx2, and the test     sudoku_sweep_build
-//                              builds generic and portable): its inline       (CMake); base when
+//   SUDOKU_ISA                 the build's name (base, avx2, avx512, and the  sudoku_sweep_build
+//                              test builds generic and portable): its inline  (CMake); base when
 //                              namespace and the prefix of its entry points   unset
 //   SUDOKU_SIMD                1: vector extensions and intrinsics where the  CMake option
 //                              compiler has them; 0: standard C++ only        SUDOKU_SIMD, on every
@@ -16,6 +16,11 @@
 //   SUDOKU_AVX2_INSTRUCTIONS   AVX2 intrinsics may be called                  here, from __AVX2__
 //                                                                             (the avx2 build's
 //                                                                             -mavx2)
+//   SUDOKU_AVX512_             AVX-512 intrinsics on 128- and 256-bit lanes   here, from
+//   INSTRUCTIONS               may be called (BW, CD and VL)                  __AVX512BW__, CD and
+//                                                                             VL (the avx512
+//                                                                             build's
+//                                                                             -march=x86-64-v4)
 //   SUDOKU_WASM_SIMD_          WebAssembly SIMD intrinsics may be called      here, from
 //   INSTRUCTIONS                                                              __wasm_simd128__
 //                                                                             (the page's
@@ -23,6 +28,10 @@
 //   SUDOKU_AVX2_BUILD_LINKED   the avx2 build is linked in, for dispatch.cc   CMake, when the
 //                              to pick where the processor has AVX2           option
 //                                                                             SUDOKU_AVX2_SWEEP
+//                                                                             builds it
+//   SUDOKU_AVX512_BUILD_       the avx512 build is linked in, for             CMake, when the
+//   LINKED                     dispatch.cc to pick where the processor and    option
+//                              the system support x86-64-v4                   SUDOKU_AVX512_SWEEP
 //                                                                             builds it
 //
 // Each build's helpers sit in the inline namespace SUDOKU_ISA, so that the linker never takes
@@ -47,6 +56,9 @@ namespace sudoku {
 #endif
 #if defined(__AVX2__)
 #define SUDOKU_AVX2_INSTRUCTIONS 1
+#endif
+#if defined(__AVX512BW__) && defined(__AVX512CD__) && defined(__AVX512VL__)
+#define SUDOKU_AVX512_INSTRUCTIONS 1
 #endif
 #if defined(__wasm_simd128__)
 #define SUDOKU_WASM_SIMD_INSTRUCTIONS 1

@@ -7,13 +7,13 @@
 //               in registers, `HalfLanes` eight of its lanes
 //   lane        one cell's place in a line: lane c is column c; lanes 9 to 15 are always 0
 //   candidates  the digits still possible in each empty cell (0 for a placed cell)
-//   placed      the digit bit of each placed cell (0 for an empty cell)
+//   placed      the digit bit of each placed cell (0 for an empty cell); the grid is written
+//               from it when a pass ends
 //   placed in units  the union of the placed digits of each row, column and box (PlacedInUnits)
 //   tally       which cells of a unit list a digit once or more, and twice or more
 //   unique      the digits a unit has not placed and only one of its cells lists
 //   band        rows 3b to 3b + 2; stack: columns 3s to 3s + 2
 //   triple      lanes 3s to 3s + 2 of a line: the row's cells in stack s, within box (band, s)
-//   filled      the cells a pass has placed digits in, written into the grid when it ends
 //   settled     a pass whose last sweep left the grid unchanged: more sweeps change nothing
 #ifndef SUDOKU_ENGINE_KERNEL_MASK_LINES_H_
 #define SUDOKU_ENGINE_KERNEL_MASK_LINES_H_

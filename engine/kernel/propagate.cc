@@ -31,7 +31,6 @@ struct SweepState {
   MaskLines candidates;  // of the cells empty when the sweep starts; 0 for placed cells
   MaskLines placed;      // the digit bit of each placed cell; 0 for empty cells
   UniqueDigits unique;   // the units' tallies, taken after step 2 for steps 4 to 6
-  std::array<unsigned, kUnitSize> filled;  // bit c of entry r: the pass filled cell (r, c)
 };
 
 // Step 1: a placed cell keeps its own digit as its only candidate. The placed cells' digit bits
@@ -47,7 +46,6 @@ void pin_placed_cells(const MaskLines& masks, const Grid& grid, SweepState& stat
     const HalfLanes is_placed = pinned != 0;  // all ones in the lanes of placed cells
     store(state.candidates.lines[r], found & ~is_placed, pinned_8 == 0 ? rest[0] : 0);
     store(state.placed.lines[r], pinned, pinned_8);
-    state.filled[r] = 0;
   }
 }
 
@@ -116,13 +114,14 @@ Lanes largest_digit(Lanes digits) {
 
 // Steps 3 to 6, row by row; returns whether they placed anything. A cell they fill is a placed
 // cell for the next sweep: its digit bit goes into `placed` and its candidates leave
-// `candidates`, a whole line at a time; the grid itself is written when the pass ends.
+// `candidates`, a whole line at a time; the placed digits stay masks through the pass, and the
+// grid itself is written from them when it ends.
 template <typename Watch>
 bool place_forced_digits(SweepState& state, Watch& watch) {
   const UniqueDigits& unique = state.unique;
   Lanes in_columns;
   load(in_columns, unique.columns);
-  unsigned placed_any = 0;
+  Lanes placed_any{};
   for (int r = 0; r < kUnitSize; ++r) {
     Lanes m, in_boxes;
     load(m, state.candidates.lines[r]);
@@ -140,20 +139,20 @@ bool place_forced_digits(SweepState& state, Watch& watch) {
     load(placed, state.placed.lines[r]);
     store(state.placed.lines[r], placed | digits);
     store(state.candidates.lines[r], m & zero_lanes(digits));
-    const unsigned cells = nonzero_lanes(digits);
-    state.filled[r] |= cells;
-    placed_any |= cells;
+    placed_any |= digits;
   }
-  return placed_any != 0;
+  return any_lane(placed_any);
 }
 
-// The grid's cells that the pass filled, from their digit bits.
-void write_filled_cells(const SweepState& state, Grid& grid) {
+// The grid as the pass leaves it, written once when it ends, every cell from its digit bit in
+// `placed`: a cell given or filled gets its digit back, one that neither is gets 0, which it
+// holds already. Whole rows, with no branch for the cells the pass filled.
+void write_placed_digits(const MaskLines& placed, Grid& grid) {
   for (int r = 0; r < kUnitSize; ++r) {
-    for (unsigned cells = state.filled[r]; cells != 0; cells &= cells - 1) {
-      const int c = std::countr_zero(cells);
-      grid[r][c] = static_cast<std::int32_t>(std::bit_width(0U + state.placed.lines[r][c]));
-    }
+    HalfLanes first;
+    std::memcpy(&first, placed.lines[r], sizeof first);
+    write_row_digits(first, grid[r].data());
+    grid[r][8] = static_cast<std::int32_t>(std::bit_width(0U + placed.lines[r][8]));
   }
 }
 
@@ -258,7 +257,7 @@ PassEnd run_watched_sweeps(MaskBoard& board, int count, bool check, Watch& watch
     settled = !sweep_masks(state, board.cube, watch);
     watch.end_sweep();
   }
-  write_filled_cells(state, board.grid);
+  write_placed_digits(state.placed, board.grid);
   if (!check) return {settled, true};
   // After a settled pass, the last tallies were taken on the grid as it now stands.
   return {settled, settled ? !state.unique.repeated : !repeats_a_digit(state.placed)};

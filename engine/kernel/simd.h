@@ -1,14 +1,15 @@
 // Every intrinsic and every instruction-set choice of the kernel: the lanes the sweep computes
 // with, and each lane primitive whose body differs from one instruction set to another. With GCC
-// or Clang the lanes are the compilers' vector extensions, lowered to SSE2 or AVX2 on x86-64 and
-// to WebAssembly SIMD in the page, with intrinsics where the compilers' lowering falls short;
-// elsewhere, or built with SUDOKU_SIMD=0, they are plain arrays with the same operators, in
+// or Clang the lanes are the compilers' vector extensions, lowered to SSE2, AVX2 or AVX-512VL on
+// x86-64 and to WebAssembly SIMD in the page, with intrinsics where the compilers' lowering falls
+// short; elsewhere, or built with SUDOKU_SIMD=0, they are plain arrays with the same operators, in
 // standard C++ only. The rest of the kernel is written once, on these, for every build; isa.h
 // says which build a translation unit is.
 #ifndef SUDOKU_ENGINE_KERNEL_SIMD_H_
 #define SUDOKU_ENGINE_KERNEL_SIMD_H_
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -182,6 +183,34 @@ inline HalfLanes row_digit_bits(const std::array<std::int32_t, kUnitSize>& row) 
 }
 #endif
 
+// The other way: the grid values of the first eight cells of a row from their digit bits, v for
+// the bit 2^(v - 1) and 0 for no bit, written to `row` with no branch. The bit's length, which
+// AVX-512CD counts directly; elsewhere the exponent of the bit as a float.
+inline void write_row_digits(const HalfLanes& bits, std::int32_t* row) {
+#if defined(SUDOKU_AVX512_INSTRUCTIONS)
+  __m128i lanes;
+  std::memcpy(&lanes, &bits, sizeof lanes);
+  const __m256i words = _mm256_cvtepu16_epi32(lanes);
+  const __m256i lengths = _mm256_sub_epi32(_mm256_set1_epi32(32), _mm256_lzcnt_epi32(words));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(row), lengths);
+#elif defined(SUDOKU_VECTOR_EXTENSIONS)
+  using QuarterLanes = std::uint16_t __attribute__((vector_size(8)));
+  const auto digits = [](const QuarterLanes& quarter) {
+    const Floats powers = __builtin_convertvector(__builtin_convertvector(quarter, Words), Floats);
+    Words exponent;
+    std::memcpy(&exponent, &powers, sizeof exponent);
+    exponent >>= 23;  // 127 + v - 1 for the bit of v, 0 for none
+    return (exponent - 126) & (exponent != 0);
+  };
+  const Words low = digits(__builtin_shufflevector(bits, bits, 0, 1, 2, 3));
+  const Words high = digits(__builtin_shufflevector(bits, bits, 4, 5, 6, 7));
+  std::memcpy(row, &low, sizeof low);
+  std::memcpy(row + 4, &high, sizeof high);
+#else
+  for (int c = 0; c < 8; ++c) row[c] = static_cast<std::int32_t>(std::bit_width(0U + bits[c]));
+#endif
+}
+
 // A line's lanes 0 to 7 and 8 to 15, and back. On plain x86-64, where a line takes two
 // registers, the compilers lower a shuffle between a line and its halves lane by lane, while
 // copies become register moves.
@@ -248,7 +277,11 @@ inline Lanes zero_lanes(const Lanes& m) {
 
 // Bit k set: lane k, k up to 8, is not 0.
 inline unsigned nonzero_lanes(const Lanes& lanes) {
-#if defined(SUDOKU_AVX2_INSTRUCTIONS)
+#if defined(SUDOKU_AVX512_INSTRUCTIONS)
+  __m256i values;
+  std::memcpy(&values, &lanes, sizeof values);
+  return static_cast<unsigned>(_mm256_test_epi16_mask(values, values)) & 0x1FF;
+#elif defined(SUDOKU_AVX2_INSTRUCTIONS)
   __m256i values;
   std::memcpy(&values, &lanes, sizeof values);
   const __m256i empty = _mm256_cmpeq_epi16(values, _mm256_setzero_si256());
@@ -344,7 +377,10 @@ inline Lanes broadcast_lanes(std::uint16_t value) {
 // WebAssembly SIMD the first eight slots are compared to zero at once.
 inline Mask candidate_mask(const std::int32_t* slots) {
   const Mask last = Mask{slots[8] != 0} << 8;
-#if defined(SUDOKU_AVX2_INSTRUCTIONS)
+#if defined(SUDOKU_AVX512_INSTRUCTIONS)
+  const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(slots));
+  return static_cast<Mask>(_mm256_test_epi32_mask(first, first)) | last;
+#elif defined(SUDOKU_AVX2_INSTRUCTIONS)
   const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(slots));
   const int empty =
       _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(first, _mm256_setzero_si256())));
@@ -377,7 +413,12 @@ inline Mask candidate_mask(const std::array<std::int32_t, kUnitSize>& slots) {
 // whose slots each hold 0 or their own digit, this is clearing the slots that `mask` lacks.
 inline void write_slots(std::int32_t* slots, Mask mask) {
   slots[8] = (mask & 0x100) != 0 ? 9 : 0;
-#if defined(SUDOKU_AVX2_INSTRUCTIONS)
+#if defined(SUDOKU_AVX512_INSTRUCTIONS)
+  // The mask's low byte chooses the digits to keep, one slot a bit.
+  const __m256i digits = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(slots),
+                      _mm256_maskz_mov_epi32(static_cast<__mmask8>(mask), digits));
+#elif defined(SUDOKU_AVX2_INSTRUCTIONS)
   const __m256i bits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
   const __m256i digits = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8);
   const __m256i listed = _mm256_and_si256(_mm256_set1_epi32(static_cast<int>(mask)), bits);
