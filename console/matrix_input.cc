@@ -29,6 +29,9 @@ constexpr std::size_t kFoundLimit = 32;
 // shorter one may be a row.
 constexpr std::size_t kOneLineLooking = 20;
 
+// How far the reader looks at the token after a refused first one, to see whether it is a cell.
+constexpr std::size_t kCellTokenLooking = 93;
+
 // The length of a row written as one token.
 constexpr std::size_t kRowLength = kUnitSize;
 
@@ -178,10 +181,13 @@ bool rule_line_ahead(Cursor& in) {
 std::size_t skip_space(Cursor& in) {
   std::size_t skipped = 0;
   for (;; ++skipped) {
-    if (!in.gap(0)) {
-      if (!is_rule(in.peek())) break;
-      if (!in.in_rule && !(in.line_blank && rule_line_ahead(in))) break;
+    const InputChar& ch = in.peek();
+    if (is_rule(ch) && (in.in_rule || (in.line_blank && rule_line_ahead(in)))) {
       in.in_rule = true;
+    } else {
+      // A line of rules longer than the look-ahead ends at its first other character.
+      if (!is_space(ch)) in.in_rule = false;
+      if (!in.gap(0)) break;
     }
     in.move();
   }
@@ -479,24 +485,23 @@ bool find_stray(Cursor& in, const CellReading& cell, InputChar& stray) {
   return false;
 }
 
-// Whether the token after the one at the reader reads as one cell, an integer 0 to 9 or a lone
-// dot, as far as the look-ahead shows it: then a refused first token was meant as a value, not
-// as a row.
+// Moves past the token at the reader and what parts it from the next, and returns whether that
+// next token reads as one cell, an integer 0 to 9 or a lone dot, as far as the look-ahead shows
+// it: then a refused first token was meant as a value, not as a row.
 bool next_token_is_cell(Cursor& in) {
-  constexpr std::size_t kLimit = CharReader::kLookAhead - 3;
-  std::size_t i = 0;
-  while (i < kLimit && !in.ends_token(i)) ++i;
-  while (i < kLimit && in.gap(i)) ++i;
-  if (i >= kLimit || is_end(in.peek(i))) return false;
-  if (in.peek(i).code == '.') return in.ends_token(i + 1);
-  if (in.peek(i).code == '+' || in.peek(i).code == '-') ++i;
+  while (!in.ends_token()) in.next();
+  skip_space(in);
+  const TokenShape token = look_at_token(in, kCellTokenLooking);
+  if (!token.whole || token.seen == 0) return false;
+  if (token.seen == 1 && in.peek().code == '.') return true;
+  std::size_t i = in.peek().code == '+' || in.peek().code == '-' ? 1 : 0;
+  if (i == token.seen) return false;
   const bool wide = in.peek(i).wide;
-  std::size_t digits = 0;
-  bool beyond_nine = false;
-  for (; i < kLimit && is_digit(in.peek(i)) && in.peek(i).wide == wide; ++i, ++digits) {
-    if (!in.ends_token(i + 1) && in.peek(i).code != '0') beyond_nine = true;
+  for (; i < token.seen; ++i) {
+    const InputChar& ch = in.peek(i);
+    if (!is_digit(ch) || ch.wide != wide || (i + 1 < token.seen && ch.code != '0')) return false;
   }
-  return digits > 0 && i < kLimit && in.ends_token(i) && !beyond_nine;
+  return true;
 }
 
 // A token refused within the first token: a one-line matrix gone wrong, when that token is one
@@ -572,7 +577,8 @@ MatrixReading read_values(Cursor& in, const TokenShape& shape, Grid& grid) {
     // A refused first token that cannot be a row, followed by a cell, is a value gone wrong.
     const bool value_meant = tokens.possible && tokens.count == 1 &&
                              tokens.current_length != kRowLength && next_token_is_cell(in);
-    if (tokens.possible && !value_meant) return read_rows(in, tokens, grid);
+    if (value_meant) return cell_fault(cell, i, in);
+    if (tokens.possible) return read_rows(in, tokens, grid);
     const MatrixReading refusal = cell_fault(cell, i, in);
     return in_first_token ? diagnose_first_token(in, first, refusal) : refusal;
   }
