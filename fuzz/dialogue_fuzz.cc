@@ -111,8 +111,10 @@ std::vector<Token> tokens_of(const std::string& input) {
         if (!is_rule(chars[end].code) && chars[end].code != ' ') break;
       }
       if (whole_line || end == i + kRuleLookAhead) {
-        while (end < n && (is_rule(chars[end].code) || chars[end].code == ' ')) gap[end++] = true;
-        i = end - 1;
+        std::size_t rule = i;
+        while (rule < n && (is_rule(chars[rule].code) || chars[rule].code == ' '))
+          gap[rule++] = true;
+        i = rule - 1;
         line_blank = false;
         continue;
       }
