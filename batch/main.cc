@@ -286,7 +286,8 @@ int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
           return usage_error(err,
                              "option '" + std::string(given.substr(0, value)) + "' takes no value");
         }
-        return usage_error(err, "option '" + std::string(given) + "' needs a number");
+        return usage_error(err, "option '" + std::string(given) + "' needs a number" +
+                                    (optopt == kField ? " or a name" : ""));
       }
       default:
         return usage_error(err, refused_option(argv[optind - 1], optopt));

@@ -163,6 +163,7 @@ TEST(GridReading, EveryPrintedGridReadsBackInEveryReader) {
       write_explanation(out, trace, result.deterministic, random, options);
       const std::vector<std::string> grids = sweep_grids(out.text);
       std::vector<std::string> shown;
+      shown.reserve(grids.size());
       for (const std::string& grid : grids) shown.push_back(shown_values(grid));
       EXPECT_EQ(shown, drawn_sweeps(trace)) << name;
       printed.insert(printed.end(), grids.begin(), grids.end());
