@@ -71,6 +71,13 @@ constexpr NamedCharacter kInvisible[] = {
     {0xFFFB, "INTERLINEAR ANNOTATION TERMINATOR"},
 };
 
+// Characters without a name here that still show nothing, or only change the one before: the C1
+// controls, the variation selectors and the tags. A message gives their code point alone.
+bool is_unshown(char32_t code) {
+  return (code >= 0x80 && code <= 0x9F) || (code >= 0xFE00 && code <= 0xFE0F) ||
+         (code >= 0xE0000 && code <= 0xE007F) || (code >= 0xE0100 && code <= 0xE01EF);
+}
+
 }  // namespace
 
 char32_t utf8_code_point(const unsigned char* bytes, std::size_t size) {
@@ -97,7 +104,7 @@ std::string character_words(const unsigned char* bytes, std::size_t size,
   if (const char* name = invisible_name(code)) {
     words += ' ';
     words += name;
-  } else {
+  } else if (!is_unshown(code)) {
     words += ' ';
     words += open_quote;
     words.append(reinterpret_cast<const char*>(bytes), size);

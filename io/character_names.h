@@ -19,7 +19,8 @@ char32_t utf8_code_point(const unsigned char* bytes, std::size_t size);
 const char* invisible_name(char32_t code);
 
 // "U+200B ZERO WIDTH SPACE" for such a character; for another, its code point and the character
-// between the quotes given: "U+4E94 “五”".
+// between the quotes given: "U+4E94 “五”"; for a control or another character that shows
+// nothing, without a name here (a variation selector, a tag), its code point alone.
 std::string character_words(const unsigned char* bytes, std::size_t size,
                             std::string_view open_quote, std::string_view close_quote);
 

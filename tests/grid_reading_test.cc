@@ -298,6 +298,10 @@ TEST(GridReading, MessagesNameWhatWasTyped) {
        "a blank"},
       {"a visible character", TextEncoding::kUtf8, "0 \xE4\xBA\x94",
        "row 1, column 2: the character U+4E94 \"\xE4\xBA\x94\" is not a digit, a dot or a blank"},
+      {"a C1 control, by its code point alone", TextEncoding::kUtf8, "0 \xC2\x85",
+       "row 1, column 2: the character U+0085 is not a digit, a dot or a blank"},
+      {"a variation selector", TextEncoding::kUtf8, "0 5\xEF\xB8\x8F",
+       "row 1, column 3: the character U+FE0F is not a digit, a dot or a blank"},
       {"a stray character in a row", TextEncoding::kUtf8,
        "53..7.... 6..1\xE2\x80\x8B"
        "95...",
