@@ -17,6 +17,7 @@
 #include "batch/batch_lines.h"
 #include "batch/line_splitter.h"
 #include "batch/worker_budget.h"
+#include "io/character_names.h"
 #include "io/error_words.h"
 
 namespace sudoku {
@@ -261,7 +262,7 @@ int Run::run() {
 }
 
 void Run::read_input(const std::string& name) {
-  display_names_.push_back(name == "-" ? "(standard input)" : name);
+  display_names_.push_back(name == "-" ? "(standard input)" : escaped_controls(name));
   const std::string& display_name = display_names_.back();
   field_ = options_.field;
   field_known_ = options_.field_name.empty();
@@ -418,8 +419,8 @@ void Run::find_field(std::string_view first_bytes, const std::string& display_na
   field_missing_ = true;
   input_failed_ = true;
   write_finished(true);
-  write_messages("sudoku-batch: " + display_name + ": no field named '" + options_.field_name +
-                 "' in the first line\n");
+  write_messages("sudoku-batch: " + display_name + ": no field named '" +
+                 escaped_controls(options_.field_name) + "' in the first line\n");
 }
 
 void Run::submit(std::string bytes, const std::string& display_name, bool starts_input) {

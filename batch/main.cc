@@ -22,6 +22,7 @@
 #endif
 
 #include "batch/batch_run.h"
+#include "io/character_names.h"
 #include "io/error_words.h"
 #include "io/fd_io.h"
 #include "io/io_error.h"
@@ -172,7 +173,7 @@ class FileOpener final : public BatchOpener {
 
 // A usage error: the message, a hint, and status 2.
 int usage_error(ByteSink& err, const std::string& message) {
-  err.write("sudoku-batch: " + message + "\nTry 'sudoku-batch --help'.\n");
+  err.write("sudoku-batch: " + escaped_controls(message) + "\nTry 'sudoku-batch --help'.\n");
   return kBatchFailed;
 }
 

@@ -95,6 +95,43 @@ const char* invisible_name(char32_t code) {
   return nullptr;
 }
 
+std::string escaped_controls(std::string_view text) {
+  std::string shown;
+  const auto escape = [&shown](unsigned char byte) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    shown += "\\x";
+    shown += kHex[byte >> 4];
+    shown += kHex[byte & 0xF];
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x20 || lead == 0x7F) {
+      escape(lead);
+      ++i;
+      continue;
+    }
+    // A UTF-8 sequence of two to four bytes, or a byte left as it is.
+    std::size_t size = lead >= 0xC2 && lead <= 0xDF   ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 1;
+    for (std::size_t k = 1; k < size; ++k) {
+      if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+        size = 1;
+      }
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data() + i);
+    const char32_t code = size > 1 ? utf8_code_point(bytes, size) : 0;
+    if (size > 1 && (invisible_name(code) != nullptr || is_unshown(code))) {
+      for (std::size_t k = 0; k < size; ++k) escape(bytes[k]);
+    } else {
+      shown.append(text.substr(i, size));
+    }
+    i += size;
+  }
+  return shown;
+}
+
 std::string character_words(const unsigned char* bytes, std::size_t size,
                             std::string_view open_quote, std::string_view close_quote) {
   const char32_t code = utf8_code_point(bytes, size);

@@ -24,6 +24,11 @@ const char* invisible_name(char32_t code);
 std::string character_words(const unsigned char* bytes, std::size_t size,
                             std::string_view open_quote, std::string_view close_quote);
 
+// `text` with every control byte and, in UTF-8, every control and every character that shows
+// nothing or turns the text around written as \xNN, so that a name or an argument repeated in
+// a message cannot hide or reorder what follows; other bytes stay as they are.
+std::string escaped_controls(std::string_view text);
+
 }  // namespace sudoku
 
 #endif  // SUDOKU_IO_CHARACTER_NAMES_H_

@@ -107,6 +107,29 @@ TEST(BatchFields, AMissingNameStopsThatInput) {
   EXPECT_EQ(run.err, "sudoku-batch: in.csv: no field named 'puzzle' in the first line\n");
 }
 
+// A name or a field name repeated in a message cannot hide or turn round what follows it.
+TEST(BatchFields, NamesInMessagesShowTheirControls) {
+  StringOpener opener;
+  opener.files["a\xE2\x80\xAE.csv"] = "id,quiz\n";
+  opener.files["b\x1B[2J.txt"] = "5\n";
+  BatchOptions options;
+  options.inputs = {"a\xE2\x80\xAE.csv"};
+  options.field_name = "p\xE2\x80\x8Buzzle";
+  StringSink out;
+  StringSink err;
+  EXPECT_EQ(run_batch(options, opener, out, err), kBatchFailed);
+  EXPECT_EQ(err.text,
+            "sudoku-batch: a\\xE2\\x80\\xAE.csv: no field named 'p\\xE2\\x80\\x8Buzzle' in the "
+            "first line\n");
+  options.inputs = {"b\x1B[2J.txt", "caf\xC3\xA9"};
+  options.field_name.clear();
+  StringSink err2;
+  EXPECT_EQ(run_batch(options, opener, out, err2), kBatchFailed);
+  EXPECT_EQ(err2.text,
+            "b\\x1B[2J.txt:1: the puzzle has 1 character, not 81\n"
+            "sudoku-batch: caf\xC3\xA9: No such file or directory\n");
+}
+
 TEST(BatchFields, EveryChunkReadsTheNamedField) {
   std::string input = "id,puzzle\n";
   std::string out = input;
