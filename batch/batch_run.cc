@@ -18,6 +18,7 @@
 #include "batch/line_splitter.h"
 #include "batch/worker_budget.h"
 #include "command_names.h"
+#include "io/character_names.h"
 #include "io/error_words.h"
 
 namespace sudoku {
@@ -36,6 +37,7 @@ struct Chunk {
   std::string bytes;
   const std::string* display_name = nullptr;  // the input's, for the messages
   bool starts_input = false;                  // whether its first line is the input's first
+  std::size_t field = kFirstToken;            // where the lines' puzzles are
   LinesResult result;
   bool done = false;
   bool out_of_memory = false;  // the worker ran out of memory on it
@@ -48,7 +50,7 @@ struct Chunk {
 std::uint64_t provisional_first_line(const Chunk& chunk) { return chunk.starts_input ? 1 : 2; }
 
 void solve(Chunk& chunk) {
-  process_lines(chunk.bytes, provisional_first_line(chunk), chunk.result);
+  process_lines(chunk.bytes, provisional_first_line(chunk), chunk.field, chunk.result);
 }
 
 // Chunks in flight for each worker, so that one worker set aside by the system does not hold up
@@ -183,6 +185,9 @@ class Run {
                                const std::string& display_name, std::uint64_t line_number,
                                bool& paused, bool& lf_may_follow);
   void submit(std::string bytes, const std::string& display_name, bool starts_input);
+  // For --field with a name: finds the field in the input's first line, or says that it is not
+  // there and stops reading the input.
+  void find_field(std::string_view first_bytes, const std::string& display_name);
   void write_finished(bool wait_for_all);
   bool await_input(BatchInput& input, bool holding);
   // Whether fewer chunks are in flight than there are workers.
@@ -219,6 +224,9 @@ class Run {
   Clock::time_point start_ = Clock::now();
   Clock::time_point last_progress_ = start_;
   std::uint64_t bytes_read_ = 0;
+  std::size_t field_ = kFirstToken;     // of the input being read
+  bool field_known_ = true;             // whether the input's field is known yet
+  bool field_missing_ = false;          // no field of the name in the input's first line
   std::uint64_t next_line_number_ = 1;  // of the line after those written, in its input
   std::int64_t total_bytes_ = -1;       // of all inputs, when known
   std::size_t progress_width_ = 0;
@@ -265,8 +273,11 @@ int Run::run() {
 }
 
 void Run::read_input(const std::string& name) {
-  display_names_.push_back(name == "-" ? "(standard input)" : name);
+  display_names_.push_back(name == "-" ? "(standard input)" : escaped_controls(name));
   const std::string& display_name = display_names_.back();
+  field_ = options_.field;
+  field_known_ = options_.field_name.empty();
+  field_missing_ = false;
   int error = 0;
   const std::unique_ptr<BatchInput> input = opener_.open(name, error);
   if (input == nullptr) {
@@ -313,6 +324,7 @@ void Run::read_input(const std::string& name) {
           rest.assign(pending, whole);
           pending.resize(whole);
           submit(std::move(pending), display_name, at_start);
+          if (field_missing_) return;
           pending = std::move(rest);
           at_start = false;
         }
@@ -346,7 +358,11 @@ void Run::read_input(const std::string& name) {
 Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
                                        const std::string& display_name, std::uint64_t line_number,
                                        bool& paused, bool& lf_may_follow) {
-  LineScanner scanner(line_number == 1);
+  if (!field_known_) {
+    find_field({}, display_name);
+    return AfterLongLine::kStopped;
+  }
+  LineScanner scanner(line_number == 1, field_);
   std::string held;      // the line so far, while it may still be copied through
   bool copying = false;  // a comment, written out as it comes
   const auto take = [&](std::string_view piece) {
@@ -408,11 +424,29 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
   return output_failed_ ? AfterLongLine::kStopped : after;
 }
 
+void Run::find_field(std::string_view first_bytes, const std::string& display_name) {
+  std::string_view header = first_bytes.substr(0, first_bytes.find_first_of("\r\n"));
+  if (header.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    header.remove_prefix(kByteOrderMark.size());
+  }
+  field_ = find_named_field(header, options_.field_name);
+  field_known_ = true;
+  if (field_ != kFirstToken) return;
+  field_missing_ = true;
+  input_failed_ = true;
+  write_finished(true);
+  write_messages("sudoku-batch: " + display_name + ": no field named '" +
+                 escaped_controls(options_.field_name) + "' in the first line\n");
+}
+
 void Run::submit(std::string bytes, const std::string& display_name, bool starts_input) {
+  if (!field_known_) find_field(bytes, display_name);
+  if (field_missing_) return;
   auto chunk = std::make_unique<Chunk>();
   chunk->bytes = std::move(bytes);
   chunk->display_name = &display_name;
   chunk->starts_input = starts_input;
+  chunk->field = field_;
   chunk->result.out = spare_results_.take();
   if (workers_ == nullptr) {
     solve(*chunk);

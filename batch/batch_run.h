@@ -56,6 +56,10 @@ struct BatchOptions {
   bool stats = false;               // a summary on the error sink at the end
   bool progress = false;            // a progress line on the error sink while it runs
   std::vector<std::string> inputs;  // names; none means standard input
+  // The field each line's puzzle is read from (line_scanner.h), or, when `field_name` is set,
+  // the field of that name in the first line of each input.
+  std::size_t field = 0;
+  std::string field_name;
   // Lines are cut into chunks of about this many bytes; a longer line is read piece by piece.
   std::size_t chunk_bytes = std::size_t{1} << 17;
 };

@@ -1,12 +1,16 @@
-// Classifying a line of the batch program's input, piece by piece: ASCII, and in UTF-8 the
-// full-width digits, the full-width and ideographic stops for an empty cell, and the ideographic
-// space as a blank.
+// Classifying a line of the batch program's input, piece by piece, a whole UTF-8 character at a
+// time: ASCII, the full-width digits, the full-width and ideographic stops for an empty cell, the
+// ideographic and no-break spaces and the vertical lines as blanks, and the full-width comma and
+// semicolon as separators. The characters go to the puzzle's field, which is the first token of
+// the line unless --field names another, with RFC 4180's quotes taken off; and, by default, to
+// the reading of the whole line as 81 cells parted by commas.
 #include "batch/line_scanner.h"
 
 #include <array>
 #include <cstdio>
 
 #include "engine/grid_line.h"
+#include "io/character_names.h"
 #include "io/full_width.h"
 
 namespace sudoku {
@@ -31,6 +35,48 @@ std::string escaped_byte(int byte) {
   return text;
 }
 
+// How many bytes a UTF-8 character that starts with `lead` has, and the range of its second
+// byte; 0 for a byte that starts none.
+std::uint8_t utf8_size(unsigned char lead, unsigned char& low, unsigned char& high) {
+  low = 0x80;
+  high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead == 0xE0) low = 0xA0;
+  if (lead == 0xED) high = 0x9F;  // no surrogates
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead == 0xF0) low = 0x90;
+  if (lead == 0xF4) high = 0x8F;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+bool is_ascii(const unsigned char* bytes, std::uint8_t size, char ascii) {
+  return size == 1 && bytes[0] == static_cast<unsigned char>(ascii);
+}
+
+// The bytes that part the fields of a line: for the first token, the commas and semicolons that
+// end it; for --field, tabs too.
+bool parts_fields(const unsigned char* bytes, std::uint8_t size, std::size_t field) {
+  return is_ascii(bytes, size, ',') || is_ascii(bytes, size, ';') ||
+         (field != kFirstToken && is_ascii(bytes, size, '\t'));
+}
+
+char ascii_lower(char ch) {
+  return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
+bool same_name(std::string_view field, std::string_view name) {
+  while (!field.empty() && is_ascii_blank(static_cast<unsigned char>(field.front())))
+    field.remove_prefix(1);
+  while (!field.empty() && is_ascii_blank(static_cast<unsigned char>(field.back())))
+    field.remove_suffix(1);
+  if (field.size() != name.size()) return false;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (ascii_lower(field[i]) != ascii_lower(name[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void append_problem_message(std::string_view display_name, const LineProblem& problem,
@@ -48,11 +94,17 @@ void append_problem_message(std::string_view display_name, const LineProblem& pr
       // alone is copied in eight-byte pieces, and "characte" then reads as a misspelling to
       // the package's spelling check.
       char position[64];
-      std::snprintf(position, sizeof position, "character %llu of the puzzle, '",
+      std::snprintf(position, sizeof position, "character %llu of the puzzle, ",
                     static_cast<unsigned long long>(problem.count));
       text += position;
-      text += escaped_byte(problem.byte);
-      text += "', is not a digit or '.'";
+      if (problem.size == 1) {
+        text += '\'';
+        text += escaped_byte(problem.bytes[0]);
+        text += '\'';
+      } else {
+        text += character_words(problem.bytes, problem.size, "'", "'");
+      }
+      text += ", is not a digit or '.'";
       break;
     }
     case LineProblem::Kind::kWrongLength:
@@ -65,73 +117,149 @@ void append_problem_message(std::string_view display_name, const LineProblem& pr
   text += '\n';
 }
 
+bool LineScanner::done() const {
+  if (state_ == State::kComment) return true;
+  const std::size_t wanted = field_ == kFirstToken ? 1 : field_;
+  const bool token_over = state_ == State::kAfterToken || current_field_ > wanted;
+  const bool list_open = field_ == kFirstToken && list_.possible;
+  return token_over && !list_open && (!opens_input_ || digit_seen_);
+}
+
 void LineScanner::feed(std::string_view bytes) {
   for (const char ch : bytes) {
-    if (state_ == State::kComment) break;
-    if (state_ == State::kAfterToken && (!opens_input_ || digit_seen_)) break;
-    const auto byte = static_cast<unsigned char>(ch);
+    if (done()) break;
     ++bytes_;
-    if (held_count_ == 0 && byte < 0x80) {
-      if (kCellValues[byte] >= 0) {
-        digit_seen_ = digit_seen_ || byte != '.';
-        take(kCellValues[byte], byte);
-      } else if (is_ascii_blank(byte)) {
-        take(kBlankCharacter, byte);
-      } else if (byte == ',' || byte == ';') {
-        take(kSeparator, byte);
-      } else {
-        take(kOther, byte);
-      }
-      continue;
-    }
-    // A byte of a full-width form, or of another character.
-    held_[held_count_] = byte;
-    const int twin = full_width_twin(TextEncoding::kUtf8, held_, held_count_ + 1);
-    if (twin == kFullWidthStart) {
-      ++held_count_;
-      continue;
-    }
-    if (twin != kNotFullWidth) {
-      held_count_ = 0;
-      digit_seen_ = digit_seen_ || (twin >= '0' && twin <= '9');
-      take(twin == ' ' ? kBlankCharacter : kCellValues[static_cast<std::size_t>(twin)], held_[0]);
-      continue;
-    }
-    // Not one of them: the held bytes are characters of their own, and this byte starts anew.
-    const std::size_t held = held_count_;
-    held_count_ = 0;
-    if (held == 0) {
-      take(kOther, byte);
-      continue;
-    }
-    for (std::size_t i = 0; i < held; ++i) take(kOther, held_[i]);
-    --bytes_;
-    feed(std::string_view(&ch, 1));
+    decode(static_cast<unsigned char>(ch));
   }
 }
 
-void LineScanner::finish() {
-  const std::size_t held = held_count_;
-  held_count_ = 0;
-  for (std::size_t i = 0; i < held; ++i) take(kOther, held_[i]);
+void LineScanner::finish() { flush_held(); }
+
+void LineScanner::decode(unsigned char byte) {
+  if (held_count_ > 0) {
+    if (byte >= next_low_ && byte <= next_high_) {
+      held_[held_count_++] = byte;
+      next_low_ = 0x80;
+      next_high_ = 0xBF;
+      if (held_count_ < held_size_) return;
+      LineChar ch;
+      ch.size = held_count_;
+      for (std::size_t i = 0; i < held_count_; ++i) ch.bytes[i] = held_[i];
+      held_count_ = 0;
+      const int twin = full_width_twin(TextEncoding::kUtf8, ch.bytes, ch.size);
+      if (twin >= '0' && twin <= '9') {
+        digit_seen_ = true;
+        ch.reads_as = twin - '0';
+      } else if (twin == '.') {
+        ch.reads_as = 0;
+      } else if (twin == ' ' || twin == '|') {
+        ch.reads_as = kBlankCharacter;
+      } else if (twin == ',' || twin == ';') {
+        ch.reads_as = kSeparator;
+      }
+      handle(ch);
+      return;
+    }
+    // The held bytes are no character; this byte starts anew.
+    flush_held();
+  }
+  LineChar ch;
+  ch.size = 1;
+  ch.bytes[0] = byte;
+  if (byte < 0x80) {
+    if (kCellValues[byte] >= 0) {
+      digit_seen_ = digit_seen_ || byte != '.';
+      ch.reads_as = kCellValues[byte];
+    } else if (is_ascii_blank(byte) || byte == '|') {
+      ch.reads_as = kBlankCharacter;
+    } else if (byte == ',' || byte == ';') {
+      ch.reads_as = kSeparator;
+    }
+    handle(ch);
+    return;
+  }
+  held_size_ = utf8_size(byte, next_low_, next_high_);
+  if (held_size_ == 0) {
+    handle(ch);
+    return;
+  }
+  held_[0] = byte;
+  held_count_ = 1;
 }
 
-void LineScanner::take(int character, unsigned char byte) {
+void LineScanner::flush_held() {
+  const std::uint8_t held = held_count_;
+  held_count_ = 0;
+  for (std::size_t i = 0; i < held; ++i) {
+    LineChar ch;
+    ch.size = 1;
+    ch.bytes[0] = held_[i];
+    handle(ch);
+  }
+}
+
+void LineScanner::handle(const LineChar& ch) {
+  if (state_ == State::kComment) return;
+  if (line_blank_) {
+    if (ch.reads_as == kBlankCharacter) return;
+    line_blank_ = false;
+    if (is_ascii(ch.bytes, ch.size, '#') && bytes_ <= kLongestCopyDecision) {
+      state_ = State::kComment;
+      return;
+    }
+  }
+  if (field_ == kFirstToken) note_list(ch);
+  // A quote opens or closes a quoted field, in which the separators are text; it is no part of
+  // the field's text.
+  if (is_ascii(ch.bytes, ch.size, '"')) {
+    quoted_ = !quoted_;
+    return;
+  }
+  const std::size_t wanted = field_ == kFirstToken ? 1 : field_;
+  if (!quoted_ && parts_fields(ch.bytes, ch.size, field_)) {
+    const bool leaving = current_field_ == wanted;
+    ++current_field_;
+    if (!leaving) return;
+    if (field_ == kFirstToken) {
+      take(ch);
+    } else if (state_ != State::kAfterToken) {
+      state_ = State::kAfterToken;
+    }
+    return;
+  }
+  if (current_field_ == wanted) take(ch);
+}
+
+void LineScanner::note_list(const LineChar& ch) {
+  if (!list_.possible) return;
+  if (ch.reads_as >= 0) {
+    if (list_.after_cell || list_.cells == kCellCount) {
+      list_.possible = false;
+      return;
+    }
+    list_.puzzle[list_.cells / kUnitSize][list_.cells % kUnitSize] = ch.reads_as;
+    ++list_.cells;
+    list_.after_cell = true;
+  } else if (ch.reads_as == kSeparator) {
+    list_.possible = list_.after_cell;
+    list_.after_cell = false;
+  } else if (ch.reads_as != kBlankCharacter) {
+    list_.possible = false;
+  }
+}
+
+void LineScanner::take(const LineChar& ch) {
   switch (state_) {
     case State::kLeading:
-      if (character == kBlankCharacter) return;
-      if (byte == '#' && bytes_ <= kLongestCopyDecision) {
-        state_ = State::kComment;
-        return;
-      }
+      if (ch.reads_as == kBlankCharacter) return;
       state_ = State::kToken;
-      if (character == kSeparator) {
+      if (ch.reads_as == kSeparator) {
         state_ = State::kAfterToken;
         return;
       }
       break;
     case State::kToken:
-      if (character == kBlankCharacter || character == kSeparator) {
+      if (ch.reads_as == kBlankCharacter || ch.reads_as == kSeparator) {
         state_ = State::kAfterToken;
         return;
       }
@@ -141,27 +269,34 @@ void LineScanner::take(int character, unsigned char byte) {
       return;
   }
   ++token_length_;
-  if (character < 0) {
-    if (bad_byte_ < 0) {
-      bad_byte_ = byte;
+  if (ch.reads_as < 0) {
+    if (!bad_found_) {
+      bad_found_ = true;
+      bad_ = ch;
       bad_at_ = token_length_;
     }
   } else if (token_length_ <= kCellCount) {
     const std::size_t cell = token_length_ - 1;
-    puzzle_[cell / kUnitSize][cell % kUnitSize] = character;
+    puzzle_[cell / kUnitSize][cell % kUnitSize] = ch.reads_as;
   }
+}
+
+bool LineScanner::is_cell_list() const {
+  return field_ == kFirstToken && state_ != State::kComment && list_.possible &&
+         list_.cells == kCellCount && list_.after_cell;
 }
 
 bool LineScanner::may_be_copied() const {
   if (state_ == State::kComment) return true;
   if (bytes_ > kLongestCopyDecision) return false;
-  return state_ == State::kLeading || (opens_input_ && !digit_seen_);
+  return line_blank_ || (opens_input_ && !digit_seen_);
 }
 
 LineKind LineScanner::kind() const {
   if (state_ == State::kComment) return LineKind::kCopy;
-  if (state_ == State::kLeading) return LineKind::kBlank;
-  if (token_length_ == kCellCount && bad_byte_ < 0) return LineKind::kPuzzle;
+  if (line_blank_) return LineKind::kBlank;
+  if (is_cell_list()) return LineKind::kPuzzle;
+  if (token_length_ == kCellCount && !bad_found_) return LineKind::kPuzzle;
   if (opens_input_ && !digit_seen_ && bytes_ <= kLongestCopyDecision) return LineKind::kCopy;
   return LineKind::kNoPuzzle;
 }
@@ -171,10 +306,11 @@ LineProblem LineScanner::problem(std::uint64_t line_number) const {
   problem.line_number = line_number;
   if (token_length_ == 0) {
     problem.kind = LineProblem::Kind::kNoToken;
-  } else if (bad_byte_ >= 0) {
+  } else if (bad_found_) {
     problem.kind = LineProblem::Kind::kBadCharacter;
     problem.count = bad_at_;
-    problem.byte = static_cast<std::uint8_t>(bad_byte_);
+    problem.size = bad_.size;
+    for (std::size_t i = 0; i < bad_.size; ++i) problem.bytes[i] = bad_.bytes[i];
   } else {
     problem.kind = LineProblem::Kind::kWrongLength;
     problem.count = token_length_;
@@ -191,6 +327,24 @@ bool scan_plain_puzzle(std::string_view line, Grid& puzzle) {
     if (!is_ascii_blank(next) && next != ',' && next != ';') return false;
   }
   return read_grid_line(line.data() + start, puzzle);
+}
+
+std::size_t find_named_field(std::string_view header, std::string_view name) {
+  std::size_t number = 1;
+  std::string field;
+  bool quoted = false;
+  for (const char ch : header) {
+    if (ch == '"') {
+      quoted = !quoted;
+    } else if (!quoted && (ch == ',' || ch == ';' || ch == '\t')) {
+      if (same_name(field, name)) return number;
+      field.clear();
+      ++number;
+    } else {
+      field += ch;
+    }
+  }
+  return same_name(field, name) ? number : 0;
 }
 
 }  // namespace sudoku

@@ -1,6 +1,7 @@
-// What one input line of the batch program holds: a puzzle in its first token, a line to copy
-// through (a comment, or a header such as a CSV file's), a blank line, or no puzzle. The line may
-// come in pieces, so that a line of any length is looked at in constant memory.
+// What one input line of the batch program holds: a puzzle in its first token (or in the field
+// that --field names, or as 81 cells parted by commas), a line to copy through (a comment, or a
+// header such as a CSV file's), a blank line, or no puzzle. The line may come in pieces, so that
+// a line of any length is looked at in constant memory.
 #ifndef SUDOKU_BATCH_LINE_SCANNER_H_
 #define SUDOKU_BATCH_LINE_SCANNER_H_
 
@@ -21,7 +22,9 @@ struct LineProblem {
   std::uint64_t line_number = 0;
   std::uint64_t count = 0;  // the token's characters, or where the bad one is (from 1)
   Kind kind = Kind::kNoToken;
-  std::uint8_t byte = 0;  // the bad character's first byte
+  // The bad character's bytes: a UTF-8 character, or one byte that is no character.
+  std::uint8_t size = 0;
+  unsigned char bytes[4] = {};
 };
 
 // Appends "NAME:LINE: what is wrong" and a line end.
@@ -33,10 +36,16 @@ void append_problem_message(std::string_view display_name, const LineProblem& pr
 // read in pieces has to hold before it knows whether it is copied.
 constexpr std::size_t kLongestCopyDecision = 4096;
 
+// The field a line's puzzle is read from: kFirstToken for the first token of the line, as
+// sudoku-batch reads it by default; else the field of that number, counted from 1, of a line
+// whose fields are parted by commas, semicolons or tabs (--field).
+constexpr std::size_t kFirstToken = 0;
+
 class LineScanner {
  public:
   // `opens_input`: the line is the first of its input, where a line without a digit is a header.
-  explicit LineScanner(bool opens_input) : opens_input_(opens_input) {}
+  explicit LineScanner(bool opens_input, std::size_t field = kFirstToken)
+      : opens_input_(opens_input), field_(field) {}
 
   // The next bytes of the line, without its line end.
   void feed(std::string_view bytes);
@@ -51,7 +60,7 @@ class LineScanner {
   // What the line held, once finished.
   LineKind kind() const;
   // The puzzle, for kPuzzle.
-  const Grid& puzzle() const { return puzzle_; }
+  const Grid& puzzle() const { return is_cell_list() ? list_.puzzle : puzzle_; }
   // What is wrong, for kNoPuzzle.
   LineProblem problem(std::uint64_t line_number) const;
 
@@ -62,25 +71,60 @@ class LineScanner {
   static constexpr int kSeparator = -2;
   static constexpr int kOther = -3;
 
-  void take(int character, unsigned char byte);
+  // A whole character: what it reads as, and its bytes.
+  struct LineChar {
+    int reads_as = kOther;
+    std::uint8_t size = 0;
+    unsigned char bytes[4] = {};
+  };
+
+  // The line as 81 cells parted by commas or semicolons, "5,3,.,.,7,…", as far as it goes.
+  struct CellList {
+    bool possible = true;
+    bool after_cell = false;  // a cell since the last separator
+    std::size_t cells = 0;
+    Grid puzzle{};
+  };
+
+  bool done() const;
+  void decode(unsigned char byte);
+  void flush_held();
+  void handle(const LineChar& ch);
+  void note_list(const LineChar& ch);
+  void take(const LineChar& ch);
+  bool is_cell_list() const;
 
   bool opens_input_;
+  std::size_t field_;
   State state_ = State::kLeading;
   std::size_t bytes_ = 0;
   bool digit_seen_ = false;
-  // The first bytes of a full-width form, held until it is complete, and room for the next byte.
-  unsigned char held_[3] = {};
-  std::size_t held_count_ = 0;
+  bool line_blank_ = true;  // nothing but blanks so far
+  // The bytes of a UTF-8 character so far, how many it has, and the range of the next one.
+  unsigned char held_[4] = {};
+  std::uint8_t held_count_ = 0;
+  std::uint8_t held_size_ = 0;
+  unsigned char next_low_ = 0x80;
+  unsigned char next_high_ = 0xBF;
+  // The field the line is in (from 1), and whether a quote is open.
+  std::size_t current_field_ = 1;
+  bool quoted_ = false;
+  CellList list_;
   std::size_t token_length_ = 0;  // in characters
   Grid puzzle_{};
   // The first character of the token that is not a digit or a stop, and where it is (from 1).
-  int bad_byte_ = -1;
+  bool bad_found_ = false;
+  LineChar bad_;
   std::size_t bad_at_ = 0;
 };
 
 // The common line, ASCII blanks and then 81 ASCII digits and dots ending the token, read at
 // once: true with the puzzle in `puzzle`. False means the line needs a LineScanner.
 bool scan_plain_puzzle(std::string_view line, Grid& puzzle);
+
+// The number (from 1) of the field of a header line whose name, without its quotes and blanks,
+// is `name` in any case; 0 when there is none.
+std::size_t find_named_field(std::string_view header, std::string_view name);
 
 }  // namespace sudoku
 

@@ -24,6 +24,7 @@
 
 #include "batch/batch_run.h"
 #include "command_names.h"
+#include "io/character_names.h"
 #include "io/error_words.h"
 #include "io/fd_io.h"
 #include "io/io_error.h"
@@ -53,6 +54,9 @@ constexpr char kUsage[] =
     "\n"
     "Options:\n"
     "  -j, --jobs N   solve on N threads, 1 to 256 (default: one per core)\n"
+    "      --field F  read the puzzle from field F of CSV lines (fields parted by ',', ';'\n"
+    "                 or tabs, quotes taken off): its number from 1, or its name in the\n"
+    "                 first line, such as 'puzzle'\n"
     "      --stats    write a summary to standard error at the end\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
@@ -197,7 +201,8 @@ class FileOpener final : public BatchOpener {
 
 // A usage error: the message, a hint, and status 2.
 int usage_error(ByteSink& err, const std::string& message) {
-  err.write(SUDOKU_BATCH_COMMAND ": " + message + "\nTry '" SUDOKU_BATCH_COMMAND " --help'.\n");
+  err.write(SUDOKU_BATCH_COMMAND ": " + escaped_controls(message) + "\nTry '" SUDOKU_BATCH_COMMAND
+            " --help'.\n");
   return kBatchFailed;
 }
 
@@ -229,6 +234,33 @@ bool parse_jobs(std::string_view text, unsigned& jobs, std::string& message) {
   return true;
 }
 
+// The field of --field: a number from 1, or else a name to find in each input's first line.
+bool parse_field(std::string_view text, BatchOptions& options, std::string& message) {
+  if (text.empty()) {
+    message = "option '--field' needs a number or a name";
+    return false;
+  }
+  const bool digits =
+      std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  if (!digits) {
+    options.field_name = text;
+    options.field = 0;
+    return true;
+  }
+  constexpr std::size_t kMostFields = 1000000;
+  std::size_t value = 0;
+  for (const char ch : text)
+    value = std::min(value * 10 + static_cast<std::size_t>(ch - '0'), kMostFields + 1);
+  if (value < 1 || value > kMostFields) {
+    message = value < 1 ? "fields are counted from 1"
+                        : "the field number must be at most " + std::to_string(kMostFields);
+    return false;
+  }
+  options.field = value;
+  options.field_name.clear();
+  return true;
+}
+
 // What is wrong with an option getopt_long refused: `given` is the argument it was read from,
 // `option` the option's value when it is known.
 std::string refused_option(std::string_view given, int option) {
@@ -241,10 +273,11 @@ std::string refused_option(std::string_view given, int option) {
   return "unknown option '" + std::string(given) + "'";
 }
 
-enum LongOnly { kStats = 256, kVersionOption };
+enum LongOnly { kStats = 256, kVersionOption, kField };
 
 constexpr option kOptions[] = {
     {"jobs", required_argument, nullptr, 'j'},
+    {"field", required_argument, nullptr, kField},
     {"stats", no_argument, nullptr, kStats},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersionOption},
@@ -266,6 +299,11 @@ int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
       case kStats:
         options.stats = true;
         break;
+      case kField: {
+        std::string message;
+        if (!parse_field(optarg, options, message)) return usage_error(err, message);
+        break;
+      }
       case 'j': {
         std::string message;
         if (!parse_jobs(optarg, options.jobs, message)) return usage_error(err, message);
@@ -279,7 +317,8 @@ int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
           return usage_error(err,
                              "option '" + std::string(given.substr(0, value)) + "' takes no value");
         }
-        return usage_error(err, "option '" + std::string(given) + "' needs a number");
+        return usage_error(err, "option '" + std::string(given) + "' needs a number" +
+                                    (optopt == kField ? " or a name" : ""));
       }
       default:
         return usage_error(err, refused_option(argv[optind - 1], optopt));

@@ -4,7 +4,10 @@
 // 81 digits and dots is the whole matrix in one line, and the values switch to nine rows at the
 // first token they refuse, when that token and every one before it look like rows. Full-width
 // digits read as digits, but a number never mixes the two widths, so that every input formatted
-// extraction reads keeps its meaning.
+// extraction reads keeps its meaning. The decoration of a pasted or printed grid reads as blanks:
+// lines of rules, vertical lines, commas and semicolons between cells, and the marks that
+// sudoku-explain puts on a digit ("[5]", "<5>", "!5!", "5'"); formatted extraction refuses all
+// of them.
 #include "console/matrix_input.h"
 
 #include <cstdint>
@@ -13,6 +16,7 @@
 #include "console/input_chars.h"
 #include "console/message_template.h"
 #include "console/texts.h"
+#include "io/character_names.h"
 #include "io/error_words.h"
 
 namespace sudoku {
@@ -26,6 +30,9 @@ constexpr std::size_t kFoundLimit = 32;
 // shorter one may be a row.
 constexpr std::size_t kOneLineLooking = 20;
 
+// How far the reader looks at the token after a refused first one, to see whether it is a cell.
+constexpr std::size_t kCellTokenLooking = 93;
+
 // The length of a row written as one token.
 constexpr std::size_t kRowLength = kUnitSize;
 
@@ -34,11 +41,29 @@ constexpr std::int64_t kSaturated = 1000;
 
 // Digits and dots, of either width: what the one-line and nine-row forms are written in.
 bool is_plain(const InputChar& ch) { return is_digit(ch) || ch.code == '.'; }
-bool ends_token(const InputChar& ch) { return is_end(ch) || is_space(ch); }
 std::int32_t plain_value(const InputChar& ch) { return ch.code == '.' ? 0 : ch.code - '0'; }
 
+// What the rules of a printed grid are drawn with: a line of only these and blanks is skipped.
+bool is_rule(const InputChar& ch) {
+  return ch.code == '-' || ch.code == '+' || ch.code == '=' || ch.code == '|';
+}
+
+// In UTF-8, a character that is no part of any form (not ASCII, and not a full-width form or a
+// blank that reads as one): a message names it by its code point. GBK's other characters are
+// all visible text, quoted as they stand.
+bool is_stray(const InputChar& ch, TextEncoding encoding) {
+  return encoding == TextEncoding::kUtf8 && ch.valid && ch.code == kOtherCharacter;
+}
+
+bool is_hex_digit(unsigned char byte) {
+  return (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'F') ||
+         (byte >= 'a' && byte <= 'f');
+}
+
 // Keeps the first kFoundLimit bytes of a token, whole characters only, in a form safe to print:
-// in UTF-8 the C1 controls are bytes to quote too.
+// control bytes and bytes that are no character as \xNN, in UTF-8 the C1 controls and the
+// characters that show nothing or turn the text around too. A hex digit after an escape is set
+// off by a space, which no token holds, so that "\x81 0" is the byte 81 and then a 0.
 class FoundText {
  public:
   void add(const InputChar& ch, TextEncoding encoding) {
@@ -48,9 +73,14 @@ class FoundText {
       return;
     }
     bytes_ += ch.size;
-    const bool c1_control = encoding == TextEncoding::kUtf8 && ch.size == 2 &&
-                            ch.bytes[0] == 0xC2 && ch.bytes[1] < 0xA0;
-    const bool text = ch.code < 0x80 ? ch.code > 0x20 && ch.code < 0x7F : ch.valid && !c1_control;
+    const bool utf8 = encoding == TextEncoding::kUtf8;
+    const bool c1_control = utf8 && ch.size == 2 && ch.bytes[0] == 0xC2 && ch.bytes[1] < 0xA0;
+    const bool invisible =
+        utf8 && ch.valid && ch.size > 1 && invisible_name(utf8_code_point(ch.bytes, ch.size));
+    const bool text =
+        ch.code < 0x80 ? ch.code > 0x20 && ch.code < 0x7F : ch.valid && !c1_control && !invisible;
+    if (text && escaped_ && is_hex_digit(ch.bytes[0])) text_ += ' ';
+    escaped_ = !text;
     for (std::size_t i = 0; i < ch.size; ++i) {
       if (text) {
         text_ += static_cast<char>(ch.bytes[i]);
@@ -72,27 +102,113 @@ class FoundText {
  private:
   std::size_t bytes_ = 0;
   bool cut_ = false;
+  bool escaped_ = false;  // whether the last character was written as escapes
   std::string text_;
 };
 
 // The characters, and whether everything moved past since the first token began was digits and
-// dots: what the messages about a one-line matrix gone wrong need to know.
+// dots: what the messages about a one-line matrix gone wrong need to know. It also tells which
+// characters part the cells: the blanks, and the decoration that reads as one.
 struct Cursor {
   Cursor(ByteSource& in, TextEncoding encoding) : chars(in, encoding) {}
   const InputChar& peek(std::size_t ahead = 0) { return chars.peek(ahead); }
+  // Moves past a character of a token.
   void next() {
     plain = plain && is_plain(chars.peek());
+    move();
+  }
+  // Moves past a character that parts tokens.
+  void move() {
+    const InputChar& ch = chars.peek();
+    before_previous = previous;
+    previous = ch.code;
+    if (ch.code == '\n') {
+      line_blank = true;
+      in_rule = false;
+    } else if (!is_space(ch)) {
+      line_blank = false;
+    }
     chars.next();
   }
+  // The code of the character `back` places before the one `ahead` places past the current one.
+  int code_before(std::size_t ahead, std::size_t back) {
+    if (ahead >= back) return peek(ahead - back).code;
+    return back - ahead == 1 ? previous : before_previous;
+  }
+  // Whether the character `ahead` places past the current one opens a mark around one digit
+  // ("[5]", "<5>", "!5!"), or closes one.
+  bool opens_mark(std::size_t ahead, int close) {
+    return ahead + 2 < CharReader::kLookAhead && is_digit(peek(ahead + 1)) &&
+           peek(ahead + 2).code == close;
+  }
+  bool closes_mark(std::size_t ahead, int open) {
+    const int digit = code_before(ahead, 1);
+    return digit >= '0' && digit <= '9' && code_before(ahead, 2) == open;
+  }
+  // Whether the character `ahead` places past the current one parts cells: a blank, a vertical
+  // line, a comma or a semicolon, a mark around one digit, or the prime after a digit ("5'").
+  bool gap(std::size_t ahead) {
+    const InputChar& ch = peek(ahead);
+    if (is_space(ch)) return true;
+    switch (ch.code) {
+      case '|':
+      case ',':
+      case ';':
+        return true;
+      case '[':
+        return opens_mark(ahead, ']');
+      case ']':
+        return closes_mark(ahead, '[');
+      case '<':
+        return opens_mark(ahead, '>');
+      case '>':
+        return closes_mark(ahead, '<');
+      case '!':
+        return opens_mark(ahead, '!') || closes_mark(ahead, '!');
+      case '\'': {
+        const int digit = code_before(ahead, 1);
+        return digit >= '0' && digit <= '9';
+      }
+      default:
+        return false;
+    }
+  }
+  bool ends_token(std::size_t ahead = 0) { return is_end(peek(ahead)) || gap(ahead); }
+  bool stray(std::size_t ahead = 0) { return is_stray(peek(ahead), chars.encoding()); }
 
   CharReader chars;
   bool plain = true;
+  int previous = kEndOfInput;  // the codes of the last two characters moved past
+  int before_previous = kEndOfInput;
+  bool line_blank = true;  // nothing but blanks moved past since the line began
+  bool in_rule = false;    // in a line of rules
 };
 
-// Moves past whitespace and returns how much there was.
+// Whether the line at the reader holds only rules and blanks, as far as the look-ahead shows it.
+bool rule_line_ahead(Cursor& in) {
+  for (std::size_t i = 0; i < CharReader::kLookAhead; ++i) {
+    const InputChar& ch = in.peek(i);
+    if (is_end(ch) || ch.code == '\n') return true;
+    if (!is_rule(ch) && !is_space(ch)) return false;
+  }
+  return true;
+}
+
+// Moves past whitespace, the decoration that reads as whitespace and lines of rules, and returns
+// how much there was.
 std::size_t skip_space(Cursor& in) {
   std::size_t skipped = 0;
-  for (; is_space(in.peek()); in.chars.next()) ++skipped;
+  for (;; ++skipped) {
+    const InputChar& ch = in.peek();
+    if (is_rule(ch) && (in.in_rule || (in.line_blank && rule_line_ahead(in)))) {
+      in.in_rule = true;
+    } else {
+      // A line of rules longer than the look-ahead ends at its first other character.
+      if (!is_space(ch)) in.in_rule = false;
+      if (!in.gap(0)) break;
+    }
+    in.move();
+  }
   return skipped;
 }
 
@@ -105,7 +221,7 @@ struct TokenShape {
 
 TokenShape look_at_token(Cursor& in, std::size_t limit) {
   TokenShape token;
-  for (; token.seen < limit && !ends_token(in.peek(token.seen)); ++token.seen) {
+  for (; token.seen < limit && !in.ends_token(token.seen); ++token.seen) {
     token.plain = token.plain && is_plain(in.peek(token.seen));
   }
   token.whole = token.seen < limit;
@@ -164,6 +280,8 @@ struct CellReading {
   std::int32_t value = 0;
   bool has_sign = false;
   FoundText found;
+  bool has_stray = false;  // a character of no form among those the reading moved past
+  InputChar stray;
 };
 
 CellReading ended(const Cursor& in) {
@@ -179,7 +297,7 @@ CellReading read_cell(Cursor& in, bool token_start) {
   InputChar ch = in.peek();
   if (is_end(ch)) return ended(in);
   CellReading cell;
-  if (token_start && ch.code == '.' && ends_token(in.peek(1))) {
+  if (token_start && ch.code == '.' && in.ends_token(1)) {
     in.next();
     return cell;
   }
@@ -193,7 +311,11 @@ CellReading read_cell(Cursor& in, bool token_start) {
   }
   if (!is_digit(ch)) {
     // Quote the bad token up to the next whitespace, reading no further than the quote needs.
-    for (; !ends_token(ch) && !cell.found.full(); ch = in.peek()) {
+    for (; !in.ends_token() && !cell.found.full(); ch = in.peek()) {
+      if (!cell.has_stray && in.stray()) {
+        cell.has_stray = true;
+        cell.stray = ch;
+      }
       cell.found.add(ch, in.chars.encoding());
       in.next();
     }
@@ -262,8 +384,10 @@ MatrixReading read_row(Cursor& in, int row, std::array<std::int32_t, kUnitSize>&
   skip_space(in);
   std::size_t length = 0;
   Placeholder other;
-  for (; !ends_token(in.peek()); in.next(), ++length) {
+  Placeholder stray;
+  for (; !in.ends_token(); in.next(), ++length) {
     const InputChar& ch = in.peek();
+    if (!stray.found && in.stray()) stray = {true, length, ch};
     if (length >= kRowLength) continue;
     if (is_plain(ch)) {
       cells[length] = plain_value(ch);
@@ -280,6 +404,12 @@ MatrixReading read_row(Cursor& in, int row, std::array<std::int32_t, kUnitSize>&
   if (length == 0) {
     MatrixReading reading = row_fault(InputFault::kRowsEnded, row);
     reading.length = static_cast<std::size_t>(row);
+    return reading;
+  }
+  if (stray.found) {
+    MatrixReading reading = row_fault(InputFault::kStrayCharacter, row);
+    reading.column = static_cast<int>(stray.at) + 1;
+    reading.found.assign(reinterpret_cast<const char*>(stray.ch.bytes), stray.ch.size);
     return reading;
   }
   if (length != kRowLength) {
@@ -301,7 +431,7 @@ MatrixReading read_row(Cursor& in, int row, std::array<std::int32_t, kUnitSize>&
 // The nine-row form, taken at a refused token: the tokens noted before it are rows, it is one
 // too, and the rest are read as rows.
 MatrixReading read_rows(Cursor& in, const RowTokens& tokens, Grid& grid) {
-  while (!ends_token(in.peek())) in.next();
+  while (!in.ends_token()) in.next();
   const int refused = tokens.count - 1;
   if (tokens.current_length != kRowLength) {
     MatrixReading reading = row_fault(InputFault::kRowLength, refused);
@@ -323,7 +453,7 @@ MatrixReading read_rows(Cursor& in, const RowTokens& tokens, Grid& grid) {
 std::size_t plain_token_length(Cursor& in, std::size_t start) {
   if (!in.plain) return 0;
   while (is_plain(in.peek())) in.next();
-  return ends_token(in.peek()) ? in.chars.consumed() - start : 0;
+  return in.ends_token() ? in.chars.consumed() - start : 0;
 }
 
 // What the diagnoses of a fault in the first token need: where it starts, another placeholder
@@ -357,6 +487,41 @@ MatrixReading input_ended(const CellReading& cell, std::size_t i, const Cursor& 
   return reading;
 }
 
+// The first character of no form in the token at fault: among those the refused reading moved
+// past, or in the rest of the token as far as the look-ahead shows it.
+bool find_stray(Cursor& in, const CellReading& cell, InputChar& stray) {
+  if (cell.has_stray) {
+    stray = cell.stray;
+    return true;
+  }
+  for (std::size_t i = 0; i < CharReader::kLookAhead - 2 && !in.ends_token(i); ++i) {
+    if (in.stray(i)) {
+      stray = in.peek(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Moves past the token at the reader and what parts it from the next, and returns whether that
+// next token reads as one cell, an integer 0 to 9 or a lone dot, as far as the look-ahead shows
+// it: then a refused first token was meant as a value, not as a row.
+bool next_token_is_cell(Cursor& in) {
+  while (!in.ends_token()) in.next();
+  skip_space(in);
+  const TokenShape token = look_at_token(in, kCellTokenLooking);
+  if (!token.whole || token.seen == 0) return false;
+  if (token.seen == 1 && in.peek().code == '.') return true;
+  std::size_t i = in.peek().code == '+' || in.peek().code == '-' ? 1 : 0;
+  if (i == token.seen) return false;
+  const bool wide = in.peek(i).wide;
+  for (; i < token.seen; ++i) {
+    const InputChar& ch = in.peek(i);
+    if (!is_digit(ch) || ch.wide != wide || (i + 1 < token.seen && ch.code != '0')) return false;
+  }
+  return true;
+}
+
 // A token refused within the first token: a one-line matrix gone wrong, when that token is one
 // of 20 or more characters that marks its empty cells with another character or is plain but
 // not 81 long; else the refusal as it stands.
@@ -384,6 +549,9 @@ MatrixReading diagnose_first_token(Cursor& in, const FirstToken& first, MatrixRe
 // The 81 values, or the nine rows the first of them turn out to be; `shape` is the first token
 // as far as the look-ahead shows it.
 MatrixReading read_values(Cursor& in, const TokenShape& shape, Grid& grid) {
+  // A token of 81 zeros that the input ends after is the empty puzzle, as sudoku-batch reads it;
+  // with more values after it, it is one value, as formatted extraction reads it.
+  const bool zeros_token = shape.whole && shape.seen == kCellCount && shape.plain;
   FirstToken first;
   first.start = in.chars.consumed();
   first.placeholder = find_placeholder(in, shape);
@@ -404,11 +572,30 @@ MatrixReading read_values(Cursor& in, const TokenShape& shape, Grid& grid) {
         grid[i / kUnitSize][i % kUnitSize] = cell.value;
         continue;
       case InputFault::kEnded:
+        if (i == 1 && zeros_token && first.first_cell_length == kCellCount && grid[0][0] == 0) {
+          grid = Grid{};
+          MatrixReading reading;
+          reading.form = MatrixForm::kOneLine;
+          return reading;
+        }
+        return input_ended(cell, i, in, first);
       case InputFault::kReadFailed:
         return input_ended(cell, i, in, first);
       default:
         break;
     }
+    InputChar stray;
+    if (find_stray(in, cell, stray)) {
+      CellReading at_stray;
+      at_stray.fault = InputFault::kStrayCharacter;
+      MatrixReading reading = cell_fault(at_stray, i, in);
+      reading.found.assign(reinterpret_cast<const char*>(stray.bytes), stray.size);
+      return reading;
+    }
+    // A refused first token that cannot be a row, followed by a cell, is a value gone wrong.
+    const bool value_meant = tokens.possible && tokens.count == 1 &&
+                             tokens.current_length != kRowLength && next_token_is_cell(in);
+    if (value_meant) return cell_fault(cell, i, in);
     if (tokens.possible) return read_rows(in, tokens, grid);
     const MatrixReading refusal = cell_fault(cell, i, in);
     return in_first_token ? diagnose_first_token(in, first, refusal) : refusal;
@@ -468,6 +655,14 @@ std::string input_error_message(const MatrixReading& reading, TextEncoding encod
     case InputFault::kRowsEnded:
       message = texts.rows_ended_message;
       break;
+    case InputFault::kStrayCharacter: {
+      const bool english = language == Language::kEnglish;
+      text = character_words(reinterpret_cast<const unsigned char*>(reading.found.data()),
+                             reading.found.size(), english ? "\"" : "\xE2\x80\x9C",
+                             english ? "\"" : "\xE2\x80\x9D");
+      message = texts.stray_character_message;
+      break;
+    }
     case InputFault::kNone:
       break;
   }

@@ -1,6 +1,7 @@
 // Reading the initial matrix in any of its three forms: 81 integers taken as formatted extraction
 // takes them, each checked to lie in 0 to 9 before it reaches the grid (a lone dot is an empty
 // cell too); one token of 81 digits and dots; or nine tokens of nine digits and dots, one a row.
+// The decoration of printed grids (rules, vertical lines, commas, "[5]") reads as blanks.
 #ifndef SUDOKU_CONSOLE_MATRIX_INPUT_H_
 #define SUDOKU_CONSOLE_MATRIX_INPUT_H_
 
@@ -25,6 +26,7 @@ enum class InputFault {
   kRowLength,          // a row of the nine-row form that is not nine long
   kNotDigitInRow,      // a row of the nine-row form with another character than digits and dots
   kRowsEnded,          // the input ended before the ninth row
+  kStrayCharacter,     // a character that is no part of any form (UTF-8 only)
 };
 
 // The form the matrix was read in, or was being read in when the fault came.
@@ -34,7 +36,8 @@ enum class MatrixForm { kValues, kOneLine, kNineRows };
 // being read, or for kNotDigitInOneLine the cell of the one-line matrix, or for the nine-row
 // faults the row and its character; `found` holds the token met there, shortened to its first
 // 32 bytes (`found_cut` then set) and with control bytes and invalid sequences written as \xNN,
-// so that it is safe to show on any terminal.
+// so that it is safe to show on any terminal. For kStrayCharacter, `found` holds the bytes of
+// the character, which the message names by its code point.
 struct MatrixReading {
   InputFault fault = InputFault::kNone;
   MatrixForm form = MatrixForm::kValues;

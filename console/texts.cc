@@ -79,6 +79,12 @@ constexpr Texts kGbkTexts = {
         "\xCA\xE4\xC8\xEB\xB4\xED\xCE\xF3\xA3\xBA\xBE\xC5\xD0\xD0\xD0\xCE\xCA\xBD\xB5\xC4\xBE\xD8"
         "\xD5\xF3\xD4\xDA\xB6\xC1\xC2\xFA 9 \xD0\xD0\xD6\xAE\xC7\xB0\xBD\xE1\xCA\xF8\xA3\xAC\xD5"
         "\xE2\xC0\xEF\xD3\xD0 %N \xD0\xD0",
+    // "输入错误：第 %R 行第 %C 列：字符 %T 不是数字、点或空白" (input error: row R, column C: the
+    // character T, named by its code point, is not a digit, a dot or a blank)
+    .stray_character_message =
+        "\xCA\xE4\xC8\xEB\xB4\xED\xCE\xF3\xA3\xBA\xB5\xDA %R \xD0\xD0\xB5\xDA %C \xC1\xD0\xA3\xBA"
+        "\xD7\xD6\xB7\xFB %T \xB2\xBB\xCA\xC7\xCA\xFD\xD7\xD6\xA1\xA2\xB5\xE3\xBB\xF2\xBF\xD5\xB0"
+        "\xD7",
     // "…（已截断）" (marks a quoted token that was cut short)
     .truncated_text = "\xA1\xAD\xA3\xA8\xD2\xD1\xBD\xD8\xB6\xCF\xA3\xA9",
     // "警告：第 %R 行有两个 %N" (warning: row R has two Ns)
@@ -196,6 +202,12 @@ constexpr Texts kUtf8Texts = {
         "\xBD\xA2\xE5\xBC\x8F\xE7\x9A\x84\xE7\x9F\xA9\xE9\x98\xB5\xE5\x9C\xA8\xE8\xAF\xBB\xE6\xBB"
         "\xA1 9 \xE8\xA1\x8C\xE4\xB9\x8B\xE5\x89\x8D\xE7\xBB\x93\xE6\x9D\x9F\xEF\xBC\x8C\xE8\xBF"
         "\x99\xE9\x87\x8C\xE6\x9C\x89 %N \xE8\xA1\x8C",
+    // "输入错误：第 %R 行第 %C 列：字符 %T 不是数字、点或空白" (input error: row R, column C: the
+    // character T, named by its code point, is not a digit, a dot or a blank)
+    .stray_character_message =
+        "\xE8\xBE\x93\xE5\x85\xA5\xE9\x94\x99\xE8\xAF\xAF\xEF\xBC\x9A\xE7\xAC\xAC %R \xE8\xA1\x8C"
+        "\xE7\xAC\xAC %C \xE5\x88\x97\xEF\xBC\x9A\xE5\xAD\x97\xE7\xAC\xA6 %T \xE4\xB8\x8D\xE6\x98"
+        "\xAF\xE6\x95\xB0\xE5\xAD\x97\xE3\x80\x81\xE7\x82\xB9\xE6\x88\x96\xE7\xA9\xBA\xE7\x99\xBD",
     // "…（已截断）" (marks a quoted token that was cut short)
     .truncated_text = "\xE2\x80\xA6\xEF\xBC\x88\xE5\xB7\xB2\xE6\x88\xAA\xE6\x96\xAD\xEF\xBC\x89",
     // "警告：第 %R 行有两个 %N" (warning: row R has two Ns)
@@ -257,6 +269,8 @@ constexpr Texts kEnglishTexts = {
         "empty cells as 0 or a dot (.)",
     .rows_ended_message =
         "input error: the matrix in nine rows ended before 9 rows were read; it has %N",
+    .stray_character_message =
+        "input error: row %R, column %C: the character %T is not a digit, a dot or a blank",
     .truncated_text = "... (cut)",
     .repeated_in_row_warning = "warning: row %R has two %Ns",
     .repeated_in_column_warning = "warning: column %R has two %Ns",

@@ -31,7 +31,8 @@ struct Texts {
   std::string_view row_length_message;
   std::string_view row_not_digit_message;
   std::string_view rows_ended_message;
-  std::string_view truncated_text;  // marks a quoted token that was cut short
+  std::string_view stray_character_message;  // %T names the character by its code point
+  std::string_view truncated_text;           // marks a quoted token that was cut short
 
   // Givens that repeat a digit (repeated_given.h).
   std::string_view repeated_in_row_warning;

@@ -69,19 +69,48 @@ Character character_at(std::string_view line, std::size_t at) {
   if (rest.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBC) {
     if (byte(2) >= 0x90 && byte(2) <= 0x99) return {static_cast<char>('0' + byte(2) - 0x90), 3};
     if (byte(2) == 0x8E) return {'.', 3};
+    if (byte(2) == 0x8C) return {',', 3};
+    if (byte(2) == 0x9B) return {';', 3};
   }
+  if (rest.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBD && byte(2) == 0x9C) return {' ', 3};
   if (rest.size() >= 3 && byte(0) == 0xE3 && byte(1) == 0x80) {
     if (byte(2) == 0x82) return {'.', 3};
     if (byte(2) == 0x80) return {' ', 3};
   }
+  if (rest.size() >= 2 && byte(0) == 0xC2 && byte(1) == 0xA0) return {' ', 2};
   const char ch = rest[0];
-  if (ch == '\t' || ch == '\v' || ch == '\f') return {' ', 1};
+  if (ch == '\t' || ch == '\v' || ch == '\f' || ch == '|') return {' ', 1};
   return {ch, 1};
 }
 
 bool is_cell(char ch) { return ch == '.' || (ch >= '0' && ch <= '9'); }
 
-// What a line is to hold: its kind, and for a puzzle the cells of its first token.
+// Whether the whole line from `at` is 81 cells parted by commas or semicolons, blanks around
+// them, with the cells in `cells`.
+bool is_cell_list(std::string_view line, std::size_t at, std::string& cells) {
+  std::string found;
+  bool after_cell = false;
+  while (at < line.size()) {
+    const Character c = character_at(line, at);
+    at += c.length;
+    if (c.ch == ' ') continue;
+    if (c.ch == ',' || c.ch == ';') {
+      if (!after_cell) return false;
+      after_cell = false;
+    } else if (is_cell(c.ch) && !after_cell && found.size() < 81) {
+      found += c.ch;
+      after_cell = true;
+    } else {
+      return false;
+    }
+  }
+  if (found.size() != 81 || !after_cell) return false;
+  cells = found;
+  return true;
+}
+
+// What a line is to hold: its kind, and for a puzzle the cells of its first token, without its
+// quotes, or of the whole line written as cells parted by commas.
 enum class Expected { kBlank, kCopy, kPuzzle, kNoPuzzle };
 
 Expected expected_kind(std::string_view line, bool opens_input, std::string& cells) {
@@ -90,13 +119,15 @@ Expected expected_kind(std::string_view line, bool opens_input, std::string& cel
   while (at < line.size() && (c = character_at(line, at)).ch == ' ') at += c.length;
   if (at == line.size()) return Expected::kBlank;
   if (line[at] == '#' && at < 4096) return Expected::kCopy;
+  if (is_cell_list(line, at, cells)) return Expected::kPuzzle;
   bool all_cells = true;
   while (at < line.size()) {
     c = character_at(line, at);
     if (c.ch == ' ' || c.ch == ',' || c.ch == ';') break;
+    at += c.length;
+    if (c.ch == '"') continue;  // a quote is no part of the puzzle
     all_cells = all_cells && is_cell(c.ch);
     cells += c.ch;
-    at += c.length;
   }
   if (all_cells && cells.size() == 81) return Expected::kPuzzle;
   if (opens_input && line.size() <= 4096) {

@@ -23,8 +23,10 @@ namespace sudoku {
 namespace {
 
 // A character of the input as the GBK build reads it, in ASCII: the full-width digits and stops,
-// the ideographic full stop and the space as their twins, a sign as itself, anything else '?';
-// `width` tells an ASCII digit (1) from a full-width one (2), since a number never mixes them.
+// the ideographic full stop, the ideographic space and the full-width comma, semicolon and
+// vertical line as their twins, whitespace as ' ' but for the line end '\n', a sign, a rule
+// or a bracket as itself, anything else '?'; `width` tells an ASCII digit (1) from a full-width
+// one (2), since a number never mixes them.
 struct TwinChar {
   char code;
   int width;
@@ -34,21 +36,23 @@ using Token = std::vector<TwinChar>;
 bool is_digit(const TwinChar& ch) { return ch.code >= '0' && ch.code <= '9'; }
 bool is_plain(const TwinChar& ch) { return is_digit(ch) || ch.code == '.'; }
 
-// The input's tokens: a leading byte-order mark dropped, parted by ASCII whitespace and the
-// ideographic space.
-std::vector<Token> tokens_of(const std::string& input) {
-  std::vector<Token> tokens(1);
+// The input's characters, a leading byte-order mark dropped.
+std::vector<TwinChar> chars_of(const std::string& input) {
+  std::vector<TwinChar> chars;
   std::size_t i = input.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
   for (; i < input.size(); ++i) {
     const auto lead = static_cast<unsigned char>(input[i]);
     const auto trail = i + 1 < input.size() ? static_cast<unsigned char>(input[i + 1]) : 0;
     TwinChar ch{'?', 0};
-    bool space =
-        std::string_view(" \t\n\v\f\r").find(static_cast<char>(lead)) != std::string_view::npos &&
-        lead != 0;
     if (lead >= '0' && lead <= '9') {
       ch = {static_cast<char>(lead), 1};
-    } else if (lead == '.' || lead == '+' || lead == '-') {
+    } else if (lead == '\n') {
+      ch = {'\n', 0};
+    } else if (lead != 0 && std::string_view(" \t\v\f\r").find(static_cast<char>(lead)) !=
+                                std::string_view::npos) {
+      ch = {' ', 0};
+    } else if (lead != 0 && std::string_view(".+-=|,;[]").find(static_cast<char>(lead)) !=
+                                std::string_view::npos) {
       ch = {static_cast<char>(lead), 0};
     } else if (lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F) {
       ++i;
@@ -57,13 +61,72 @@ std::vector<Token> tokens_of(const std::string& input) {
       } else if ((lead == 0xA3 && trail == 0xAE) || (lead == 0xA1 && trail == 0xA3)) {
         ch = {'.', 0};
       } else if (lead == 0xA1 && trail == 0xA1) {
-        space = true;
+        ch = {' ', 0};
+      } else if (lead == 0xA3 && (trail == 0xAC || trail == 0xBB || trail == 0xFC)) {
+        ch = {trail == 0xAC ? ',' : trail == 0xBB ? ';' : '|', 0};
       }
     }
-    if (space) {
+    chars.push_back(ch);
+  }
+  return chars;
+}
+
+bool is_rule(char code) { return code == '-' || code == '+' || code == '=' || code == '|'; }
+bool is_blank(char code) { return code == ' ' || code == '\n'; }
+
+// How far the reader looks ahead for the end of a line of rules.
+constexpr std::size_t kRuleLookAhead = 96;
+
+// The input's tokens, parted by whitespace, vertical lines, commas, semicolons and the brackets
+// around one digit, with the lines of rules and blanks left out. A line whose first rules and
+// blanks run on for the whole look-ahead is left out up to its first other character.
+std::vector<Token> tokens_of(const std::string& input) {
+  const std::vector<TwinChar> chars = chars_of(input);
+  const std::size_t n = chars.size();
+  std::vector<bool> gap(n, false);
+  for (std::size_t i = 0; i < n; ++i) {
+    const char code = chars[i].code;
+    gap[i] = gap[i] || is_blank(code) || code == '|' || code == ',' || code == ';';
+    if (code == '[' && i + 2 < n && is_digit(chars[i + 1]) && chars[i + 2].code == ']') {
+      gap[i] = true;
+      gap[i + 2] = true;
+    }
+  }
+  bool line_blank = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char code = chars[i].code;
+    if (code == '\n') {
+      line_blank = true;
+      continue;
+    }
+    if (code == ' ') continue;
+    if (line_blank && is_rule(code)) {
+      std::size_t end = i;
+      bool whole_line = false;
+      for (std::size_t k = 0; k < kRuleLookAhead; ++k, ++end) {
+        if (end == n || chars[end].code == '\n') {
+          whole_line = true;
+          break;
+        }
+        if (!is_rule(chars[end].code) && chars[end].code != ' ') break;
+      }
+      if (whole_line || end == i + kRuleLookAhead) {
+        std::size_t rule = i;
+        while (rule < n && (is_rule(chars[rule].code) || chars[rule].code == ' '))
+          gap[rule++] = true;
+        i = rule - 1;
+        line_blank = false;
+        continue;
+      }
+    }
+    line_blank = false;
+  }
+  std::vector<Token> tokens(1);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (gap[i]) {
       if (!tokens.back().empty()) tokens.emplace_back();
     } else {
-      tokens.back().push_back(ch);
+      tokens.back().push_back(chars[i]);
     }
   }
   if (tokens.back().empty()) tokens.pop_back();
@@ -110,6 +173,27 @@ bool switches_to_rows(const std::vector<Token>& tokens, std::size_t k) {
   return true;
 }
 
+// How far the reader looks at the token after a refused first one.
+constexpr std::size_t kCellTokenLooking = 93;
+
+// Whether a refused first token that cannot be a row is followed by a token of one cell (an
+// integer 0 to 9 or a lone dot): then the integer reading's message stands.
+bool value_meant(const std::vector<Token>& tokens) {
+  if (tokens[0].size() == 9 || tokens.size() < 2 || tokens[1].size() >= kCellTokenLooking) {
+    return false;
+  }
+  const Token& next = tokens[1];
+  if (next.size() == 1 && next[0].code == '.') return true;
+  std::size_t i = next[0].code == '+' || next[0].code == '-' ? 1 : 0;
+  if (i == next.size()) return false;
+  const int width = next[i].width;
+  for (; i < next.size(); ++i) {
+    if (!is_digit(next[i]) || next[i].width != width) return false;
+    if (i + 1 < next.size() && next[i].code != '0') return false;
+  }
+  return true;
+}
+
 // What a correct reading of the input gives, worked out token by token, independently of the
 // dialogue's own reader, which goes character by character.
 enum class Form { kValues, kOneLine, kRows };
@@ -129,7 +213,12 @@ Expected expected_reading(const std::vector<Token>& tokens) {
     const bool one_cell = std::all_of(line.begin(), line.end() - 1,
                                       [](const TwinChar& ch) { return ch.code == '0'; }) &&
                           is_digit(line.back());
-    if (!one_cell) {
+    // 81 zeros of one width that the input ends after are the empty puzzle.
+    const bool zeros =
+        tokens.size() == 1 && std::all_of(line.begin(), line.end(), [&](const TwinChar& ch) {
+          return ch.code == '0' && ch.width == line[0].width;
+        });
+    if (!one_cell || zeros) {
       expected.read = true;
       expected.form = Form::kOneLine;
       for (int i = 0; i < 81; ++i) expected.cells[i] = line[i].code == '.' ? 0 : line[i].code - '0';
@@ -139,7 +228,7 @@ Expected expected_reading(const std::vector<Token>& tokens) {
   std::vector<std::int32_t> cells;
   for (std::size_t k = 0; k < tokens.size() && cells.size() < 81; ++k) {
     if (extract_cells(tokens[k], cells, expected.out_of_range)) continue;
-    if (switches_to_rows(tokens, k)) {
+    if (switches_to_rows(tokens, k) && !(k == 0 && value_meant(tokens))) {
       expected.form = Form::kRows;
       expected.read = tokens.size() >= 9;
       for (std::size_t r = 0; r < 9 && expected.read; ++r) {

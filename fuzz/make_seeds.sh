@@ -3,8 +3,10 @@
 # puzzles taken from the corpora, for the dialogue in each of its forms (spaced out, spaced with
 # lone dots, one line, nine rows) and as raw digits for the engine, and files of corpus lines for
 # the batch program, with every line end, comments, blank lines, long lines, binary, and the
-# pasted forms (a byte-order mark, full-width digits and stops, CSV with a header, TSV) among
-# them. Usage: make_seeds.sh PUZZLES_DIR OUT_DIR [PUZZLES_PER_FILE]
+# pasted forms (a byte-order mark, full-width digits and stops, CSV with a header, TSV, cells
+# parted by commas, quoted fields, stray invisible characters) among them; the dialogue's puzzles
+# also come as forum grids with vertical lines and rules.
+# Usage: make_seeds.sh PUZZLES_DIR OUT_DIR [PUZZLES_PER_FILE]
 set -eu
 puzzles=$1
 out=$2
@@ -28,6 +30,13 @@ for file in "$puzzles"/*.txt; do
     close(dir "/dialogue/" name "_dots_" NR)
     printf "%s\n", $1 > (dir "/dialogue/" name "_line_" NR)
     close(dir "/dialogue/" name "_line_" NR)
+    framed = ""
+    for (i = 1; i <= 81; i++) {
+      framed = framed substr($1, i, 1) (i % 9 == 0 ? "\n" : i % 3 == 0 ? " | " : " ")
+      if (i == 27 || i == 54) framed = framed "------+-------+------\n"
+    }
+    printf "%s", framed > (dir "/dialogue/" name "_framed_" NR)
+    close(dir "/dialogue/" name "_framed_" NR)
     printf "%s", $1 > (dir "/engine/" name "_" NR)
     printf "%s", $2 > (dir "/engine/" name "_solution_" NR)
     close(dir "/dialogue/" name "_" NR)
@@ -64,5 +73,8 @@ for file in "$puzzles"/*.txt; do
     head -n 2 "$file" | tail -n 1 | cut -c1-81 | sed 's/0/\xE3\x80\x82/g; s/^/\xE3\x80\x80 /'
     printf '  \t# an indented comment\n \t \n\r\n'
     head -n 1 "$file" | cut -c1-81 | sed 's/5/\xEF\xBC\xA1/'
+    head -n 1 "$file" | cut -c1-81 | sed 's/./&,/g; s/,$//'
+    printf 'id,puzzle\n1,"%s"\n' "$(head -n 1 "$file" | cut -c1-81)"
+    printf '%s\302\240\342\200\213\n' "$(head -n 1 "$file" | cut -c1-81)"
   } >"$out/batch/${name}_forms"
 done

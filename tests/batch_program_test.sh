@@ -197,6 +197,30 @@ run "jobs not a number" 2 --jobs 3x "$work/eased.txt"
 has_message "jobs not a number" "not a number of jobs: '3x'"
 run "jobs missing" 2 "$work/eased.txt" --jobs
 has_message "jobs missing" "option '--jobs' needs a number"
+
+# --field on a file shaped like the 3-million-puzzle set: an id first, the puzzle quoted, and a
+# header naming the columns.
+{
+  echo "id,puzzle,solution,clues,difficulty"
+  n=0
+  while read -r puzzle solution; do
+    n=$((n + 1))
+    echo "$n,\"$puzzle\",$solution,30,1.0"
+  done <"$work/eased.txt"
+} >"$work/set.csv"
+{ echo "id,puzzle,solution,clues,difficulty"; cat "$work/eased.expected"; } >"$work/set.expected"
+for form in "--field puzzle" "--field=PUZZLE" "--field 2" "--fie=2"; do
+  # shellcheck disable=SC2086
+  run "$form" 0 $form "$work/set.csv"
+  cmp -s "$work/out" "$work/set.expected" || fail "$form: not the results of the puzzle column"
+done
+run "a field named in no header" 2 --field quiz "$work/set.csv"
+has_message "a field named in no header" "sudoku-batch: $work/set.csv: no field named 'quiz' in the first line"
+[ -s "$work/out" ] && fail "a field named in no header: output written"
+run "field 0" 2 --field 0 "$work/set.csv"
+has_message "field 0" "fields are counted from 1"
+run "field missing" 2 "$work/set.csv" --field
+has_message "field missing" "option '--field' needs a number or a name"
 run "unknown short option" 2 -q
 has_message "unknown short option" "sudoku-batch: unknown option '-q'"
 run "value for a flag" 2 --stats=1

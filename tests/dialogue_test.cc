@@ -189,9 +189,14 @@ TEST(Dialogue, EightyOneCharacterNumberInRangeStaysOneCell) {
   grid[0][0] = 5;
   EXPECT_EQ(run_dialogue_on(input).out, run_dialogue_on(matrix_input(grid)).out);
 
-  const DialogueRun zeros = run_dialogue_on(std::string(81, '0'));
-  EXPECT_EQ(zeros.status, 1);
-  EXPECT_EQ(zeros.out, kPrompt + "\n");
+  // 81 zeros that the input ends after are the empty puzzle; with values after them, one value.
+  EXPECT_EQ(run_dialogue_on(std::string(81, '0') + "\n").out,
+            run_dialogue_on(matrix_input({})).out);
+  std::string then_five = std::string(81, '0') + " 5";
+  for (int i = 2; i < 81; ++i) then_five += " 0";
+  Grid second{};
+  second[0][1] = 5;
+  EXPECT_EQ(run_dialogue_on(then_five).out, run_dialogue_on(matrix_input(second)).out);
 }
 
 // The messages, spelled out in GBK here independently of the program's texts. Every one opens
@@ -341,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"LoneSign", zeros(3) + "- 5", at(1, 4, not_integer("-"))},
         BadInput{"SignThenLetter", "+x", at(1, 1, not_integer("+x"))},
         BadInput{"LetterAfterDigit", "5x", at(1, 2, not_integer("x"))},
-        BadInput{"Comma", "0,0", at(1, 2, not_integer(",0"))},
+        BadInput{"CommaPartsCells", "0,0", at(1, 3, kEnded)},
         BadInput{"Decimal", "0 1.5", at(1, 3, not_integer(".5"))},
         BadInput{"Hex", "0x1", at(1, 2, not_integer("x1"))},
         BadInput{"Ten", zeros(80) + "10", at(9, 9, out_of_range("10"))},
@@ -388,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"PlaceholderAfterDots", "." + with_empty_cells("x").substr(1),
                  placeholder(1, 3, "x")},
         // 81 digits in one token are one value, as the integer reading takes them.
-        BadInput{"EightyOneZeros", std::string(81, '0'), at(1, 2, kEnded + read_as_one_number(81))},
+        BadInput{"EightyOneZerosThenAValue", std::string(81, '0') + " 0", at(1, 3, kEnded)},
         BadInput{"EightyZerosAndADigit", std::string(80, '0') + "7\n",
                  at(1, 2, kEnded + read_as_one_number(81))},
         BadInput{"ShortZerosEndPlainly", std::string(19, '0'), at(1, 2, kEnded)},
@@ -729,7 +734,7 @@ TEST(InputMessages, EnglishVersionOfEveryFault) {
     std::string message;
   } cases[] = {
       {"0 0", "input error: row 1, column 3: the input ended before 81 integers were read"},
-      {std::string(81, '0'),
+      {std::string(80, '0') + "7",
        "input error: row 1, column 2: the input ended before 81 integers were read; the first 81 "
        "digits were read as one integer: in the one-line form write empty cells as dots (.)"},
       {"0 x", "input error: row 1, column 2: \"x\" is not an integer"},

@@ -40,6 +40,7 @@ constexpr TextField kFields[] = {
     {"row_length_message", &Texts::row_length_message},
     {"row_not_digit_message", &Texts::row_not_digit_message},
     {"rows_ended_message", &Texts::rows_ended_message},
+    {"stray_character_message", &Texts::stray_character_message},
     {"truncated_text", &Texts::truncated_text},
     {"repeated_in_row_warning", &Texts::repeated_in_row_warning},
     {"repeated_in_column_warning", &Texts::repeated_in_column_warning},

@@ -29,7 +29,7 @@ target_link_options(sudoku_engine_js PRIVATE
   -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=createSudokuEngine -sENVIRONMENT=web,node
   -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1
   "-sEXPORTED_FUNCTIONS=['_page_run','_page_bench_load','_page_bench_run','_malloc','_free']"
-  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','lengthBytesUTF8']")
+  "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','stringToUTF8','HEAPU8']")
 # Debian's emscripten finds its JavaScript tools (acorn) only through NODE_PATH.
 set_target_properties(sudoku_engine_js PROPERTIES
   OUTPUT_NAME sudoku_engine SUFFIX .js

@@ -163,12 +163,11 @@
   let runs = 0;
   const cells = [];
 
-  // One reading and solve by the engine: the answer as an object.
-  function ask_engine(text) {
-    const size = engine.lengthBytesUTF8(text) + 1;
-    const at = engine._malloc(size);
-    engine.stringToUTF8(text, at, size);
-    const json = engine.UTF8ToString(engine._page_run(at));
+  // One reading and solve by the engine of the bytes of the input: the answer as an object.
+  function ask_engine(bytes) {
+    const at = engine._malloc(bytes.length + 1);
+    engine.HEAPU8.set(bytes, at);
+    const json = engine.UTF8ToString(engine._page_run(at, bytes.length));
     engine._free(at);
     return JSON.parse(json);
   }
@@ -179,12 +178,33 @@
     announcer.textContent = text;
   }
 
-  // Runs `text` as the new input; `fill` says whether the entry grid is to show what was read.
-  function run(text, fill) {
+  // Text as the UTF-8 bytes that sudoku-utf8 would read, a lone surrogate as U+FFFD.
+  const encoder = new TextEncoder();
+
+  // The fragment's bytes: each %XX escape the byte it stands for, every other character its
+  // UTF-8 bytes, so that the address reads as sudoku-utf8 reads the same bytes.
+  function fragment_bytes(fragment) {
+    const bytes = [];
+    for (let i = 0; i < fragment.length; ) {
+      if (fragment[i] === '%' && /^[0-9A-Fa-f]{2}$/.test(fragment.slice(i + 1, i + 3))) {
+        bytes.push(parseInt(fragment.slice(i + 1, i + 3), 16));
+        i += 3;
+      } else {
+        const code = fragment.codePointAt(i);
+        const length = code > 0xffff ? 2 : 1;
+        bytes.push(...encoder.encode(fragment.slice(i, i + length)));
+        i += length;
+      }
+    }
+    return Uint8Array.from(bytes);
+  }
+
+  // Runs `bytes` as the new input; `fill` says whether the entry grid is to show what was read.
+  function run(bytes, fill) {
     root.dataset.state = 'running';
     runs += 1;
     root.dataset.run = String(runs);
-    answer = ask_engine(text);
+    answer = ask_engine(bytes);
     mark_fault(-1);
     if (answer.error !== undefined) {
       const partial = answer.partial;
@@ -274,7 +294,7 @@
   function run_board() {
     const line = board_line();
     show_in_address(line);
-    run(line, false);
+    run(encoder.encode(line), false);
   }
 
   // Undo and redo over what the entry grid held: typing, paste, Clear and the examples.
@@ -769,14 +789,10 @@
     }
   }
 
-  // The fragment: `lang=en&p=<puzzle>`, either part alone, or the bare puzzle.
+  // The fragment: `lang=en&p=<puzzle>`, either part alone, or the bare puzzle. The puzzle is
+  // kept as the fragment writes it, its %XX escapes read as bytes when it is run.
   function read_fragment() {
-    let text = location.hash.slice(1);
-    try {
-      text = decodeURIComponent(text);
-    } catch (e) {
-      // A fragment that is not valid percent-encoding is read as it stands.
-    }
+    const text = location.hash.slice(1);
     if (!/^(lang|p)=/.test(text)) return { puzzle: text };
     const fields = {};
     for (const part of text.split('&')) {
@@ -793,7 +809,7 @@
       run_board();
       return;
     }
-    run(fragment.puzzle, true);
+    run(fragment_bytes(fragment.puzzle), true);
     remember();
   }
 
@@ -819,7 +835,7 @@
   }
 
   function paste_text(text) {
-    run(text, true);
+    run(encoder.encode(text), true);
     remember();
     if (root.dataset.state === 'done') show_in_address(board_line());
   }

@@ -160,14 +160,15 @@ std::string answer;
 
 extern "C" {
 
-// Reads `text` (UTF-8) as the initial matrix and runs the schedule on it. The answer is
+// Reads the `size` bytes at `text` (UTF-8, a NUL among them read as sudoku-utf8 reads it) as the
+// initial matrix and runs the schedule on it. The answer is
 // {"error": message} for a matrix that cannot be read, with the message `sudoku` gives, in
 // Chinese and in English, with what could be read and the faulty cell; else the puzzle and both
 // results as 81 digits each (the random one null when there is none), the warning for repeated
 // givens, and the trace: every pass sweep by sweep, the guess and the outcome of each trial, with
 // their words.
-const char* page_run(const char* text) {
-  StringSource source{std::string_view(text)};
+const char* page_run(const char* text, std::size_t size) {
+  StringSource source{std::string_view(text, size)};
   run.main_grid = Grid{};
   const MatrixReading reading = read_matrix(source, kEncoding, run.main_grid);
   json out;

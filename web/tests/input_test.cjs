@@ -182,3 +182,43 @@ test('bad input gets the message sudoku gives, nothing is run, and the grid show
   assert.strictEqual(await browser.run_fragment(page, kPuzzle.slice(3)), 'error');
   assert.strictEqual(await page.textContent('[data-error]'), expected.error);
 });
+
+// The same bytes as sudoku-utf8 reads them, pasted and in the address: a table of texts that
+// read, and of texts that it refuses with a message naming what was typed.
+test('a paste and the address read the bytes as sudoku-utf8 reads them', async (t) => {
+  const forum = kRows.map((row) => row.split('').join(' ').replace(/^(.{5}) (.{5}) /, '$1 | $2 | '));
+  const table = {
+    'a forum grid with rules': [...forum.slice(0, 3), '------+-------+------', ...forum.slice(3)].join('\n'),
+    'new digits in brackets': '[5][3] . | . [7] .|' + kPuzzle.slice(6).split('').join(' '),
+    'cells parted by commas': kPuzzle.split('').join(','),
+    'a no-break space after the puzzle': kPuzzle + '\u00a0',
+    'a NUL and more after the puzzle': kPuzzle + '\u0000junk',
+    'a NUL before a digit': '5\u00003',
+    'a zero-width space after the puzzle': kPuzzle + '\u200b',
+    'a right-to-left override': '5 3 \u202e12',
+    'a byte-order mark away from the start': '5 \ufeff3',
+    'a lone surrogate before a digit': '5 \ud8003',
+    'a refused first value before values': '55 0 0 0',
+  };
+  const { page } = session;
+  for (const [name, text] of Object.entries(table)) {
+    await t.test(name, async () => {
+      const expected = native.console_run(consoleProgram, text);
+      const bytes = Buffer.from(text, 'utf8');
+      const fragment = [...bytes].map((b) => '%' + b.toString(16).padStart(2, '0')).join('');
+      for (const [how, state] of [
+        ['pasted', await paste(page, text)],
+        ['in the address', await browser.run_fragment(page, fragment)],
+      ]) {
+        if (expected.status === 0) {
+          assert.strictEqual(state, 'done', how);
+          assert.deepStrictEqual(await browser.result_grids(page),
+            { deterministic: expected.deterministic, random: expected.random }, how);
+        } else {
+          assert.strictEqual(state, 'error', how);
+          assert.strictEqual(await page.textContent('[data-error]'), expected.error, how);
+        }
+      }
+    });
+  }
+});
