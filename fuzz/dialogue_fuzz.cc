@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/dialogue.h"
@@ -25,7 +26,7 @@ namespace {
 // A character of the input as the GBK build reads it, in ASCII: the full-width digits and stops,
 // the ideographic full stop, the ideographic space and the full-width comma, semicolon and
 // vertical line as their twins, whitespace as ' ' but for the line end '\n', a sign, a rule
-// or a bracket as itself, anything else '?'; `width` tells an ASCII digit (1) from a full-width
+// or a mark as itself, anything else '?'; `width` tells an ASCII digit (1) from a full-width
 // one (2), since a number never mixes them.
 struct TwinChar {
   char code;
@@ -51,7 +52,7 @@ std::vector<TwinChar> chars_of(const std::string& input) {
     } else if (lead != 0 && std::string_view(" \t\v\f\r").find(static_cast<char>(lead)) !=
                                 std::string_view::npos) {
       ch = {' ', 0};
-    } else if (lead != 0 && std::string_view(".+-=|,;[]").find(static_cast<char>(lead)) !=
+    } else if (lead != 0 && std::string_view(".+-=|,;[]<>!'").find(static_cast<char>(lead)) !=
                                 std::string_view::npos) {
       ch = {static_cast<char>(lead), 0};
     } else if (lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail <= 0xFE && trail != 0x7F) {
@@ -77,9 +78,10 @@ bool is_blank(char code) { return code == ' ' || code == '\n'; }
 // How far the reader looks ahead for the end of a line of rules.
 constexpr std::size_t kRuleLookAhead = 96;
 
-// The input's tokens, parted by whitespace, vertical lines, commas, semicolons and the brackets
-// around one digit, with the lines of rules and blanks left out. A line whose first rules and
-// blanks run on for the whole look-ahead is left out up to its first other character.
+// The input's tokens, parted by whitespace, vertical lines, commas, semicolons, the marks around
+// one digit and the prime after one, with the lines of rules and blanks left out. A line whose
+// first rules and blanks run on for the whole look-ahead is left out up to its first other
+// character.
 std::vector<Token> tokens_of(const std::string& input) {
   const std::vector<TwinChar> chars = chars_of(input);
   const std::size_t n = chars.size();
@@ -87,10 +89,16 @@ std::vector<Token> tokens_of(const std::string& input) {
   for (std::size_t i = 0; i < n; ++i) {
     const char code = chars[i].code;
     gap[i] = gap[i] || is_blank(code) || code == '|' || code == ',' || code == ';';
-    if (code == '[' && i + 2 < n && is_digit(chars[i + 1]) && chars[i + 2].code == ']') {
-      gap[i] = true;
-      gap[i + 2] = true;
+    // A mark around one digit: "[5]", "<5>", "!5!".
+    for (const auto& [open, close] :
+         {std::pair{'[', ']'}, std::pair{'<', '>'}, std::pair{'!', '!'}}) {
+      if (code == open && i + 2 < n && is_digit(chars[i + 1]) && chars[i + 2].code == close) {
+        gap[i] = true;
+        gap[i + 2] = true;
+      }
     }
+    // The prime after a digit: "5'".
+    if (code == '\'' && i > 0 && is_digit(chars[i - 1])) gap[i] = true;
   }
   bool line_blank = true;
   for (std::size_t i = 0; i < n; ++i) {
