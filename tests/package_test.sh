@@ -1,8 +1,9 @@
 #!/bin/sh
 # The packages as a user gets them: the Debian package has a name of its own, passes lintian
-# with no error or warning and, unpacked, its programs solve a puzzle; the Windows ZIP holds
-# exactly its seven files, opens on a README for Windows, and its console programs solve the puzzle
-# under wine. Usage: package_test.sh DEB ZIP [WINE]
+# with no error or warning and, unpacked and installed, its programs say their installed names
+# and solve a puzzle; the Windows ZIP holds exactly its seven files, opens on a README for
+# Windows, and its console programs solve the puzzle under wine.
+# Usage: [SUDOKU_PACKAGE_INSTALL=1] package_test.sh DEB ZIP [WINE]  (installing needs root)
 set -u
 deb=$1
 zip=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
@@ -102,44 +103,71 @@ fi
 
 # The programs name the commands as the package installs them, in their usage lines, versions,
 # hints and the arguments note, and name no command that it does not install; the manual pages
-# and the package's description name all four.
-bin=$work/deb/usr/bin
-{
-  for lang in zh en; do
-    "$bin/$package-explain" --help --lang=$lang
-    "$bin/$package-explain" --bogus --lang=$lang
+# and the package's description name all four. check_texts BIN_DIR WHERE
+check_texts() {
+  bin=$1
+  where=$2
+  : >"$work/note.raw"
+  {
+    for lang in zh en; do
+      "$bin/$package-explain" --help --lang=$lang
+      "$bin/$package-explain" --bogus --lang=$lang
+    done
+    "$bin/$package-explain" --version
+    "$bin/$package-batch" --help
+    "$bin/$package-batch" --version
+    "$bin/$package-batch" --bogus
+  } >"$work/texts" 2>&1 </dev/null
+  # The arguments note, which the console programs give at a terminal only (script(1) makes one).
+  for program in "$package" "$package-utf8"; do
+    printf 'sleep 0.5\n"%s" --help >/dev/null 2>>"%s"\n' "$bin/$program" "$work/note.raw" >"$work/note.sh"
+    echo "$puzzle" | timeout 30 script -qec "sh $work/note.sh" /dev/null >/dev/null 2>&1
   done
-  "$bin/$package-explain" --version
-  "$bin/$package-batch" --help
-  "$bin/$package-batch" --version
-  "$bin/$package-batch" --bogus
-} >"$work/texts" 2>&1 </dev/null
-# The arguments note, which the console programs give at a terminal only (script(1) makes one).
-for program in "$package" "$package-utf8"; do
-  printf 'sleep 0.5\n"%s" --help >/dev/null 2>>"%s"\n' "$bin/$program" "$work/note.raw" >"$work/note.sh"
-  echo "$puzzle" | timeout 30 script -qec "sh $work/note.sh" /dev/null >/dev/null 2>&1
-done
-{ head -n 1 "$work/note.raw" | iconv -f GBK -t UTF-8; tail -n 1 "$work/note.raw"; } >>"$work/texts"
-version=$(dpkg-deb -f "$deb" Version)
-for text in "用法：$package-explain [选项]" "按 $package(1) 的固定步骤" "与 $package-utf8" \
-  "Usage: $package-explain [OPTIONS]" "the schedule of $package(1)" "$package-explain(1)" \
-  "请用“$package-explain --help”查看用法。" "Try '$package-explain --help'." \
-  "$package-explain ${version%%-*}" "Usage: $package-batch [OPTIONS]" "$package-batch ${version%%-*}" \
-  "Try '$package-batch --help'." "说明见 $package-explain --help 和 man $package"; do
-  [ "$(grep -cF -- "$text" "$work/texts")" -gt 0 ] || fail "the programs' texts: no \"$text\""
-done
-[ "$(grep -cF "说明见 $package-explain --help 和 man $package" "$work/texts")" -eq 2 ] ||
-  fail "the arguments note of $package and $package-utf8: $(cat "$work/texts" | tail -n 2)"
-for name in $(grep -o 'sudoku[a-z0-9-]*' "$work/texts" | sort -u); do
-  [ -e "$bin/$name" ] || fail "the programs' texts name $name, which the package does not install"
-done
-for name in "$package" "$package-utf8" "$package-batch" "$package-explain"; do
-  dpkg-deb -f "$deb" Description | grep -qw -- "$name" || fail "the Description does not name $name"
-  for page in "$work"/deb/usr/share/man/man1/*.1.gz; do
-    zcat "$page" | sed 's/\\-/-/g' | sed -n '/^\.SH NAME/,/^\.SH SYNOPSIS/p; /^\.SH SEE ALSO/,$p' |
-      grep -qE "(^|[ ,])$name( |,|$)" || fail "$(basename "$page"): NAME and SEE ALSO do not name $name"
+  { head -n 1 "$work/note.raw" | iconv -f GBK -t UTF-8; tail -n 1 "$work/note.raw"; } >>"$work/texts"
+  version=$(dpkg-deb -f "$deb" Version)
+  for text in "用法：$package-explain [选项]" "按 $package(1) 的固定步骤" "与 $package-utf8" \
+    "Usage: $package-explain [OPTIONS]" "the schedule of $package(1)" "$package-explain(1)" \
+    "请用“$package-explain --help”查看用法。" "Try '$package-explain --help'." \
+    "$package-explain ${version%%-*}" "Usage: $package-batch [OPTIONS]" "$package-batch ${version%%-*}" \
+    "Try '$package-batch --help'." "说明见 $package-explain --help 和 man $package"; do
+    [ "$(grep -cF -- "$text" "$work/texts")" -gt 0 ] || fail "$where: the programs' texts: no \"$text\""
   done
-done
+  [ "$(grep -cF "说明见 $package-explain --help 和 man $package" "$work/texts")" -eq 2 ] ||
+    fail "$where: the arguments note of $package and $package-utf8: $(cat "$work/texts" | tail -n 2)"
+  for name in $(grep -o 'sudoku[a-z0-9-]*' "$work/texts" | sort -u); do
+    [ -e "$bin/$name" ] || fail "$where: the programs' texts name $name, which the package does not install"
+  done
+  for name in "$package" "$package-utf8" "$package-batch" "$package-explain"; do
+    dpkg-deb -f "$deb" Description | grep -qw -- "$name" || fail "the Description does not name $name"
+    for page in "$work"/deb/usr/share/man/man1/*.1.gz; do
+      zcat "$page" | sed 's/\\-/-/g' | sed -n '/^\.SH NAME/,/^\.SH SYNOPSIS/p; /^\.SH SEE ALSO/,$p' |
+        grep -qE "(^|[ ,])$name( |,|$)" || fail "$(basename "$page"): NAME and SEE ALSO do not name $name"
+    done
+  done
+}
+check_texts "$work/deb/usr/bin" "deb"
+# Installed as a user installs it, where the test may change the system (CI sets
+# SUDOKU_PACKAGE_INSTALL=1 and runs as root) and the package is not installed already: the
+# commands are found on the PATH, say their installed names, and the manual page is found.
+if [ "${SUDOKU_PACKAGE_INSTALL:-}" = 1 ] && [ "$(id -u)" -eq 0 ] &&
+  ! dpkg -s "$package" >/dev/null 2>&1; then
+  if dpkg -i "$deb" >"$work/install.log" 2>&1; then
+    for name in "$package" "$package-utf8" "$package-batch" "$package-explain"; do
+      [ "$(command -v "$name")" = "/usr/bin/$name" ] || fail "installed: $name is not on the PATH"
+    done
+    check_texts /usr/bin "installed"
+    if command -v man >/dev/null 2>&1; then
+      man -w "$package" >/dev/null 2>&1 || fail "installed: man $package finds no page"
+    fi
+    solves "installed $package" GBK "$package"
+    dpkg -r "$package" >/dev/null 2>&1 || fail "installed: the package does not remove"
+  else
+    cat "$work/install.log"
+    fail "the package does not install"
+  fi
+else
+  echo "the package is not installed here (SUDOKU_PACKAGE_INSTALL=1 as root installs it)"
+fi
 solves "deb $package" GBK "$work/deb/usr/bin/$package"
 solves "deb $package-utf8" UTF-8 "$work/deb/usr/bin/$package-utf8"
 echo "$puzzle" | "$work/deb/usr/bin/$package-batch" >"$work/batch.out" 2>&1 ||
