@@ -99,7 +99,7 @@ test('every colour pair has its contrast, in light and dark, in every state', as
 test('each origin is told apart by more than a tint', async () => {
   await with_page({}, async (page, session) => {
     await browser.open(session, kGuessed);
-    await page.click('#step-forward');
+    assert.ok(await browser.step_to(page, '#step-grid td.new'));
     // Weight, slant, frame and sweep number: what is left of a cell with no colour at all.
     const signatures = await page.evaluate(() => {
       const signature = (cell) => {
@@ -212,11 +212,11 @@ test('the step view\'s cells say given, guessed, new by which step, placed befor
     await browser.open(session, kGuessed);
     const words = (selector) => page.$$eval(selector, (cells) => cells.map((c) => c.querySelector('.sr-only').textContent));
     const all = (list, pattern) => list.length > 0 && list.every((w) => pattern.test(w));
-    await page.click('#step-forward');
+    assert.ok(await browser.step_to(page, '#step-grid td.new'));
     assert.ok(all(await words('#step-grid td.given'), /^[1-9], given$/));
     assert.ok(all(await words('#step-grid td.new'), /^[1-9], new in this sweep, by step [3-6]$/));
     assert.ok(all(await words('#step-grid tbody td[class=""]'), /^empty, candidates [1-9](, [1-9])*$/));
-    await page.click('#step-forward');
+    assert.ok(await browser.step_to(page, '#step-grid[data-sweep="2"]'));
     assert.ok((await words('#step-grid tbody td[class=""]')).some((w) => /^[1-9], placed in an earlier sweep$/.test(w)));
     await page.$eval('#step-slider', (s) => {
       for (let v = 0; v <= Number(s.max); ++v) {
