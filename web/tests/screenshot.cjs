@@ -1,5 +1,5 @@
 // The page's pictures, taken through the browser tests' own harness: with no output folder, the
-// README's picture (a corpus puzzle solved, with the step view at its first sweep); with one, the
+// README's picture (a puzzle solved, with the step view at step 4 of its first sweep); with one, the
 // same page in light, dark and print at 1280 and 360 px, and the first visit, to look at; and in
 // both languages at both widths, the step view at the start of a sweep, at a stale candidate, at
 // a digit placed twice in one unit and at a failed trial.
@@ -42,7 +42,8 @@ async function picture(chromium, file, { width, height, media, colorScheme, frag
 
 (async () => {
   const chromium = await browser.launch();
-  await picture(chromium, output, { width: 1100, height: 900 });
+  // The README's: in English, at a hidden single of the first sweep, stale candidates beside it.
+  await picture(chromium, output, { width: 1280, height: 800, fragment: kTrial, lang: 'en', at: '#step-grid[data-sweep="1"][data-step="4"]' });
   if (pictureDir) {
     fs.mkdirSync(pictureDir, { recursive: true });
     for (const width of [1280, 360]) {
