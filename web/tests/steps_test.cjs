@@ -37,6 +37,32 @@ function explain(puzzle) {
   return run.stdout.toString().trim().split('\n').map((line) => JSON.parse(line));
 }
 
+// The explain program's sentences in English, each wrapped line joined to the one before.
+function explain_sentences(puzzle) {
+  const run = spawnSync(explainProgram, ['--lang=en', '--candidates', '--no-intro'], { input: puzzle + '\n' });
+  assert.strictEqual(run.status, 0, run.stderr.toString());
+  const sentences = [];
+  for (const line of run.stdout.toString().split('\n')) {
+    if (line.startsWith('  ') && sentences.length) sentences[sentences.length - 1] += ' ' + line.trim();
+    else sentences.push(line);
+  }
+  return sentences;
+}
+
+// Every note of every view of the step view, in order.
+function page_notes(page) {
+  return page.evaluate(() => {
+    const slider = document.getElementById('step-slider');
+    const notes = [];
+    for (let v = 0; v <= Number(slider.max); ++v) {
+      slider.value = String(v);
+      slider.dispatchEvent(new Event('input'));
+      for (const li of document.querySelectorAll('#step-notes li')) notes.push(li.textContent);
+    }
+    return notes;
+  });
+}
+
 // Every view of the step view that shows a step of a sweep, or a trial's outcome, as the page
 // draws it: its grid, the cells new in it with their digits and steps, the stale and the struck
 // out candidates, and the cells marked as repeats.
@@ -154,7 +180,7 @@ test('the step view shows what sudoku-explain --json says, step by step', async 
   for (const [name, puzzle] of sample()) {
     await t.test(name, async () => {
       const lines = explain(puzzle);
-      assert.strictEqual(await browser.run_fragment(session.page, puzzle), 'done');
+      assert.strictEqual(await browser.run_fragment(session.page, `lang=en&p=${puzzle}`), 'done');
       const shown = await page_views(session.page);
       const expected = expected_views(lines);
       // A view's repeats, stale candidates and cells with no candidate are checked where the
@@ -173,6 +199,15 @@ test('the step view shows what sudoku-explain --json says, step by step', async 
       for (const view of compared) if (view.sweep === 0) view.struck = [];
       for (const view of wanted) if (view.sweep === 0) view.struck = [];
       assert.deepStrictEqual(compared, wanted);
+      // The notes are the explain program's sentences, in its order: each is found after the one
+      // before it.
+      const sentences = explain_sentences(puzzle);
+      let from = 0;
+      for (const note of await page_notes(session.page)) {
+        const at = sentences.indexOf(note, from);
+        assert.ok(at >= 0, `"${note}" in sudoku-explain's order after "${sentences[from - 1]}"`);
+        from = at + 1;
+      }
       // Every step's notes come in the explanation's order: placements, then overwrites.
       for (const view of shown) {
         const placements = view.notes.lastIndexOf('placement');
