@@ -19,7 +19,7 @@ const kTrial = '0007030000020903001008020065000700092400000136700000850006510000
 const kMoments = [
   ['sweep-start', '#step-grid[data-sweep="1"][data-step="2"]'],
   ['stale', '#step-grid .marks .stale'],
-  ['double', '#step-grid[data-pass] td.repeat'],
+  ['double', '#step-grid[data-pass] ~ #step-notes li[data-kind="repeat"]'],
   ['failed-trial', '#step-grid[data-outcome] td.repeat'],
 ];
 
@@ -35,8 +35,13 @@ async function picture(chromium, file, { width, height, media, colorScheme, frag
   }
   if (media) await session.page.emulateMedia({ media });
   // On a phone the step view is looked at alone; at 1280 px it is beside the results.
-  if (at && width < 600) await session.page.locator('#steps').screenshot({ path: file });
-  else await session.page.screenshot({ path: file, fullPage: true });
+  if (at && width < 600) {
+    const box = await session.page.locator('#steps').boundingBox();
+    const top = box.y + (await session.page.evaluate(() => window.scrollY));
+    await session.page.screenshot({ path: file, fullPage: true, clip: { x: 0, y: top, width, height: box.height } });
+  } else {
+    await session.page.screenshot({ path: file, fullPage: true });
+  }
   await session.context.close();
 }
 
