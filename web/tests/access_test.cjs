@@ -15,6 +15,8 @@ const kAxe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 const kPuzzle = '53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79';
 // The fourth puzzle of eased.txt: its deterministic pass stalls, and the guess solves it.
+// Its first trial places 8 twice in row 1 and fails on it.
+const kTwice = '000703000002090300100802006500070009240000013670000085000651000006000800010000060';
 const kGuessed = '000207000000905000510000072005000900300000005002080400007090200056302180040000060';
 
 let chromium;
@@ -52,6 +54,17 @@ const kStates = [
       }
     });
   }],
+  ['at steps 1 and 2, with what they struck out', async (page) => {
+    await browser.run_fragment(page, kTwice);
+    assert.ok(await browser.step_to(page, '#step-grid[data-step="2"] .marks .struck'));
+  }],
+  ['at a hidden single, with its unit and stale candidates', async (page) => {
+    assert.ok(await browser.step_to(page, '#step-grid td.excluded'));
+  }],
+  ['at a digit placed twice in one unit', async (page) => {
+    assert.ok(await browser.step_to(page, '#step-grid[data-pass] ~ #step-notes li[data-kind="repeat"]'));
+  }],
+  ['at a failed trial', async (page) => { assert.ok(await browser.step_to(page, '#step-grid[data-outcome] td.repeat')); }],
   ['with no random result', async (page) => { await browser.run_fragment(page, '55' + '.'.repeat(79)); }],
   ['with an error', async (page) => { await browser.run_fragment(page, kPuzzle.slice(1)); }],
 ];
