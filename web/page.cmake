@@ -23,7 +23,7 @@ target_link_options(sudoku_build_flags INTERFACE -mbulk-memory)
 add_executable(sudoku_engine_js page_api.cc page_bench.cc)
 target_include_directories(sudoku_engine_js SYSTEM PRIVATE ${json_include})
 target_compile_definitions(sudoku_engine_js PRIVATE JSON_NOEXCEPTION)
-target_link_libraries(sudoku_engine_js PRIVATE sudoku_console sudoku_explain_words sudoku_io
+target_link_libraries(sudoku_engine_js PRIVATE sudoku_console sudoku_explain_output sudoku_io
                       sudoku_build_flags)
 target_link_options(sudoku_engine_js PRIVATE
   -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=createSudokuEngine -sENVIRONMENT=web,node

@@ -67,10 +67,25 @@
       afterGuessIn: (s, step) => `猜测之后第 ${s} 轮第 ${step} 步所填`,
       newBy: (step) => `本轮新填，第 ${step} 步`,
       stale: '前几轮已填',
+      placedThisSweep: (step) => `本轮第 ${step} 步所填`,
+      overrides: (step, digit) => `盖过了第 ${step} 步填的 ${digit}`,
+      staleMarks: (digits) => `过时的候选数 ${digits.join('、')}`,
+      struckMarks: (digits) => `第 1、2 步划去 ${digits.join('、')}`,
+      repeated: '同一单元里重复的数字',
+      repeatedGiven: '重复的已知数',
+      inUnit: '所在的单元',
+      notHere: (d) => `这里不能填 ${d}`,
+      passName: { deterministic: '确定性推理', larger: '试较大的候选数', smaller: '试较小的候选数' },
+      stepName: (step) => (step === 2 ? '第 1、2 步' : `第 ${step} 步`),
+      sweepTitle: (pass, sweep, step) => `${pass}，第 ${sweep} 轮，${step}`,
+      outcomeTitle: (pass) => `${pass}：结果`,
+      legendStale: '过时的候选数（删除线）：下一轮才划去',
+      legendStruck: '第 1、2 步划去的候选数（删除线，红色）',
+      legendRepeat: '同一单元里重复的数字（红框，感叹号）',
+      legendUnit: '所选填数的单元（浅黄底）；斜线：这里不能填这个数字',
       candidates: (digits) => `候选数 ${digits.join('、')}`,
       noCandidate: '没有候选数',
       faulty: '读不下去的格',
-      noRandom: '没有随机性结果：较大的候选数和较小的候选数试下去都出现了重复的数字。',
       position: (n, total) => `第 ${n} 步，共 ${total} 步`,
       errorCell: (r, c) => `在格子里是第 ${r} 行第 ${c} 列，已用红框标出。`,
       solved: (filled, empty, sweeps, left) =>
@@ -130,10 +145,25 @@
       afterGuessIn: (s, step) => `placed after the guess in sweep ${s}, by step ${step}`,
       newBy: (step) => `new in this sweep, by step ${step}`,
       stale: 'placed in an earlier sweep',
+      placedThisSweep: (step) => `placed in this sweep by step ${step}`,
+      overrides: (step, digit) => `overrides the ${digit} of step ${step}`,
+      staleMarks: (digits) => `stale candidates ${digits.join(', ')}`,
+      struckMarks: (digits) => `struck out by steps 1 and 2: ${digits.join(', ')}`,
+      repeated: 'a digit repeated in its unit',
+      repeatedGiven: 'a repeated given',
+      inUnit: 'in the unit',
+      notHere: (d) => `${d} is not possible here`,
+      passName: { deterministic: 'deterministic pass', larger: 'trying the larger candidate', smaller: 'trying the smaller candidate' },
+      stepName: (step) => (step === 2 ? 'steps 1 and 2' : `step ${step}`),
+      sweepTitle: (pass, sweep, step) => `${pass}, sweep ${sweep}, ${step}`,
+      outcomeTitle: (pass) => `${pass}: the outcome`,
+      legendStale: 'stale candidate (struck through): the next sweep strikes it',
+      legendStruck: 'struck out by steps 1 and 2 (struck through, red)',
+      legendRepeat: 'a digit twice in one unit (red frame, exclamation mark)',
+      legendUnit: 'the unit of the chosen placement (pale yellow); hatched: the digit is not possible there',
       candidates: (digits) => `candidates ${digits.join(', ')}`,
       noCandidate: 'no candidate',
       faulty: 'the cell that could not be read',
-      noRandom: 'No random result: both the larger and the smaller candidate led to a repeated digit.',
       position: (n, total) => `${n} of ${total}`,
       errorCell: (r, c) => `On the grid that is row ${r}, column ${c}, framed in red.`,
       solved: (filled, empty, sweeps, left) =>
@@ -204,7 +234,7 @@
     root.dataset.state = 'running';
     runs += 1;
     root.dataset.run = String(runs);
-    answer = ask_engine(bytes);
+    answer = read_answer(ask_engine(bytes));
     mark_fault(-1);
     if (answer.error !== undefined) {
       const partial = answer.partial;
@@ -213,6 +243,9 @@
         if (partial.at) mark_fault((partial.at.row - 1) * 9 + partial.at.column - 1);
       }
       show_error();
+      given_repeats = new Set();
+      for (const input of cells) input.classList.remove('repeat');
+      label_board();
       warningLine.hidden = true;
       results.hidden = true;
       steps.hidden = true;
@@ -226,12 +259,108 @@
     warningLine.hidden = !answer.warning;
     warningLine.textContent = answer.warning ? answer.warning[lang] : '';
     if (fill) fill_board(answer.puzzle);
+    mark_given_repeats();
     // An empty grid has nothing to teach: the welcome stands in for the results.
     root.dataset.empty = String(!/[1-9]/.test(answer.puzzle));
     draw_results();
     build_steps();
     if (root.dataset.empty === 'false') announce(solve_summary());
     root.dataset.state = 'done';
+  }
+
+  // The engine's answer: the records of `sudoku-explain --json`, read line by line into one
+  // object, with the explanation's words beside them; a refused matrix as it stands.
+  function read_answer(raw) {
+    if (raw.error !== undefined) return raw;
+    const out = { warning: raw.warning, words: raw.words, passes: [], trial: null };
+    const pass_of = (name) => {
+      let pass = out.passes.find((p) => p.pass === name);
+      if (!pass) {
+        pass = { pass: name, sweeps: [] };
+        out.passes.push(pass);
+      }
+      return pass;
+    };
+    for (const line of raw.records.split('\n')) {
+      if (!line) continue;
+      const record = JSON.parse(line);
+      if (record.type === 'puzzle') {
+        Object.assign(out, { puzzle: record.puzzle, solutions: record.solutions, solution: record.solution });
+      } else if (record.type === 'sweep') {
+        pass_of(record.pass).sweeps.push(record);
+      } else if (record.type === 'pass') {
+        Object.assign(pass_of(record.pass), record);
+      } else if (record.type === 'trial') {
+        out.trial = record.trial;
+      } else if (record.type === 'result') {
+        Object.assign(out, record);
+      }
+    }
+    return out;
+  }
+
+  // The cells of a grid whose digit stands more than once in a row, a column or a box.
+  function repeated_cells(grid) {
+    const cells = new Set();
+    for (const repeat of unit_repeats(grid)) for (const cell of repeat.cells) cells.add(cell);
+    return cells;
+  }
+
+  // The cells of each unit, from 0: rows, then columns, then boxes.
+  const kUnits = [];
+  for (let k = 0; k < 9; ++k) {
+    kUnits.push({ unit: 'row', index: k + 1, cells: [...Array(9).keys()].map((i) => k * 9 + i) });
+  }
+  for (let k = 0; k < 9; ++k) {
+    kUnits.push({ unit: 'column', index: k + 1, cells: [...Array(9).keys()].map((i) => i * 9 + k) });
+  }
+  for (let k = 0; k < 9; ++k) {
+    const top = Math.floor(k / 3) * 27 + (k % 3) * 3;
+    kUnits.push({ unit: 'box', index: k + 1, cells: [...Array(9).keys()].map((i) => top + Math.floor(i / 3) * 9 + (i % 3)) });
+  }
+
+  function unit_cells(unit) {
+    return kUnits.find((u) => u.unit === unit.unit && u.index === unit.index).cells;
+  }
+
+  // Every digit that stands more than once in a unit, as the JSON's "repeats" lists them.
+  function unit_repeats(grid) {
+    const repeats = [];
+    for (const unit of kUnits) {
+      for (let d = 1; d <= 9; ++d) {
+        const cells = unit.cells.filter((i) => grid[i] === String(d)).sort((a, b) => a - b);
+        if (cells.length > 1) repeats.push({ digit: d, unit: unit.unit, index: unit.index, cells });
+      }
+    }
+    return repeats;
+  }
+
+  function sees(a, b) {
+    const [ra, ca, rb, cb] = [Math.floor(a / 9), a % 9, Math.floor(b / 9), b % 9];
+    return ra === rb || ca === cb || (Math.floor(ra / 3) === Math.floor(rb / 3) && Math.floor(ca / 3) === Math.floor(cb / 3));
+  }
+
+  // The candidates at an empty cell whose digit a peer holds: the next sweep strikes them.
+  function stale_marks(grid, marks) {
+    const stale = new Map();
+    if (!marks) return stale;
+    for (let i = 0; i < kCells; ++i) {
+      if (grid[i] !== '0') continue;
+      const digits = [...marks[i]].filter((d) => {
+        for (let j = 0; j < kCells; ++j) if (j !== i && grid[j] === d && sees(i, j)) return true;
+        return false;
+      });
+      if (digits.length) stale.set(i, digits);
+    }
+    return stale;
+  }
+
+  // Givens that repeat a digit, marked on the entry grid as they are on the step view's first.
+  let given_repeats = new Set();
+  function mark_given_repeats() {
+    given_repeats = repeated_cells(answer.puzzle);
+    cells.forEach((input, i) => input.classList.toggle('repeat', given_repeats.has(i)));
+    label_board();
   }
 
   function show_error() {
@@ -452,10 +581,6 @@
       randomGrid.hidden = true;
       randomCopy.hidden = true;
       noRandom.hidden = false;
-      const outcomes = answer.outcomes || {};
-      noRandom.textContent = [kTexts[lang].noRandom]
-        .concat(['larger', 'smaller'].filter((p) => outcomes[p]).map((p) => outcomes[p].words[lang]))
-        .join(' ');
     } else {
       const trialPass = answer.random_pass ? pass_named(answer.random_pass) : undefined;
       const guess = answer.trial ? (answer.trial.row - 1) * 9 + (answer.trial.column - 1) : -1;
@@ -475,7 +600,35 @@
       noRandom.hidden = true;
       draw_grid(randomGrid, random, randomOrigins, sweeps);
     }
+    draw_verdicts(deterministicGrid, randomGrid);
     results.hidden = false;
+  }
+
+  // What each result is, as data and in the explanation's sentences: whether it is complete, what
+  // the random one rests on, what the complete search found and whether the guess was right. The
+  // sentences come in that order: the deterministic result's state, the random result's basis,
+  // its state when there is one, then the verdicts.
+  function draw_verdicts(deterministicGrid, randomGrid) {
+    root.dataset.solutions = String(answer.solutions);
+    deterministicGrid.dataset.empty = String(answer.deterministic_empty);
+    randomGrid.dataset.empty = answer.random_empty === null ? '' : String(answer.random_empty);
+    randomGrid.dataset.guess = answer.guess_digit === null ? 'none'
+      : answer.guess_matches_solution === null ? 'unknown' : answer.guess_matches_solution ? 'right' : 'wrong';
+    const sentences = answer.words.results.map((words) => words[lang]);
+    const has_random = answer.random !== null;
+    const paragraphs = (element, list) => {
+      element.textContent = '';
+      for (const text of list) {
+        const p = document.createElement('p');
+        p.textContent = text;
+        element.appendChild(p);
+      }
+    };
+    paragraphs(document.getElementById('deterministic-state'), sentences.slice(0, 1));
+    const random_words = sentences.slice(1, has_random ? 3 : 2);
+    paragraphs(document.getElementById('random-state'), has_random ? random_words : []);
+    paragraphs(noRandom, has_random ? [] : random_words);
+    paragraphs(document.getElementById('verdicts'), sentences.slice(has_random ? 3 : 2));
   }
 
   // The solve step by step: the puzzle, each sweep of each pass, the guess between the passes and
@@ -498,12 +651,14 @@
       steps.hidden = true;
       return;
     }
-    views.push({ key: 'start', title: { zh: '初始矩阵', en: 'The initial matrix' }, grid: answer.puzzle, notes: [] });
+    const words = answer.words;
+    const start_notes = [words.puzzle].concat(words.given_repeats).map((w) => ({ words: w, cells: [] }));
+    const given = unit_repeats(answer.puzzle);
+    given.forEach((repeat, k) => { if (start_notes[k + 1]) start_notes[k + 1].cells = repeat.cells; });
+    views.push({ key: 'start', title: { zh: '初始矩阵', en: 'The initial matrix' }, grid: answer.puzzle, notes: start_notes, repeats: given });
     let lastMarks = null;
-    for (const pass of answer.passes) {
-      if (pass.pass !== 'deterministic') continue;
-      lastMarks = add_pass(pass, answer.puzzle);
-    }
+    const deterministic = pass_named('deterministic');
+    if (deterministic) lastMarks = add_pass(deterministic, answer.puzzle);
     const trial = answer.trial;
     const guessCell = trial ? (trial.row - 1) * 9 + trial.column - 1 : -1;
     views.push({
@@ -512,16 +667,22 @@
       grid: answer.deterministic,
       marks: lastMarks,
       guess: guessCell,
-      notes: [answer.trial_words],
+      notes: [{ words: words.trial, cells: guessCell >= 0 ? [guessCell] : [] }],
     });
     for (const pass of answer.passes) {
       if (pass.pass === 'deterministic') continue;
       const before = place_guess(answer.deterministic, trial, pass.pass);
       add_pass(pass, before, guessCell);
-      const outcome = answer.outcomes[pass.pass];
-      const last = pass.sweeps.length ? pass.sweeps[pass.sweeps.length - 1].grid : before;
+      const passWords = words.passes[pass.pass];
+      const last = pass.sweeps.length ? pass.sweeps[pass.sweeps.length - 1] : null;
+      const repeats = pass.repeats.map((r) => ({ ...r, cells: r.cells.map(cell_index) }));
+      const notes = [{ words: passWords.outcome, cells: [] }].concat(
+        passWords.outcome_repeats.map((w, k) => ({ words: w, cells: repeats[k] ? repeats[k].cells : [] })));
+      // The trial's end as it is: its pencil marks, its cells with no candidate, every repeat.
       views.push({
-        key: pass.pass + ':outcome', title: pass.title, grid: last, guess: guessCell, notes: [outcome.words],
+        key: pass.pass + ':outcome', title: title_of(pass.pass), grid: last ? last.grid : before,
+        marks: last ? last.candidates : null, guess: guessCell, notes, repeats, outcome: pass.pass,
+        none: new Set(last ? last.no_candidate.map(cell_index) : []),
       });
     }
     const kept = views.findIndex((view) => view.key === shown);
@@ -529,6 +690,20 @@
     stepSlider.value = String(Math.max(kept, 0));
     steps.hidden = false;
     draw_step();
+  }
+
+  function cell_index(cell) {
+    return (cell.row - 1) * 9 + cell.column - 1;
+  }
+
+  // A view's title in both languages, from the page's words.
+  function title_of(pass, sweep, step) {
+    const title = {};
+    for (const l of Object.keys(kTexts)) {
+      const t = kTexts[l];
+      title[l] = sweep === undefined ? t.outcomeTitle(t.passName[pass]) : t.sweepTitle(t.passName[pass], sweep, t.stepName(step));
+    }
+    return title;
   }
 
   // The grid a trial pass starts from: the deterministic result with the tried candidate in it.
@@ -539,43 +714,104 @@
     return grid.slice(0, cell) + String(digit) + grid.slice(cell + 1);
   }
 
-  // A view for each sweep of the pass; returns the candidates after its last sweep.
+  function set_digit(grid, cell, digit) {
+    return grid.slice(0, cell) + String(digit) + grid.slice(cell + 1);
+  }
+
+  // The notes of one step with their cells as indices.
+  function step_notes(notes) {
+    return notes.map((note) => ({ ...note, cells: note.cells.map(cell_index) }));
+  }
+
+  // The views of a pass: for each sweep, steps 1 and 2 with what they struck out, then steps 3,
+  // 4, 5 and 6 each with the digits it wrote, a step that did nothing left out; the sweep's last
+  // view also tells what the sweep left. Returns the candidates after the pass's last sweep.
   function add_pass(pass, start, guess = -1) {
+    const passWords = answer.words.passes[pass.pass];
+    let grid = start;
+    let before = Array(kCells).fill('123456789');
     let marks = null;
-    for (const sweep of pass.sweeps) {
-      const fresh = new Set(sweep.placed.map((p) => (p.row - 1) * 9 + p.column - 1));
-      const notes = [sweep.removed_words].concat(sweep.placed.map((p) => p.words),
-        sweep.no_candidate.map((c) => c.words));
-      if (sweep.sweep === pass.sweeps.length) notes.push(pass.settled_words);
+    pass.sweeps.forEach((sweep, s) => {
+      const words = passWords.sweeps[s];
+      const first = views.length;
+      const written = new Map();
       marks = sweep.candidates;
-      views.push({
-        key: pass.pass + ':' + sweep.sweep,
-        title: { zh: pass.title.zh + '，' + sweep.title.zh, en: pass.title.en + ', ' + sweep.title.en },
-        grid: sweep.grid, marks, fresh, guess, notes, pass: pass.pass, sweep: sweep.sweep, start,
-        steps: new Map(sweep.placed.map((p) => [(p.row - 1) * 9 + p.column - 1, p.step])),
-        none: new Set(sweep.no_candidate.map((c) => (c.row - 1) * 9 + c.column - 1)),
-      });
-    }
+      const struck = before.map((digits, i) => (grid[i] === '0' ? [...digits].filter((d) => !marks[i].includes(d)) : []));
+      for (let step = 2; step <= 6; ++step) {
+        const writes = step === 2 ? [] : sweep.writes.filter((w) => w.step === step);
+        const notes = step_notes(words.steps[step - 2]);
+        if (step === 2 ? sweep.removed === 0 : writes.length === 0 && notes.length === 0) continue;
+        const fresh = new Map();
+        const overrides = new Map();
+        for (const write of writes) {
+          const cell = cell_index(write);
+          const earlier = written.get(cell);
+          if (earlier && earlier.digit !== write.digit) overrides.set(cell, earlier);
+          written.set(cell, write);
+          fresh.set(cell, step);
+          grid = set_digit(grid, cell, write.digit);
+        }
+        views.push({
+          key: `${pass.pass}:${sweep.sweep}:${step}`, title: title_of(pass.pass, sweep.sweep, step),
+          grid, marks, fresh, overrides, written: new Map(written), guess, notes, pass: pass.pass,
+          sweep: sweep.sweep, step, struck: step === 2 ? struck : null,
+        });
+      }
+      if (views.length === first) {
+        views.push({
+          key: `${pass.pass}:${sweep.sweep}:2`, title: title_of(pass.pass, sweep.sweep, 2), grid, marks,
+          guess, notes: [], pass: pass.pass, sweep: sweep.sweep, step: 2, written: new Map(),
+        });
+      }
+      const last = views[views.length - 1];
+      last.notes = last.notes.concat(step_notes(words.after));
+      if (s === pass.sweeps.length - 1) last.notes.push({ words: passWords.settled, cells: [] });
+      last.none = new Set(sweep.no_candidate.map(cell_index));
+      last.end = true;
+      before = marks;
+    });
     if (pass.sweeps.length === 0) {
-      views.push({ key: pass.pass + ':0', title: pass.title, grid: start, guess, notes: [pass.settled_words] });
+      views.push({ key: pass.pass + ':0', title: title_of(pass.pass), grid: start, guess, notes: [{ words: passWords.settled, cells: [] }] });
     }
     return marks;
   }
 
-  function pencil_marks(mask) {
+  // Pencil marks: each digit in its place of a 3 × 3 block, a stale one and one struck out by
+  // steps 1 and 2 drawn struck through.
+  function pencil_marks(digits, stale = [], struck = []) {
     const marks = document.createElement('span');
     marks.className = 'marks';
     marks.setAttribute('aria-hidden', 'true');
-    const digits = [];
     for (let d = 1; d <= 9; ++d) {
       const mark = document.createElement('span');
-      if (mask & (1 << (d - 1))) {
-        mark.textContent = String(d);
-        digits.push(d);
+      const digit = String(d);
+      if (digits.includes(digit) || struck.includes(digit)) {
+        mark.textContent = digit;
+        if (stale.includes(digit)) mark.className = 'stale';
+        if (struck.includes(digit)) mark.className = 'struck';
       }
       marks.appendChild(mark);
     }
-    return { marks, digits };
+    return marks;
+  }
+
+  // The note shown as chosen: its cells marked, a placement's unit shaded and, for a hidden
+  // single, the unit's other cells, where the digit is not possible, hatched.
+  let chosen = 0;
+
+  function choose_note(k) {
+    const view = views[Number(stepSlider.value)];
+    chosen = k;
+    const note = view.notes[k];
+    const cells = table_cells(stepGrid);
+    const linked = new Set(note ? note.cells : []);
+    const unit = note && note.kind === 'placement' && note.unit ? new Set(unit_cells(note.unit)) : new Set();
+    cells.forEach((cell, i) => {
+      cell.classList.toggle('linked', linked.has(i));
+      cell.classList.toggle('unit', unit.has(i) && !linked.has(i));
+      cell.classList.toggle('excluded', unit.has(i) && !linked.has(i) && note.technique !== 'naked single');
+    });
+    [...stepNotes.children].forEach((item, j) => item.classList.toggle('linked', j === k));
   }
 
   function draw_step() {
@@ -587,24 +823,38 @@
     const position = t.position(n + 1, views.length);
     stepSlider.setAttribute('aria-valuetext', `${position}: ${view.title[lang]}`);
     stepPosition.textContent = position;
-    // For tests and scripts: which sweep is shown, and the grid after it.
+    // For tests and scripts: which sweep and step is shown, and the grid after it.
     stepGrid.dataset.grid = view.grid;
-    if (view.pass) {
-      stepGrid.dataset.pass = view.pass;
-      stepGrid.dataset.sweep = String(view.sweep);
-    } else {
-      delete stepGrid.dataset.pass;
-      delete stepGrid.dataset.sweep;
+    for (const name of ['pass', 'sweep', 'step', 'outcome']) {
+      if (view[name] !== undefined) stepGrid.dataset[name] = String(view[name]);
+      else delete stepGrid.dataset[name];
     }
+    const repeats = view.repeats || unit_repeats(view.grid);
+    const repeated = new Set();
+    for (const repeat of repeats) for (const cell of repeat.cells) repeated.add(cell);
+    const stale = stale_marks(view.grid, view.marks);
+    const notes_of = new Map();
+    view.notes.forEach((note, k) => {
+      for (const cell of note.cells) if (!notes_of.has(cell)) notes_of.set(cell, k);
+    });
     table_cells(stepGrid).forEach((cell, i) => {
       const digit = view.grid[i];
       const classes = [];
       const words = [];
       let marks;
       if (digit === '0' && view.marks) {
-        const drawn = pencil_marks(view.marks[i]);
-        marks = drawn.marks;
-        words.push(drawn.digits.length ? t.candidates(drawn.digits) : t.noCandidate);
+        const struck = view.struck ? view.struck[i] : [];
+        marks = pencil_marks(view.marks[i], stale.get(i), struck);
+        const digits = [...view.marks[i]].map(Number);
+        words.push(digits.length ? t.candidates(digits) : t.noCandidate);
+        if (stale.has(i)) {
+          classes.push('has-stale');
+          words.push(t.staleMarks(stale.get(i)));
+        }
+        if (struck.length) {
+          classes.push('has-struck');
+          words.push(t.struckMarks(struck));
+        }
       }
       if (answer.puzzle[i] !== '0') {
         classes.push('given');
@@ -616,23 +866,60 @@
       }
       if (view.fresh && view.fresh.has(i)) {
         classes.push('new');
-        words.push(t.newBy(view.steps.get(i)));
+        words.push(t.newBy(view.fresh.get(i)));
+        if (view.overrides.has(i)) {
+          const earlier = view.overrides.get(i);
+          classes.push('override');
+          words.push(t.overrides(earlier.step, earlier.digit));
+        }
+      } else if (view.written && view.written.has(i) && digit !== '0') {
+        classes.push('earlier-step');
+        words.push(t.placedThisSweep(view.written.get(i).step));
       } else if (digit !== '0' && answer.puzzle[i] === '0' && i !== view.guess) {
         words.push(t.stale);
       }
+      if (repeated.has(i) && digit !== '0') {
+        classes.push('repeat');
+        words.push(t.repeated);
+      }
       if (view.none && view.none.has(i)) classes.push('none');
       draw_cell(cell, digit, classes, words, undefined, marks);
-      if (view.fresh && view.fresh.has(i)) cell.dataset.step = String(view.steps.get(i));
+      if (view.fresh && view.fresh.has(i)) cell.dataset.step = String(view.fresh.get(i));
       else delete cell.dataset.step;
+      // A cell tied to a note marks it when hovered or focused, and the note marks the cell.
+      if (notes_of.has(i)) {
+        cell.tabIndex = -1;
+        cell.dataset.note = String(notes_of.get(i));
+      } else {
+        cell.removeAttribute('tabindex');
+        delete cell.dataset.note;
+      }
     });
     stepNotes.textContent = '';
-    for (const note of view.notes) {
+    view.notes.forEach((note, k) => {
       const item = document.createElement('li');
-      item.textContent = note[lang];
+      item.textContent = note.words[lang];
+      if (note.kind) item.dataset.kind = note.kind;
+      if (note.cells.length) {
+        item.tabIndex = 0;
+        item.dataset.cells = note.cells.join(' ');
+      }
       stepNotes.appendChild(item);
-    }
+    });
+    const first = view.notes.findIndex((note) => note.kind === 'placement');
+    choose_note(first >= 0 ? first : view.notes.findIndex((note) => note.cells.length > 0));
     set_enabled(stepBack, n > 0);
     set_enabled(stepForward, n < views.length - 1);
+  }
+
+  function on_note_event(event) {
+    const item = event.target.closest('#step-notes li[data-cells]');
+    if (item) choose_note([...stepNotes.children].indexOf(item));
+  }
+
+  function on_cell_event(event) {
+    const cell = event.target.closest('#step-grid td[data-note]');
+    if (cell) choose_note(Number(cell.dataset.note));
   }
 
   function step_summary() {
@@ -701,7 +988,10 @@
     const t = kTexts[lang];
     cells.forEach((input, i) => {
       const name = t.cell(Math.floor(i / 9) + 1, (i % 9) + 1);
-      input.setAttribute('aria-label', input.classList.contains('fault') ? t.list([name, t.faulty]) : name);
+      const words = [name];
+      if (input.classList.contains('fault')) words.push(t.faulty);
+      if (given_repeats.has(i)) words.push(t.repeatedGiven);
+      input.setAttribute('aria-label', t.list(words));
     });
   }
 
@@ -903,6 +1193,10 @@
       draw_step();
       announce(step_summary());
     });
+    stepNotes.addEventListener('mouseover', on_note_event);
+    stepNotes.addEventListener('focusin', on_note_event);
+    stepGrid.addEventListener('mouseover', on_cell_event);
+    stepGrid.addEventListener('focusin', on_cell_event);
     stepBack.addEventListener('click', () => { if (enabled(stepBack)) step_by(-1); });
     stepForward.addEventListener('click', () => { if (enabled(stepForward)) step_by(1); });
     show_undo();

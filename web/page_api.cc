@@ -1,18 +1,22 @@
 // What the page asks of the engine: one call takes the text that was typed, pasted or put in the
-// address, reads it as `sudoku` reads its input, runs the schedule with its trace and answers in
-// JSON for the page's script, which draws it. The words are the explain program's, in both
-// languages, so that the page can switch without asking again.
+// address, reads it as `sudoku` reads its input, runs the schedule with its trace and answers
+// with the explain program's explanation of it: its JSON Lines and its words, in both languages,
+// so that the page can switch without asking again.
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/matrix_input.h"
 #include "console/repeated_given.h"
 #include "console/schedule.h"
 #include "console/schedule_trace.h"
 #include "console/texts.h"
+#include "explain/explain_output.h"
 #include "explain/explain_words.h"
+#include "explain/explanation.h"
+#include "explain/note_words.h"
 #include "io/encoding.h"
 #include "io/language.h"
 #include "io/string_io.h"
@@ -32,57 +36,6 @@ json both(Words words) {
   return {{"zh", words(Language::kChinese)}, {"en", words(Language::kEnglish)}};
 }
 
-// One sweep, with rows and columns counted from 1 as the explain program counts them.
-json sweep_json(int number, const SweepTrace& sweep) {
-  json placed = json::array();
-  for (int i = 0; i < sweep.placed_count; ++i) {
-    const Placement& p = sweep.placed[i];
-    placed.push_back({{"row", p.row + 1},
-                      {"column", p.column + 1},
-                      {"digit", p.digit},
-                      {"step", static_cast<int>(p.step)},
-                      {"words", both([&](Language l) { return placement_words(l, number, p); })}});
-  }
-  json no_candidate = json::array();
-  for (int i = 0; i < sweep.no_candidate_count; ++i) {
-    const CellPosition cell = sweep.no_candidate[i];
-    no_candidate.push_back(
-        {{"row", cell.row + 1},
-         {"column", cell.column + 1},
-         {"words", both([&](Language l) { return no_candidate_words(l, number, cell); })}});
-  }
-  json candidates = json::array();
-  for (const auto& row : sweep.candidates) {
-    for (const std::uint16_t mask : row) candidates.push_back(mask);
-  }
-  return {
-      {"sweep", number},
-      {"grid", grid_digits(sweep.grid)},
-      {"placed", placed},
-      {"removed", sweep.removed},
-      {"removed_words", both([&](Language l) { return removed_words(l, number, sweep.removed); })},
-      {"no_candidate", no_candidate},
-      {"candidates", candidates},
-      {"title", both([&](Language l) { return after_sweep_words(l, number); })}};
-}
-
-json pass_json(PassKind kind, const PassTrace& pass) {
-  json sweeps = json::array();
-  for (int s = 0; s < pass.settled_after; ++s) sweeps.push_back(sweep_json(s + 1, pass.sweeps[s]));
-  return {
-      {"pass", pass_name(kind)},
-      {"settled_after", pass.settled_after},
-      {"sweeps", sweeps},
-      {"title", both([&](Language l) { return pass_title(l, kind); })},
-      {"settled_words", both([&](Language l) { return settled_words(l, pass.settled_after); })}};
-}
-
-json outcome_json(PassKind kind, const ScheduleTrace& trace, const TrialOutcome& outcome) {
-  return {
-      {"consistent", outcome.consistent},
-      {"words", both([&](Language l) { return outcome_words(l, kind, trace.trial, outcome); })}};
-}
-
 // The warning `sudoku` gives for givens that already repeat a digit, or an empty string.
 std::string repeated_given_words(const Grid& puzzle, Language language) {
   const RepeatedGiven repeat = find_repeated_given(puzzle);
@@ -90,29 +43,99 @@ std::string repeated_given_words(const Grid& puzzle, Language language) {
                       : std::string();
 }
 
-json trace_json(const ScheduleTrace& trace) {
-  json out;
-  json passes = json::array();
-  passes.push_back(pass_json(PassKind::kDeterministic, trace.deterministic));
-  passes.push_back(pass_json(PassKind::kLarger, trace.larger));
-  out["outcomes"]["larger"] = outcome_json(PassKind::kLarger, trace, trace.larger_outcome);
-  if (trace.smaller.ran) {
-    passes.push_back(pass_json(PassKind::kSmaller, trace.smaller));
-    out["outcomes"]["smaller"] = outcome_json(PassKind::kSmaller, trace, trace.smaller_outcome);
+const char* note_kind_name(NoteKind kind) {
+  switch (kind) {
+    case NoteKind::kStruckOut:
+      return "struck_out";
+    case NoteKind::kPlacement:
+      return "placement";
+    case NoteKind::kOverwrite:
+      return "overwrite";
+    case NoteKind::kNothingPlaced:
+      return "nothing_placed";
+    case NoteKind::kRepeat:
+      return "repeat";
+    case NoteKind::kNoCandidate:
+      return "no_candidate";
+    case NoteKind::kStale:
+      break;
   }
-  out["passes"] = passes;
-  const TrialTrace& trial = trace.trial;
-  out["trial"] = nullptr;
-  if (trial.found) {
-    out["trial"] = {{"row", trial.row + 1},
-                    {"column", trial.column + 1},
-                    {"candidates", {trial.smaller, trial.larger}},
-                    {"held", trial.held}};
+  return "stale";
+}
+
+const char* unit_kind_name(RepeatUnit unit) {
+  switch (unit) {
+    case RepeatUnit::kRow:
+      return "row";
+    case RepeatUnit::kColumn:
+      return "column";
+    case RepeatUnit::kBox:
+      break;
   }
-  out["trial_words"] = both([&](Language l) { return trial_words(l, trial); });
-  const char* random_pass = random_pass_name(trace.random);
-  out["random_pass"] = random_pass == nullptr ? json() : json(random_pass);
+  return "box";
+}
+
+json words_json(const Words& words) { return {{"zh", words.chinese}, {"en", words.english}}; }
+
+json words_list(const std::vector<Words>& list) {
+  json out = json::array();
+  for (const Words& words : list) out.push_back(words_json(words));
   return out;
+}
+
+// A note of the explanation as the page ties it to its cells and shades its unit; rows, columns
+// and units counted from 1 as in the JSON Lines.
+json note_json(const Note& note) {
+  json cells = json::array();
+  for (const CellPosition cell : note.cells) {
+    cells.push_back({{"row", cell.row + 1}, {"column", cell.column + 1}});
+  }
+  json unit = nullptr;
+  if (note.unit.present) {
+    unit = {{"unit", unit_kind_name(note.unit.kind)}, {"index", note.unit.index + 1}};
+  }
+  return {{"kind", note_kind_name(note.kind)},
+          {"step", note.step},
+          {"technique", note.technique ? json(technique_id(*note.technique)) : json()},
+          {"unit", unit},
+          {"digit", note.digit},
+          {"cells", cells},
+          {"words", words_json(note.words)}};
+}
+
+json notes_json(const std::vector<Note>& notes) {
+  json out = json::array();
+  for (const Note& note : notes) out.push_back(note_json(note));
+  return out;
+}
+
+// The explanation's words, which the JSON Lines leave out: for each pass its sentences and, sweep
+// by sweep, the notes of steps 1 and 2, 3, 4, 5 and 6 and of what the sweep left.
+json explanation_words(const Explanation& explanation) {
+  json passes = json::object();
+  for (const PassExplanation& pass : explanation.passes) {
+    if (!pass.ran) continue;
+    json sweeps = json::array();
+    for (const SweepExplanation& sweep : pass.sweeps) {
+      json steps = json::array();
+      for (const std::vector<Note>& notes : sweep.steps) steps.push_back(notes_json(notes));
+      sweeps.push_back({{"steps", steps}, {"after", notes_json(sweep.after)}});
+    }
+    json words = {{"heading", words_json(pass.heading)},
+                  {"settled", words_json(pass.settled)},
+                  {"sweeps", sweeps}};
+    if (pass.has_outcome) {
+      words["outcome"] = words_json(pass.outcome);
+      words["outcome_repeats"] = words_list(pass.outcome_repeats);
+    }
+    passes[pass_name(pass.kind)] = words;
+  }
+  return {{"puzzle", words_json(explanation.puzzle_words)},
+          {"given_repeats", words_list(explanation.given_repeat_words)},
+          {"legend", both([](Language l) { return grid_legend(l); })},
+          {"passes", passes},
+          {"trial", words_json(explanation.trial_words)},
+          {"results", words_list(explanation.result.sentences)}};
 }
 
 // What could be read of a refused matrix, for the page to show in its grid with the faulty cell
@@ -163,10 +186,10 @@ extern "C" {
 // Reads the `size` bytes at `text` (UTF-8, a NUL among them read as sudoku-utf8 reads it) as the
 // initial matrix and runs the schedule on it. The answer is
 // {"error": message} for a matrix that cannot be read, with the message `sudoku` gives, in
-// Chinese and in English, with what could be read and the faulty cell; else the puzzle and both
-// results as 81 digits each (the random one null when there is none), the warning for repeated
-// givens, and the trace: every pass sweep by sweep, the guess and the outcome of each trial, with
-// their words.
+// Chinese and in English, with what could be read and the faulty cell; else the run as the JSON
+// Lines that `sudoku-explain --json` writes ("records", one string), the explanation's notes and
+// sentences in both languages, which those lines leave out ("words"), and the warning for
+// repeated givens.
 const char* page_run(const char* text, std::size_t size) {
   StringSource source{std::string_view(text, size)};
   run.main_grid = Grid{};
@@ -176,7 +199,7 @@ const char* page_run(const char* text, std::size_t size) {
     out["error"] = both([&](Language l) { return input_error_message(reading, kEncoding, l); });
     out["partial"] = partial_json(text, reading, run.main_grid);
   } else {
-    const std::string puzzle = grid_digits(run.main_grid);
+    const Grid puzzle = run.main_grid;
     json warning = nullptr;
     if (find_repeated_given(run.main_grid).found) {
       warning = both([&](Language l) { return repeated_given_words(run.main_grid, l); });
@@ -184,14 +207,14 @@ const char* page_run(const char* text, std::size_t size) {
     const ScheduleResult result =
         run_schedule(run.main_cube, run.main_grid, run.trial_cube, run.trial_grid, &run.trace);
     run.deterministic = result.deterministic;
-    const RandomBoard random = result.random;
-    out = trace_json(run.trace);
-    out["puzzle"] = puzzle;
+    const Grid* random_result = random_grid(result.random, run.main_grid, run.trial_grid);
+    const Explanation explanation =
+        build_explanation(puzzle, run.trace, run.deterministic, random_result);
+    StringSink records;
+    write_json_trace(records, explanation);
+    out["records"] = records.text;
+    out["words"] = explanation_words(explanation);
     out["warning"] = warning;
-    out["deterministic"] = grid_digits(run.deterministic);
-    const Grid* random_result = random_grid(random, run.main_grid, run.trial_grid);
-    out["random"] = nullptr;
-    if (random_result != nullptr) out["random"] = grid_digits(*random_result);
   }
   // Every text in the answer is valid UTF-8 (the reading quotes other bytes as \xNN); replacing
   // keeps a fault there from ever stopping the answer.

@@ -15,6 +15,8 @@ const kAxe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 const kPuzzle = '53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79';
 // The fourth puzzle of eased.txt: its deterministic pass stalls, and the guess solves it.
+// Its first trial places 8 twice in row 1 and fails on it.
+const kTwice = '000703000002090300100802006500070009240000013670000085000651000006000800010000060';
 const kGuessed = '000207000000905000510000072005000900300000005002080400007090200056302180040000060';
 
 let chromium;
@@ -52,6 +54,17 @@ const kStates = [
       }
     });
   }],
+  ['at steps 1 and 2, with what they struck out', async (page) => {
+    await browser.run_fragment(page, kTwice);
+    assert.ok(await browser.step_to(page, '#step-grid[data-step="2"] .marks .struck'));
+  }],
+  ['at a hidden single, with its unit and stale candidates', async (page) => {
+    assert.ok(await browser.step_to(page, '#step-grid td.excluded'));
+  }],
+  ['at a digit placed twice in one unit', async (page) => {
+    assert.ok(await browser.step_to(page, '#step-grid[data-pass] ~ #step-notes li[data-kind="repeat"]'));
+  }],
+  ['at a failed trial', async (page) => { assert.ok(await browser.step_to(page, '#step-grid[data-outcome] td.repeat')); }],
   ['with no random result', async (page) => { await browser.run_fragment(page, '55' + '.'.repeat(79)); }],
   ['with an error', async (page) => { await browser.run_fragment(page, kPuzzle.slice(1)); }],
 ];
@@ -99,7 +112,7 @@ test('every colour pair has its contrast, in light and dark, in every state', as
 test('each origin is told apart by more than a tint', async () => {
   await with_page({}, async (page, session) => {
     await browser.open(session, kGuessed);
-    await page.click('#step-forward');
+    assert.ok(await browser.step_to(page, '#step-grid td.new'));
     // Weight, slant, frame and sweep number: what is left of a cell with no colour at all.
     const signatures = await page.evaluate(() => {
       const signature = (cell) => {
@@ -212,11 +225,11 @@ test('the step view\'s cells say given, guessed, new by which step, placed befor
     await browser.open(session, kGuessed);
     const words = (selector) => page.$$eval(selector, (cells) => cells.map((c) => c.querySelector('.sr-only').textContent));
     const all = (list, pattern) => list.length > 0 && list.every((w) => pattern.test(w));
-    await page.click('#step-forward');
+    assert.ok(await browser.step_to(page, '#step-grid td.new'));
     assert.ok(all(await words('#step-grid td.given'), /^[1-9], given$/));
     assert.ok(all(await words('#step-grid td.new'), /^[1-9], new in this sweep, by step [3-6]$/));
     assert.ok(all(await words('#step-grid tbody td[class=""]'), /^empty, candidates [1-9](, [1-9])*$/));
-    await page.click('#step-forward');
+    assert.ok(await browser.step_to(page, '#step-grid[data-sweep="2"]'));
     assert.ok((await words('#step-grid tbody td[class=""]')).some((w) => /^[1-9], placed in an earlier sweep$/.test(w)));
     await page.$eval('#step-slider', (s) => {
       for (let v = 0; v <= Number(s.max); ++v) {

@@ -93,6 +93,19 @@ async function result_grids(page) {
   });
 }
 
+// Moves the step view to its first view in which `selector` finds something; returns whether
+// there is one.
+async function step_to(page, selector) {
+  return page.$eval('#step-slider', (s, sel) => {
+    for (let v = 0; v <= Number(s.max); ++v) {
+      s.value = String(v);
+      s.dispatchEvent(new Event('input'));
+      if (document.querySelector(sel)) return true;
+    }
+    return false;
+  }, selector);
+}
+
 // Runs `body` on a new page of `browser`, a session that must end as it began: nothing refused,
 // no error in the page.
 async function with_page(browser, pagePath, options, body) {
@@ -115,4 +128,5 @@ module.exports = {
   run_count,
   wait_for_run,
   result_grids,
+  step_to,
 };

@@ -157,18 +157,22 @@ test('the English switch changes every text, and back', async () => {
   await page.selectOption('#language', 'en');
   assert.strictEqual(await page.getAttribute('html', 'lang'), 'en');
   assert.strictEqual(await page.textContent('#deterministic-heading'), 'The computer’s deterministic result');
-  await page.click('#step-forward');
+  assert.ok(await browser.step_to(page, '#step-notes li[data-kind="placement"]'));
   const notes = await page.$$eval('#step-notes li', (items) => items.map((item) => item.textContent));
-  assert.ok(notes.length > 1);
-  assert.ok(notes.every((note) => /^[ -~’]*$/.test(note)), `English notes: ${notes}`);
-  assert.match(notes[1], /^sweep 1, step [3-6]: /);
+  assert.ok(notes.length > 0);
+  assert.ok(notes.every((note) => /^[ -~’–]*$/.test(note)), `English notes: ${notes}`);
+  assert.match(notes[0], /^Sweep 1, (naked single|hidden single in a (row|column|box)) \(step [3-6]\): /);
   assert.strictEqual(await page.getAttribute('#board input >> nth=0', 'aria-label'), 'row 1, column 1');
   const english = await shown();
   const chineseLeft = english.replace(/语言|中文/g, '').match(/.{0,20}[\u4e00-\u9fff]+.{0,20}/g);
   assert.strictEqual(chineseLeft, null, 'no Chinese left but the language choice');
   await page.screenshot({ path: path.join(screenshotDir, 'page-english.png'), fullPage: true });
   await page.selectOption('#language', 'zh');
-  await page.click('#step-back');
+  await page.evaluate(() => {
+    const slider = document.getElementById('step-slider');
+    slider.value = '0';
+    slider.dispatchEvent(new Event('input'));
+  });
   assert.strictEqual(await shown(), chinese);
   await session.context.close();
 });

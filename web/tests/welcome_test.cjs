@@ -192,14 +192,13 @@ test('a result copies as a line and as a grid, and the share link carries the pu
 test('typing a digit keeps the step view where it was', async () => {
   await with_page({}, async (page, session) => {
     await browser.open(session, kPuzzle);
-    await page.click('#step-forward');
-    await page.click('#step-forward');
+    assert.ok(await browser.step_to(page, '#step-grid[data-sweep="2"]'));
     const where = () => page.evaluate(() => {
       const grid = document.getElementById('step-grid');
-      return [grid.dataset.pass, grid.dataset.sweep, document.getElementById('step-slider').value];
+      return [grid.dataset.pass, grid.dataset.sweep, grid.dataset.step, document.getElementById('step-slider').value];
     });
     const before = await where();
-    assert.deepStrictEqual(before, ['deterministic', '2', '2']);
+    assert.deepStrictEqual(before.slice(0, 2), ['deterministic', '2']);
     // The solution's digit in the first empty cell: the new run has a second sweep too.
     await page.locator('#board input').nth(2).focus();
     await after_run(page, () => page.keyboard.press('4'));
