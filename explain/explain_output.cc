@@ -6,7 +6,7 @@
 
 #include "console/print_grid.h"
 #include "console/texts.h"
-#include "explain/explain_words.h"
+#include "explain/record_names.h"
 #include "explain/text_wrap.h"
 #include "io/encoding.h"
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "explain/explain_words.h"
+#include "explain/record_names.h"
 
 namespace sudoku {
 

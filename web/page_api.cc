@@ -14,7 +14,7 @@
 #include "console/schedule_trace.h"
 #include "console/texts.h"
 #include "explain/explain_output.h"
-#include "explain/explain_words.h"
+#include "explain/record_names.h"
 #include "explain/explanation.h"
 #include "explain/note_words.h"
 #include "io/encoding.h"
@@ -197,7 +197,7 @@ const char* page_run(const char* text, std::size_t size) {
   json out;
   if (reading.fault != InputFault::kNone) {
     out["error"] = both([&](Language l) { return input_error_message(reading, kEncoding, l); });
-    out["partial"] = partial_json(text, reading, run.main_grid);
+    out["partial"] = partial_json(std::string_view(text, size), reading, run.main_grid);
   } else {
     const Grid puzzle = run.main_grid;
     json warning = nullptr;
