@@ -201,8 +201,8 @@ class FileOpener final : public BatchOpener {
 
 // A usage error: the message, a hint, and status 2.
 int usage_error(ByteSink& err, const std::string& message) {
-  err.write(SUDOKU_BATCH_COMMAND ": " + escaped_controls(message) + "\nTry '" SUDOKU_BATCH_COMMAND
-            " --help'.\n");
+  err.write(SUDOKU_BATCH_COMMAND ": " + escaped_controls(message) +
+            "\nTry '" SUDOKU_BATCH_COMMAND " --help'.\n");
   return kBatchFailed;
 }
 

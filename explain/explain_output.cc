@@ -1,6 +1,7 @@
 // The explanation written for a reader, and as JSON Lines.
 #include "explain/explain_output.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -109,10 +110,10 @@ void write_grid(ByteSink& out, const Grid& grid, const GridMarks& marks, bool co
 }
 
 bool is_stale(const SweepExplanation& sweep, int r, int c, int digit) {
-  for (const StaleCandidate& s : sweep.stale) {
-    if (s.cell.row == r && s.cell.column == c && s.digit == digit) return true;
-  }
-  return false;
+  // Not std::ranges: the page's C++ library, emscripten's, lacks its algorithms.
+  return std::any_of(sweep.stale.begin(), sweep.stale.end(), [&](const StaleCandidate& s) {
+    return s.cell.row == r && s.cell.column == c && s.digit == digit;
+  });
 }
 
 // The pencil marks: each cell a block of three by three, digit d in place d, '.' where it is no

@@ -557,8 +557,8 @@ TEST(ExplainOutput, ColourOnlyAddsToThePlainMarks) {
 // Columns on a terminal: two for a wide character.
 std::size_t columns(const std::string& line) {
   std::size_t width = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(line[i]);
+  for (const char ch : line) {
+    const auto byte = static_cast<unsigned char>(ch);
     if (byte < 0x80) {
       ++width;
     } else if (byte >= 0xE0) {
