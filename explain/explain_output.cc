@@ -207,18 +207,6 @@ nlohmann::ordered_json cell_json(CellPosition cell) {
   return {{"row", cell.row + 1}, {"column", cell.column + 1}};
 }
 
-const char* unit_name(RepeatUnit unit) {
-  switch (unit) {
-    case RepeatUnit::kRow:
-      return "row";
-    case RepeatUnit::kColumn:
-      return "column";
-    case RepeatUnit::kBox:
-      break;
-  }
-  return "box";
-}
-
 nlohmann::ordered_json repeats_json(const std::vector<UnitRepeat>& repeats) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const UnitRepeat& repeat : repeats) {

@@ -27,6 +27,18 @@ const char* random_pass_name(RandomBoard random) {
   return nullptr;
 }
 
+const char* unit_name(RepeatUnit unit) {
+  switch (unit) {
+    case RepeatUnit::kRow:
+      return "row";
+    case RepeatUnit::kColumn:
+      return "column";
+    case RepeatUnit::kBox:
+      break;
+  }
+  return "box";
+}
+
 std::string grid_digits(const Grid& grid) {
   std::string digits;
   for (const auto& row : grid) {

@@ -11,9 +11,11 @@
 namespace sudoku {
 
 // A pass as "deterministic", "larger" or "smaller"; the pass whose grid is the random result, or
-// nullptr when there is none; and a grid as 81 digits, row-major, '0' for an empty cell.
+// nullptr when there is none; a unit's kind; and a grid as 81 digits, row-major, '0' for an
+// empty cell.
 const char* pass_name(PassKind pass);
 const char* random_pass_name(RandomBoard random);
+const char* unit_name(RepeatUnit unit);
 std::string grid_digits(const Grid& grid);
 
 }  // namespace sudoku

@@ -63,18 +63,6 @@ const char* note_kind_name(NoteKind kind) {
   return "stale";
 }
 
-const char* unit_kind_name(RepeatUnit unit) {
-  switch (unit) {
-    case RepeatUnit::kRow:
-      return "row";
-    case RepeatUnit::kColumn:
-      return "column";
-    case RepeatUnit::kBox:
-      break;
-  }
-  return "box";
-}
-
 json words_json(const Words& words) { return {{"zh", words.chinese}, {"en", words.english}}; }
 
 json words_list(const std::vector<Words>& list) {
@@ -92,7 +80,7 @@ json note_json(const Note& note) {
   }
   json unit = nullptr;
   if (note.unit.present) {
-    unit = {{"unit", unit_kind_name(note.unit.kind)}, {"index", note.unit.index + 1}};
+    unit = {{"unit", unit_name(note.unit.kind)}, {"index", note.unit.index + 1}};
   }
   return {{"kind", note_kind_name(note.kind)},
           {"step", note.step},
