@@ -37,11 +37,13 @@ constexpr int kExitFailed = 2;  // output that could not be written, or a usage 
 constexpr TextEncoding kEncoding = TextEncoding::kUtf8;
 
 // The usage in each language, %T standing for the name the commands are installed under.
+// Every line fits 80 columns with the longest installed name, the Debian package's.
 constexpr char kUsageChinese[] =
     "用法：%T-explain [选项]\n"
-    "从标准输入读入初始矩阵（%T(1) 能读的各种形式都可以），按 %T(1) 的固定步骤求解，\n"
-    "并逐轮说明：每一轮新填的数字和填它的步骤、试填的格子和结果、每个结果是什么，最后是与\n"
-    "%T-utf8 相同的两个结果块。\n"
+    "从标准输入读入初始矩阵（%T(1) 能读的各种形式都可以），\n"
+    "按 %T(1) 的固定步骤求解，并逐轮说明：每一轮新填的数字和填它\n"
+    "的步骤、试填的格子和结果、每个结果是什么，最后是\n"
+    "与 %T-utf8 相同的两个结果块。\n"
     "\n"
     "求解的步骤：先在盘面上推 10 轮。每一轮里，第 1、2 步按已填的数字排除候选数；第\n"
     "3 到 6 步填入这时已确定的数字：第 3 步填只剩一个候选数的格子（唯一余数），第 4、\n"
@@ -52,23 +54,24 @@ constexpr char kUsageChinese[] =
     "结果只检查有没有重复的数字。\n"
     "\n"
     "选项：\n"
-    "      --lang=zh|en           说明所用的语言（默认 zh，中文）\n"
-    "      --color[=WHEN]         WHEN 为 auto（默认，只在终端上用颜色）、always 或 never；\n"
-    "                             也遵从 NO_COLOR 环境变量\n"
-    "      --candidates           每一轮之后再列出各格的候选数\n"
-    "      --no-intro             开头不写求解的步骤\n"
-    "      --json                 改为输出 JSON Lines（格式见 %T-explain(1)）\n"
-    "  -h, --help                 显示本帮助并退出\n"
-    "      --version              显示版本并退出\n"
+    "      --lang=zh|en     说明所用的语言（默认 zh，中文）\n"
+    "      --color[=WHEN]   WHEN 为 auto（默认，只在终端上用颜色）、always 或\n"
+    "                       never；也遵从 NO_COLOR 环境变量\n"
+    "      --candidates     每一轮之后再列出各格的候选数\n"
+    "      --no-intro       开头不写求解的步骤\n"
+    "      --json           改为输出 JSON Lines（格式见 %T-explain(1)）\n"
+    "  -h, --help           显示本帮助并退出\n"
+    "      --version        显示版本并退出\n"
     "\n"
     "退出状态：0 成功，1 输入有误，2 无法写出输出或用法有误。\n";
 
 constexpr char kUsageEnglish[] =
     "Usage: %T-explain [OPTIONS]\n"
-    "Read the initial matrix from standard input, in any form that %T(1) reads, solve it by\n"
-    "the schedule of %T(1), and explain it sweep by sweep: the digits each sweep placed and\n"
-    "the step that placed them, the guess and its outcome, what each result is, and finally the\n"
-    "two result blocks as %T-utf8 prints them.\n"
+    "Read the initial matrix from standard input, in any form that %T(1)\n"
+    "reads, solve it by the schedule of %T(1), and explain it sweep by\n"
+    "sweep: the digits each sweep placed and the step that placed them, the guess and\n"
+    "its outcome, what each result is, and finally the two result blocks as\n"
+    "%T-utf8 prints them.\n"
     "\n"
     "How the schedule works: 10 sweeps over the board. In each, steps 1 and 2 strike\n"
     "out the candidates that the placed digits rule out; steps 3 to 6 then place\n"
@@ -80,17 +83,19 @@ constexpr char kUsageEnglish[] =
     "checked only for repeated digits.\n"
     "\n"
     "Options:\n"
-    "      --lang=zh|en           the language of the explanation (default zh, Chinese)\n"
-    "      --color[=WHEN]         WHEN is auto (the default: colour on a terminal only), always\n"
-    "                             or never; the NO_COLOR environment variable is honoured\n"
-    "      --candidates           also show every cell's candidates after each sweep\n"
-    "      --no-intro             leave out how the schedule works at the head\n"
-    "      --json                 write JSON Lines instead (the format is in %T-explain(1))\n"
-    "  -h, --help                 show this help and exit\n"
-    "      --version              show the version and exit\n"
+    "      --lang=zh|en     the language of the explanation (default zh, Chinese)\n"
+    "      --color[=WHEN]   WHEN is auto (the default: colour on a terminal only),\n"
+    "                       always or never; the NO_COLOR environment variable is\n"
+    "                       honoured\n"
+    "      --candidates     also show every cell's candidates after each sweep\n"
+    "      --no-intro       leave out how the schedule works at the head\n"
+    "      --json           write JSON Lines instead (the format is in\n"
+    "                       %T-explain(1))\n"
+    "  -h, --help           show this help and exit\n"
+    "      --version        show the version and exit\n"
     "\n"
-    "Exit status: 0 on success, 1 when the matrix could not be read, 2 when the output could\n"
-    "not be written or the command line is wrong.\n";
+    "Exit status: 0 on success, 1 when the matrix could not be read, 2 when the\n"
+    "output could not be written or the command line is wrong.\n";
 
 constexpr char kVersion[] = SUDOKU_EXPLAIN_COMMAND " " SUDOKU_VERSION "\n";
 

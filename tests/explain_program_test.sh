@@ -122,6 +122,11 @@ FORMS
 "$explain" --help >"$work/help.out" 2>&1 || fail "--help: exit status"
 grep -q '^用法：sudoku-explain' "$work/help.out" || fail "--help: no usage line"
 "$explain" --help --lang=en | grep -q '^Usage: sudoku-explain' || fail "--help --lang=en: no usage line"
+# The help fits an 80-column terminal in both languages, a Chinese character two columns wide.
+for lang in zh en; do
+  width=$("$explain" --help --lang=$lang | tr -d '\r' | LC_ALL=C.UTF-8 wc -L)
+  [ "$width" -le 80 ] || fail "--help --lang=$lang: a line of $width columns"
+done
 "$explain" --version | grep -q '^sudoku-explain [0-9]' || fail "--version"
 
 # Output that cannot be written: status 2 and a message.
