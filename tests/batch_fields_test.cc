@@ -21,12 +21,6 @@ const std::string kSolution =
     "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 const std::string kSolved = kSolution + " " + kSolution + "\n";
 
-struct BatchResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
 // `input` as the file "in.csv", read with `field` (a number or a name, "" for none).
 BatchResult run_on(const std::string& input, const std::string& field, unsigned jobs = 1,
                    std::size_t chunk_bytes = std::size_t{1} << 17) {
@@ -41,10 +35,7 @@ BatchResult run_on(const std::string& input, const std::string& field, unsigned 
   } else {
     options.field_name = field;
   }
-  StringSink out;
-  StringSink err;
-  const int status = run_batch(options, opener, out, err);
-  return {status, out.text, err.text};
+  return run_batch_on(options, opener);
 }
 
 // The puzzle as cells parted by `separator`.

@@ -30,22 +30,13 @@ std::string puzzle_with(std::size_t i, char ch) {
   return puzzle;
 }
 
-struct BatchResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
 BatchResult run_on(StringOpener& opener, std::vector<std::string> inputs, unsigned jobs = 1,
                    std::size_t chunk_bytes = std::size_t{1} << 17) {
   BatchOptions options;
   options.jobs = jobs;
   options.inputs = std::move(inputs);
   options.chunk_bytes = chunk_bytes;
-  StringSink out;
-  StringSink err;
-  const int status = run_batch(options, opener, out, err);
-  return {status, out.text, err.text};
+  return run_batch_on(options, opener);
 }
 
 BatchResult run_on(const std::string& input, unsigned jobs = 1,

@@ -69,6 +69,21 @@ class StringOpener final : public BatchOpener {
   }
 };
 
+// What a whole run gave: its exit status, its output and its messages.
+struct BatchResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// The batch program run on `opener`'s inputs with `options`.
+inline BatchResult run_batch_on(const BatchOptions& options, StringOpener& opener) {
+  StringSink out;
+  StringSink err;
+  const int status = run_batch(options, opener, out, err);
+  return {status, out.text, err.text};
+}
+
 }  // namespace sudoku
 
 #endif  // SUDOKU_TESTS_SUPPORT_BATCH_STRINGS_H_
