@@ -21,6 +21,9 @@
 //                                                                             VL (the avx512
 //                                                                             build's
 //                                                                             -march=x86-64-v4)
+//   SUDOKU_BAND_LAYOUT         the pass keeps a band's three rows in one      here, from
+//                              512-bit register (band_pass.cc)               SUDOKU_AVX512_
+//                                                                             INSTRUCTIONS
 //   SUDOKU_WASM_SIMD_          WebAssembly SIMD intrinsics may be called      here, from
 //   INSTRUCTIONS                                                              __wasm_simd128__
 //                                                                             (the page's
@@ -59,6 +62,7 @@ namespace sudoku {
 #endif
 #if defined(__AVX512BW__) && defined(__AVX512CD__) && defined(__AVX512VL__)
 #define SUDOKU_AVX512_INSTRUCTIONS 1
+#define SUDOKU_BAND_LAYOUT 1
 #endif
 #if defined(__wasm_simd128__)
 #define SUDOKU_WASM_SIMD_INSTRUCTIONS 1

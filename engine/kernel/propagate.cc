@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "engine/board.h"
+#include "engine/kernel/band_pass.h"
 #include "engine/kernel/mask_lines.h"
 #include "engine/kernel/masks.h"
 #include "engine/mask_board.h"
@@ -275,8 +276,12 @@ PassEnd run_watched_sweeps(MaskBoard& board, int count, bool check, Watch& watch
 // keeps a board that repeats a digit, whose overruled cells step 2 clears again in every sweep,
 // from running all the sweeps.
 PassEnd run_sweeps(MaskBoard& board, int count, bool check) {
+#if defined(SUDOKU_BAND_LAYOUT)
+  return run_band_sweeps(board, count, check);
+#else
   Unwatched nobody;
   return run_watched_sweeps(board, count, check, nobody);
+#endif
 }
 
 PassEnd watched_pass(MaskBoard& board, PassTrace& trace) {

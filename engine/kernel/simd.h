@@ -20,7 +20,16 @@
 #include "engine/mask_board.h"
 
 #if defined(SUDOKU_AVX2_INSTRUCTIONS)
+// GCC 12 warns of the undefined registers that its own AVX-512 intrinsics start from.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #elif defined(SUDOKU_SSE2_INSTRUCTIONS)
 #include <emmintrin.h>
 #elif defined(SUDOKU_WASM_SIMD_INSTRUCTIONS)
@@ -445,6 +454,120 @@ inline void write_slots(std::int32_t* slots, Mask mask) {
   for (int d = 0; d < 8; ++d) slots[d] = (mask >> d & 1) != 0 ? d + 1 : 0;
 #endif
 }
+
+#if defined(SUDOKU_BAND_LAYOUT)
+// The band layout (band_pass.cc): the three rows of a band in one 512-bit register, cell
+// (3b + i, c) in lane 9i + c of band b, lanes 27 to 31 always 0. Where AVX-512 runs at full width
+// a sweep then works on three registers where the lines take nine.
+using Band = __m512i;
+constexpr int kBandLanes = 32;
+constexpr int kBandCells = 27;
+
+// A table of kBandLanes lane numbers, as a register for permute.
+inline Band band_table(const std::uint16_t* lanes) { return _mm512_loadu_si512(lanes); }
+
+// Lane k gets lane table[k].
+inline Band permute(const Band& lanes, const Band& table) {
+  return _mm512_permutexvar_epi16(table, lanes);
+}
+
+// Three-input logic in one instruction each.
+inline Band or3(const Band& a, const Band& b, const Band& c) {
+  return _mm512_ternarylogic_epi64(a, b, c, 0xFE);
+}
+// The bits set in at least two of the three.
+inline Band majority(const Band& a, const Band& b, const Band& c) {
+  return _mm512_ternarylogic_epi64(a, b, c, 0xE8);
+}
+// a & ~b & ~c.
+inline Band only_first(const Band& a, const Band& b, const Band& c) {
+  return _mm512_ternarylogic_epi64(a, b, c, 0x10);
+}
+// a | (b & c).
+inline Band or_and(const Band& a, const Band& b, const Band& c) {
+  return _mm512_ternarylogic_epi64(a, b, c, 0xF8);
+}
+inline Band band_or(const Band& a, const Band& b) { return _mm512_or_si512(a, b); }
+inline Band band_and(const Band& a, const Band& b) { return _mm512_and_si512(a, b); }
+// a & ~b.
+inline Band and_not(const Band& a, const Band& b) { return _mm512_andnot_si512(b, a); }
+
+// The lanes of `m` where `test` is 0, and 0 elsewhere.
+inline Band where_zero(const Band& test, const Band& m) {
+  return _mm512_maskz_mov_epi16(_mm512_testn_epi16_mask(test, test), m);
+}
+// `first` where it is not 0, else `then`.
+inline Band unless_zero(const Band& first, const Band& then) {
+  return _mm512_mask_mov_epi16(first, _mm512_testn_epi16_mask(first, first), then);
+}
+// The lanes that hold one bit at most.
+inline Band single_bit_lanes(const Band& m) {
+  return where_zero(_mm512_and_si512(m, _mm512_sub_epi16(m, _mm512_set1_epi16(1))), m);
+}
+// The lanes that hold more than one bit.
+inline bool any_multiple_bits(const Band& m) {
+  const Band rest = _mm512_and_si512(m, _mm512_sub_epi16(m, _mm512_set1_epi16(1)));
+  return _mm512_test_epi16_mask(rest, rest) != 0;
+}
+// Each lane's highest bit.
+inline Band highest_bits(const Band& m) {
+  Band x = _mm512_or_si512(m, _mm512_srli_epi16(m, 1));
+  x = _mm512_or_si512(x, _mm512_srli_epi16(x, 2));
+  x = _mm512_or_si512(x, _mm512_srli_epi16(x, 4));
+  x = _mm512_or_si512(x, _mm512_srli_epi16(x, 8));
+  return _mm512_andnot_si512(_mm512_srli_epi16(x, 1), x);
+}
+inline bool any_band_lane(const Band& m) { return _mm512_test_epi16_mask(m, m) != 0; }
+// 0 in the lanes whose bit is set in `lanes`.
+inline Band clear_lanes(const Band& m, std::uint32_t lanes) {
+  return _mm512_maskz_mov_epi16(~lanes, m);
+}
+
+// Band b of a board of lines: rows 3b and 3b + 1 lie next to each other, one register's worth,
+// and row 3b + 2 is half of one.
+inline Band read_band(const MaskLines& lines, int b) {
+  static constexpr std::uint16_t kFromLines[kBandLanes] = {
+      0,  1,  2,  3,  4,  5,  6,  7,  8,  16, 17, 18, 19, 20, 21, 22,
+      23, 24, 32, 33, 34, 35, 36, 37, 38, 39, 40, 0,  0,  0,  0,  0};
+  const Band rows_01 = _mm512_loadu_si512(lines.lines[3 * b]);
+  const Band row_2 = _mm512_castsi256_si512(
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lines.lines[3 * b + 2])));
+  return _mm512_maskz_permutex2var_epi16((1U << kBandCells) - 1, rows_01,
+                                         _mm512_loadu_si512(kFromLines), row_2);
+}
+inline void write_band(const Band& band, int b, MaskLines& lines) {
+  static constexpr std::uint16_t kToLines[kBandLanes] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  0,  0,
+                                                         0,  0,  0,  0,  0,  9,  10, 11, 12, 13, 14,
+                                                         15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+  static constexpr std::uint16_t kToLastLine[kBandLanes] = {18, 19, 20, 21, 22, 23, 24, 25, 26};
+  _mm512_storeu_si512(lines.lines[3 * b], _mm512_maskz_permutexvar_epi16(
+                                              0x01FF01FF, _mm512_loadu_si512(kToLines), band));
+  const Band last = _mm512_maskz_permutexvar_epi16(0x1FF, _mm512_loadu_si512(kToLastLine), band);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(lines.lines[3 * b + 2]),
+                      _mm512_castsi512_si256(last));
+}
+
+// The digit bits of band b's grid cells, 0 for an empty cell; the band's 27 cells lie in a row in
+// the grid. A shift by v - 1, which for v = 0 is a shift by more than the lane holds.
+inline Band read_band_digits(const Grid& grid, int b) {
+  const std::int32_t* cells = reinterpret_cast<const std::int32_t*>(grid.data()) + kBandCells * b;
+  const __m512i one = _mm512_set1_epi32(1);
+  const __m512i first = _mm512_loadu_si512(cells);
+  const __m512i rest = _mm512_maskz_loadu_epi32(0x7FF, cells + 16);
+  const __m256i low = _mm512_cvtepi32_epi16(_mm512_sllv_epi32(one, _mm512_sub_epi32(first, one)));
+  const __m256i high = _mm512_cvtepi32_epi16(_mm512_sllv_epi32(one, _mm512_sub_epi32(rest, one)));
+  return _mm512_inserti64x4(_mm512_castsi256_si512(low), high, 1);
+}
+// The other way: each cell's digit is its bit's length.
+inline void write_band_digits(const Band& bits, int b, Grid& grid) {
+  std::int32_t* cells = reinterpret_cast<std::int32_t*>(grid.data()) + kBandCells * b;
+  const __m512i first = _mm512_cvtepu16_epi32(_mm512_castsi512_si256(bits));
+  const __m512i rest = _mm512_cvtepu16_epi32(_mm512_extracti64x4_epi64(bits, 1));
+  const __m512i width = _mm512_set1_epi32(32);
+  _mm512_storeu_si512(cells, _mm512_sub_epi32(width, _mm512_lzcnt_epi32(first)));
+  _mm512_mask_storeu_epi32(cells + 16, 0x7FF, _mm512_sub_epi32(width, _mm512_lzcnt_epi32(rest)));
+}
+#endif
 
 }  // namespace SUDOKU_ISA
 
