@@ -67,11 +67,13 @@ inline bool write_text_lanes(const char* cells, char* text) {
   _mm_storeu_si128(reinterpret_cast<__m128i*>(text), _mm_add_epi8(values, _mm_set1_epi8('0')));
   return _mm_movemask_epi8(_mm_cmpeq_epi8(values, _mm_setzero_si128())) == 0;
 #else
+  // Each digit looked up, which the compiler does not narrow with the packs of the vector code.
+  constexpr char kDigits[] = "0123456789";
   std::int32_t values[kTextLanes];
   std::memcpy(values, cells, sizeof values);
   std::uint8_t empty = 0;
   for (int i = 0; i < kTextLanes; ++i) {
-    text[i] = static_cast<char>('0' + values[i]);
+    text[i] = kDigits[values[i]];
     empty |= static_cast<std::uint8_t>(values[i] == 0);
   }
   return empty == 0;
