@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "batch/line_splitter.h"
 #include "console/schedule.h"
+#include "engine/grid_line.h"
 #include "engine/mask_board.h"
 
 namespace sudoku {
@@ -19,25 +19,6 @@ constexpr std::size_t kResultLength = 2 * kCellCount + 2;
 // Room for this many result lines is made at a time: a chunk's results then take one or two
 // allocations instead of a dozen doublings, each of which copies what is there.
 constexpr std::size_t kResultsAhead = 1024;
-
-// Writes the grid's 81 digits at `out`, '0' for an empty cell; returns whether it is complete.
-// The grid is read flat and the digits are made in a buffer of their own, which the compiler
-// knows that nothing else points into, so that it makes them many at a time, not nine a row.
-bool write_grid(const Grid& grid, char* out) {
-  std::int32_t values[kCellCount];
-  // Row by row, which the compiler copies in registers, where one copy of the whole grid would be
-  // a string instruction that costs more than the digits.
-  for (std::size_t r = 0; r < kUnitSize; ++r)
-    std::memcpy(&values[r * kUnitSize], grid[r].data(), sizeof grid[r]);
-  char digits[kCellCount];
-  std::uint8_t empty = 0;
-  for (int i = 0; i < kCellCount; ++i) {
-    digits[i] = static_cast<char>('0' + values[i]);
-    empty |= static_cast<std::uint8_t>(values[i] == 0);
-  }
-  std::memcpy(out, digits, sizeof digits);
-  return empty == 0;
-}
 
 }  // namespace
 
@@ -65,11 +46,11 @@ void append_puzzle_result(const Grid& puzzle, LinesResult& result) {
   }
   out.resize(start + kResultLength);
   char* line = out.data() + start;
-  const bool deterministic_complete = write_grid(deterministic, line);
+  const bool deterministic_complete = write_grid_line(deterministic, line);
   line[kCellCount] = ' ';
   bool random_complete = false;
   if (random != nullptr) {
-    random_complete = write_grid(*random, line + kCellCount + 1);
+    random_complete = write_grid_line(*random, line + kCellCount + 1);
     line[kResultLength - 1] = '\n';
   } else {
     line[kCellCount + 1] = '-';

@@ -42,8 +42,13 @@ SplitLine LineSplitter::next() {
     next_lf_ = find_byte(bytes_, at_, size, '\n', examined_);
     lf_known_ = true;
   }
-  // A CR, rare in most files, is looked for only before the LF, and only up to itself.
-  const std::size_t cr = find_byte(bytes_, at_, next_lf_, '\r', examined_);
+  // The next CR is kept in the same way: a block without one, as most are, is searched for it
+  // once, not once a line.
+  if (!cr_known_ || next_cr_ < at_) {
+    next_cr_ = find_byte(bytes_, at_, size, '\r', examined_);
+    cr_known_ = true;
+  }
+  const std::size_t cr = next_cr_;
   const std::size_t start = at_;
   std::size_t end_length = 0;
   if (cr < next_lf_) {

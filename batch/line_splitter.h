@@ -19,9 +19,9 @@ struct SplitLine {
 SplitLine split_line(std::string_view bytes);
 
 // Cuts a block into its lines one after another, each byte examined a bounded number of times
-// whatever the line ends: the next LF found is kept for every line before it, so that a block of
-// lone CRs is not searched to its end for an LF once per line. Its lines are those that
-// split_line cuts one at a time from the front.
+// whatever the line ends: the next LF and the next CR found are kept for every line before them,
+// so that a block of lone CRs is not searched to its end for an LF once per line, nor a block of
+// LFs for a CR. Its lines are those that split_line cuts one at a time from the front.
 class LineSplitter {
  public:
   explicit LineSplitter(std::string_view bytes) : bytes_(bytes) {}
@@ -37,6 +37,8 @@ class LineSplitter {
   std::size_t at_ = 0;
   std::size_t next_lf_ = 0;  // the first LF at or after at_, or the end; searched when behind at_
   bool lf_known_ = false;
+  std::size_t next_cr_ = 0;  // the same for the first CR
+  bool cr_known_ = false;
   std::size_t examined_ = 0;
 };
 

@@ -1,29 +1,50 @@
-// A grid read from its one-line form with the same arithmetic for every byte, without a table or a
-// branch, into a flat buffer of its own, so that the compiler reads many cells at a time.
+// A grid read from and written as its one-line form, sixteen cells at a time (grid_text_lanes.h),
+// straight between the text and the grid's cells, which lie row after row in memory.
 #include "engine/grid_line.h"
 
 #include <cstdint>
-#include <cstring>
+
+#include "engine/grid_text_lanes.h"
 
 namespace sudoku {
 
 static_assert(sizeof(Grid) == kCellCount * sizeof(std::int32_t), "a grid is its cells, row by row");
 
+namespace {
+
+// The cells that whole blocks of kTextLanes take; the rest go one by one.
+constexpr int kBlockCells = kCellCount / kTextLanes * kTextLanes;
+
+}  // namespace
+
 bool read_grid_line(const char* cells, Grid& grid) {
-  std::int32_t values[kCellCount];
-  std::uint8_t bad = 0;
-  for (int i = 0; i < kCellCount; ++i) {
+  char* values = reinterpret_cast<char*>(grid.data());
+  bool good = true;
+  for (int i = 0; i < kBlockCells; i += kTextLanes) {
+    good = read_text_lanes(cells + i, values + i * sizeof(std::int32_t)) && good;
+  }
+  for (int i = kBlockCells; i < kCellCount; ++i) {
     const auto byte = static_cast<std::uint8_t>(cells[i]);
     const auto digit = static_cast<std::uint8_t>(byte - '0');  // wraps past 9 for a byte below '0'
     const bool is_digit = digit <= 9;
-    bad |= static_cast<std::uint8_t>(!is_digit & (byte != '.'));
-    values[i] = is_digit ? digit : 0;
+    good = good && (is_digit || byte == '.');
+    grid[i / kUnitSize][i % kUnitSize] = is_digit ? digit : 0;
   }
-  // Row by row, which the compiler copies in registers, where one copy of the whole grid would be
-  // a string instruction that costs more than the reading.
-  for (std::size_t r = 0; r < kUnitSize; ++r)
-    std::memcpy(grid[r].data(), &values[r * kUnitSize], sizeof grid[r]);
-  return bad == 0;
+  return good;
+}
+
+bool write_grid_line(const Grid& grid, char* text) {
+  const char* values = reinterpret_cast<const char*>(grid.data());
+  bool complete = true;
+  for (int i = 0; i < kBlockCells; i += kTextLanes) {
+    complete = write_text_lanes(values + i * sizeof(std::int32_t), text + i) && complete;
+  }
+  for (int i = kBlockCells; i < kCellCount; ++i) {
+    const std::int32_t value = grid[i / kUnitSize][i % kUnitSize];
+    text[i] = static_cast<char>('0' + value);
+    complete = complete && value != 0;
+  }
+  return complete;
 }
 
 }  // namespace sudoku

@@ -221,8 +221,8 @@ TEST(Batch, WholeLinesEndBeforeACrThatMayBeHalfALineEnd) {
 }
 
 // A block is cut into the lines that split_line cuts from its front one at a time, and each
-// byte is examined at most twice (once for an LF, once for a CR before it), whatever the line
-// ends: a block of lone CRs is not searched to its end for an LF once per line.
+// byte is examined at most twice (once in the search for an LF, once in that for a CR), whatever
+// the line ends: a block of lone CRs is not searched to its end for an LF once per line.
 TEST(Batch, TheLineSplitterExaminesEachByteABoundedNumberOfTimes) {
   const auto repeated = [](const std::string& line, int times) {
     std::string bytes;

@@ -1,5 +1,5 @@
-// Filling a cube with all candidates, copying a board, a grid's one-line form, and whether a
-// grid is complete.
+// Filling a cube with all candidates, copying a board, a grid's one-line form read and written,
+// and whether a grid is complete.
 #include "engine/board.h"
 
 #include <gtest/gtest.h>
@@ -69,14 +69,44 @@ TEST(ReadGridLine, ReadsDigitsRowByRowWithZeroOrDotForEmptyCells) {
 
 TEST(ReadGridLine, RefusesAnyOtherCharacterWherever) {
   const std::string line(kCellCount, '.');
-  for (const std::size_t at : {std::size_t{0}, std::size_t{40}, std::size_t{kCellCount - 1}}) {
-    for (const char other : {'x', ' ', '*', '\0', '/', ':'}) {
+  for (const std::size_t at : {std::size_t{0}, std::size_t{15}, std::size_t{16}, std::size_t{40},
+                               std::size_t{kCellCount - 2}, std::size_t{kCellCount - 1}}) {
+    for (const char other : {'x', ' ', '*', '\0', '/', ':', '\xB9'}) {
       std::string bad = line;
       bad[at] = other;
       Grid grid{};
       EXPECT_FALSE(read_grid_line(bad.data(), grid)) << at << " " << static_cast<int>(other);
     }
   }
+}
+
+// The batch program's form of a result: a digit a cell, '0' for an empty one, and whether none
+// is empty, wherever the empty cell lies among the blocks that are written at once.
+TEST(WriteGridLine, WritesDigitsRowByRowAndTellsWhetherComplete) {
+  const std::string solved =
+      "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+  struct Case {
+    int empty_cell;  // -1 for none
+    bool complete;
+  };
+  for (const Case& c : std::vector<Case>{{-1, true},
+                                         {0, false},
+                                         {15, false},
+                                         {16, false},
+                                         {47, false},
+                                         {79, false},
+                                         {80, false}}) {
+    std::string expected = solved;
+    if (c.empty_cell >= 0) expected[c.empty_cell] = '0';
+    Grid grid{};
+    ASSERT_TRUE(read_grid_line(expected.data(), grid));
+    std::string text(kCellCount, 'x');
+    EXPECT_EQ(write_grid_line(grid, text.data()), c.complete) << c.empty_cell;
+    EXPECT_EQ(text, expected) << c.empty_cell;
+  }
+  std::string text(kCellCount, 'x');
+  EXPECT_FALSE(write_grid_line(Grid{}, text.data()));
+  EXPECT_EQ(text, std::string(kCellCount, '0'));
 }
 
 TEST(IsComplete, OnlyAGridWithoutAnEmptyCell) {
