@@ -1,10 +1,10 @@
-// A grid read from and written as its one-line form, sixteen cells at a time (grid_text_lanes.h),
+// A grid read from and written as its one-line form, sixteen cells at a time (kernel/simd.h),
 // straight between the text and the grid's cells, which lie row after row in memory.
 #include "engine/grid_line.h"
 
 #include <cstdint>
 
-#include "engine/grid_text_lanes.h"
+#include "engine/kernel/simd.h"
 
 namespace sudoku {
 
