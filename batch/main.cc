@@ -180,6 +180,7 @@ class FileOpener final : public BatchOpener {
       error = kInputIsOutput;
       return nullptr;
     }
+    widen_pipe(fd);
     return std::make_unique<FdInput>(fd, !standard);
   }
   std::int64_t size(const std::string& name) override {

@@ -22,6 +22,12 @@ long read_fd(int fd, void* buffer, std::size_t size, int& error);
 // in `encoding`, which only a Windows console needs to know (windows_write.h).
 bool write_fd(int fd, std::string_view bytes, TextEncoding encoding, int& error);
 
+// Asks for a larger buffer where `fd` reads a pipe, so that a writer that writes a little at a
+// time (as gzip does, 32 KiB) need not wait for the reader after every write: on Linux up to the
+// system's limit for a user, elsewhere nothing. Any other descriptor, or a refusal, is left as
+// it is.
+void widen_pipe(int fd);
+
 // Reads a block at a time. A failed read ends the input and keeps its error number. On Windows,
 // a Ctrl+Z at the start of a line ends the input too, as it does for any program there.
 class FdSource final : public ByteSource {

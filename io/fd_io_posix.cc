@@ -2,6 +2,7 @@
 // non-blocking.
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,6 +61,21 @@ bool write_fd(int fd, std::string_view bytes, TextEncoding /*encoding*/, int& er
     }
   }
   return true;
+}
+
+// The limit that fs.pipe-max-size sets for a user, 1 MiB unless changed; the buffer is asked for
+// that size and taken as the system gives it.
+constexpr int kWidePipeBytes = 1 << 20;
+
+void widen_pipe(int fd) {
+#if defined(F_SETPIPE_SZ)
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode)) {
+    static_cast<void>(::fcntl(fd, F_SETPIPE_SZ, kWidePipeBytes));
+  }
+#else
+  static_cast<void>(fd);
+#endif
 }
 
 }  // namespace sudoku

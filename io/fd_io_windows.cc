@@ -27,4 +27,7 @@ bool write_fd(int fd, std::string_view bytes, TextEncoding encoding, int& error)
   return failure == 0;
 }
 
+// A pipe's buffer is set by whoever makes the pipe.
+void widen_pipe(int /*fd*/) {}
+
 }  // namespace sudoku

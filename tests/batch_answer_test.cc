@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -83,6 +84,17 @@ void expect_answers_at_once(int to_program, int from_program) {
   EXPECT_EQ(line, solved);
 }
 
+// Whether this process may make a pipe's buffer 1 MiB.
+bool wide_pipes_allowed() {
+  if (::geteuid() == 0) return true;
+  std::FILE* limit = std::fopen("/proc/sys/fs/pipe-max-size", "r");
+  if (limit == nullptr) return false;
+  long bytes = 0;
+  const bool read = std::fscanf(limit, "%ld", &bytes) == 1;
+  std::fclose(limit);
+  return read && bytes >= 1 << 20;
+}
+
 TEST(BatchAnswer, OnAPipe) {
   std::signal(SIGPIPE, SIG_IGN);
   int in[2];
@@ -94,6 +106,11 @@ TEST(BatchAnswer, OnAPipe) {
   ::close(in[0]);
   ::close(out[1]);
   expect_answers_at_once(in[1], out[0]);
+  // Once it reads, its input pipe holds 1 MiB, so that a writer of small blocks seldom waits,
+  // where the system lets a user ask for that much (fs.pipe-max-size).
+  if (wide_pipes_allowed()) {
+    EXPECT_EQ(::fcntl(in[1], F_GETPIPE_SZ), 1 << 20);
+  }
   ::close(in[1]);
   EXPECT_EQ(exit_status(pid), 0);
   ::close(out[0]);
