@@ -13,6 +13,7 @@
 #if defined(SUDOKU_BAND_LAYOUT)
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/kernel/mask_lines.h"
@@ -24,7 +25,7 @@ inline namespace SUDOKU_ISA {
 
 namespace {
 
-constexpr int kBands = 3;
+constexpr std::size_t kBands = 3;
 
 using LaneTable = std::array<std::uint16_t, kBandLanes>;
 
@@ -104,14 +105,14 @@ struct BandState {
 // that repeat a digit.
 MaskLines placed_lines(const BandState& state) {
   MaskLines lines;
-  for (int b = 0; b < kBands; ++b) write_band(state.placed[b], b, lines);
+  for (std::size_t b = 0; b < kBands; ++b) write_band(state.placed[b], b, lines);
   return lines;
 }
 
 // Step 2's overruled cells, as clear_overruled_cells in propagate.cc.
 void clear_overruled_cells(BandState& state) {
   const std::array<unsigned, kUnitSize> overruled = overruled_cells(placed_lines(state));
-  for (int b = 0; b < kBands; ++b) {
+  for (std::size_t b = 0; b < kBands; ++b) {
     const std::uint32_t cells =
         overruled[3 * b] | overruled[3 * b + 1] << 9 | overruled[3 * b + 2] << 18;
     state.masks[b] = clear_lanes(state.masks[b], cells);
@@ -122,7 +123,7 @@ void clear_overruled_cells(BandState& state) {
 bool sweep(BandState& state, const Rotations& turn) {
   // The digits placed in each unit.
   Band in_rows[kBands], in_boxes[kBands], band_columns[kBands];
-  for (int b = 0; b < kBands; ++b) {
+  for (std::size_t b = 0; b < kBands; ++b) {
     const Band& placed = state.placed[b];
     const Band in_triples = unite(placed, turn.within_triples);
     in_rows[b] = unite(in_triples, turn.along_row);
@@ -135,7 +136,7 @@ bool sweep(BandState& state, const Rotations& turn) {
   Band unique_rows[kBands], unique_boxes[kBands];
   Tally columns[kBands];
   Band repeated{};
-  for (int b = 0; b < kBands; ++b) {
+  for (std::size_t b = 0; b < kBands; ++b) {
     state.candidates[b] = and_not(state.candidates[b], or3(in_rows[b], in_boxes[b], in_columns));
     const Band listed = band_or(state.candidates[b], state.placed[b]);
     state.masks[b] = listed;
@@ -156,7 +157,7 @@ bool sweep(BandState& state, const Rotations& turn) {
   // Steps 3 to 6: a later step's digit stands over an earlier one's, and of one step's digits
   // for a cell the largest.
   Band placed_any{};
-  for (int b = 0; b < kBands; ++b) {
+  for (std::size_t b = 0; b < kBands; ++b) {
     const Band& m = state.candidates[b];
     const Band step_3 = single_bit_lanes(m);
     const Band step_4 = band_and(m, unique_rows[b]);
@@ -176,14 +177,14 @@ bool sweep(BandState& state, const Rotations& turn) {
 PassEnd run_band_sweeps(MaskBoard& board, int count, bool check) {
   const Rotations turn = load_rotations();
   BandState state;
-  for (int b = 0; b < kBands; ++b) {  // step 1
+  for (std::size_t b = 0; b < kBands; ++b) {  // step 1
     state.masks[b] = read_band(board.cube, b);
     state.placed[b] = read_band_digits(board.grid, b);
     state.candidates[b] = where_zero(state.placed[b], state.masks[b]);
   }
   bool settled = false;
   for (int s = 0; s < count && !settled; ++s) settled = !sweep(state, turn);
-  for (int b = 0; b < kBands; ++b) {
+  for (std::size_t b = 0; b < kBands; ++b) {
     write_band(state.masks[b], b, board.cube);
     write_band_digits(state.placed[b], b, board.grid);
   }

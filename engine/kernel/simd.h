@@ -590,7 +590,7 @@ inline Band clear_lanes(const Band& m, std::uint32_t lanes) {
 
 // Band b of a board of lines: rows 3b and 3b + 1 lie next to each other, one register's worth,
 // and row 3b + 2 is half of one.
-inline Band read_band(const MaskLines& lines, int b) {
+inline Band read_band(const MaskLines& lines, std::size_t b) {
   static constexpr std::uint16_t kFromLines[kBandLanes] = {
       0,  1,  2,  3,  4,  5,  6,  7,  8,  16, 17, 18, 19, 20, 21, 22,
       23, 24, 32, 33, 34, 35, 36, 37, 38, 39, 40, 0,  0,  0,  0,  0};
@@ -600,7 +600,7 @@ inline Band read_band(const MaskLines& lines, int b) {
   return _mm512_maskz_permutex2var_epi16((1U << kBandCells) - 1, rows_01,
                                          _mm512_loadu_si512(kFromLines), row_2);
 }
-inline void write_band(const Band& band, int b, MaskLines& lines) {
+inline void write_band(const Band& band, std::size_t b, MaskLines& lines) {
   static constexpr std::uint16_t kToLines[kBandLanes] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  0,  0,
                                                          0,  0,  0,  0,  0,  9,  10, 11, 12, 13, 14,
                                                          15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
@@ -614,7 +614,7 @@ inline void write_band(const Band& band, int b, MaskLines& lines) {
 
 // The digit bits of band b's grid cells, 0 for an empty cell; the band's 27 cells lie in a row in
 // the grid. A shift by v - 1, which for v = 0 is a shift by more than the lane holds.
-inline Band read_band_digits(const Grid& grid, int b) {
+inline Band read_band_digits(const Grid& grid, std::size_t b) {
   const std::int32_t* cells = reinterpret_cast<const std::int32_t*>(grid.data()) + kBandCells * b;
   const __m512i one = _mm512_set1_epi32(1);
   const __m512i first = _mm512_loadu_si512(cells);
@@ -624,7 +624,7 @@ inline Band read_band_digits(const Grid& grid, int b) {
   return _mm512_inserti64x4(_mm512_castsi256_si512(low), high, 1);
 }
 // The other way: each cell's digit is its bit's length.
-inline void write_band_digits(const Band& bits, int b, Grid& grid) {
+inline void write_band_digits(const Band& bits, std::size_t b, Grid& grid) {
   std::int32_t* cells = reinterpret_cast<std::int32_t*>(grid.data()) + kBandCells * b;
   const __m512i first = _mm512_cvtepu16_epi32(_mm512_castsi512_si256(bits));
   const __m512i rest = _mm512_cvtepu16_epi32(_mm512_extracti64x4_epi64(bits, 1));
