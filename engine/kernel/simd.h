@@ -565,13 +565,15 @@ inline Band where_zero(const Band& test, const Band& m) {
 inline Band unless_zero(const Band& first, const Band& then) {
   return _mm512_mask_mov_epi16(first, _mm512_testn_epi16_mask(first, first), then);
 }
-// The lanes that hold one bit at most.
-inline Band single_bit_lanes(const Band& m) {
-  return where_zero(_mm512_and_si512(m, _mm512_sub_epi16(m, _mm512_set1_epi16(1))), m);
+// Each lane with its lowest bit cleared: 0 where it held one bit at most.
+inline Band without_lowest_bits(const Band& m) {
+  return _mm512_and_si512(m, _mm512_sub_epi16(m, _mm512_set1_epi16(1)));
 }
-// The lanes that hold more than one bit.
+// The lanes that hold one bit at most.
+inline Band single_bit_lanes(const Band& m) { return where_zero(without_lowest_bits(m), m); }
+// Whether some lane holds more than one bit.
 inline bool any_multiple_bits(const Band& m) {
-  const Band rest = _mm512_and_si512(m, _mm512_sub_epi16(m, _mm512_set1_epi16(1)));
+  const Band rest = without_lowest_bits(m);
   return _mm512_test_epi16_mask(rest, rest) != 0;
 }
 // Each lane's highest bit.
