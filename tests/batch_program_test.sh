@@ -30,6 +30,11 @@ run() {
 }
 has_message() { grep -qF -- "$2" "$work/err" || fail "$1: no message '$2' in: $(head -c 300 "$work/err")"; }
 
+# Without the corpora the samples below would be empty and prove nothing.
+for corpus in eased diabolical; do
+  [ -s "$puzzles/$corpus.txt" ] || { echo "FAIL: no corpus $puzzles/$corpus.txt"; exit 1; }
+done
+
 # Results: for a sample of each corpus, what one sudoku process per puzzle prints.
 for corpus in eased diabolical; do
   head -n 25 "$puzzles/$corpus.txt" >"$work/$corpus.txt"
@@ -338,10 +343,10 @@ else
     # reserve for itself must not take a limit that the memory in use stays far below. Under the
     # limits that hold the run, the whole output; under any, the whole output or status 2 after
     # whole lines only, and the same on every run.
-    while [ "$(wc -l <"$work/many.txt" 2>/dev/null || echo 0)" -lt 200000 ]; do
-      cat "$puzzles/diabolical.txt" "$puzzles/eased.txt" >>"$work/many.txt"
-    done
+    # Five copies of both corpora hold 218,595 lines.
+    for i in 1 2 3 4 5; do cat "$puzzles/diabolical.txt" "$puzzles/eased.txt"; done >"$work/many.txt"
     head -n 200000 "$work/many.txt" >"$work/many200k.txt"
+    [ "$(wc -l <"$work/many200k.txt")" -eq 200000 ] || fail "the corpora are short: $puzzles"
     "$batch" "$work/many200k.txt" >"$work/many.expected" 2>/dev/null
     for case in "16 500000" "64 2000000"; do
       set -- $case

@@ -15,7 +15,7 @@ skip() {
   echo "cluster_test: skipped: $1"
   exit 77
 }
-sshd=/usr/sbin/sshd
+sshd=${SUDOKU_SSHD:-/usr/sbin/sshd}
 [ -x "$sshd" ] || skip "no sshd ($sshd): install openssh-server"
 for tool in ssh ssh-keygen parallel zstd perl; do
   command -v "$tool" >/dev/null 2>&1 || skip "no $tool"

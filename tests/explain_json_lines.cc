@@ -1,6 +1,10 @@
 // The explain program's JSON Lines for every puzzle of a corpus, one after another on standard
-// output, for the schema check over whole corpora.
+// output, for the schema check over whole corpora: all of them, or, given SHARD and SHARDS, every
+// SHARDS-th puzzle from the SHARD-th on (counted from 1), so that several checks share the work.
+// Usage: explain_json_lines CORPUS [SHARD SHARDS]
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,7 +18,10 @@
 namespace sudoku {
 
 int run_program(int argc, char** argv) {
-  if (argc != 2) return 2;
+  if (argc != 2 && argc != 4) return 2;
+  const long shards = argc == 4 ? std::strtol(argv[3], nullptr, 10) : 1;
+  const long shard = argc == 4 ? std::strtol(argv[2], nullptr, 10) : 1;
+  if (shards < 1 || shard < 1 || shard > shards) return 2;
   std::vector<CorpusPuzzle> puzzles;
   std::string error;
   if (!load_corpus(argv[1], puzzles, error)) {
@@ -22,7 +29,9 @@ int run_program(int argc, char** argv) {
     return 1;
   }
   static ScheduleTrace trace;
-  for (const CorpusPuzzle& puzzle : puzzles) {
+  for (std::size_t p = static_cast<std::size_t>(shard - 1); p < puzzles.size();
+       p += static_cast<std::size_t>(shards)) {
+    const CorpusPuzzle& puzzle = puzzles[p];
     CandidateCube a;
     CandidateCube c;
     Grid main_grid = puzzle.puzzle;

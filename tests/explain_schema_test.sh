@@ -1,17 +1,15 @@
 #!/bin/sh
-# Every line of the explain program's JSON Lines against its JSON Schema, with Debian's own
-# python3 and python3-jsonschema: boards worked by hand through the program itself, and, given a
-# corpus dump program, every puzzle of both corpora.
-# Usage: explain_schema_test.sh EXPLAIN SCHEMA VALIDATOR [DUMP]
+# Every line of the explain program's JSON Lines for boards worked by hand against its JSON
+# Schema, the whole schema as written, with python3-jsonschema; skipped (status 77) without it.
+# Usage: explain_schema_test.sh EXPLAIN SCHEMA VALIDATOR PYTHON
 set -u
 explain=$1
 schema=$2
 validator=$3
-dump=${4:-}
-python=/usr/bin/python3
+python=$4
 if ! "$python" -c 'import jsonschema' 2>/dev/null; then
-  echo "skipped: $python with python3-jsonschema is not installed"
-  exit 0
+  echo "skipped: $python with python3-jsonschema (Debian's package) is not installed"
+  exit 77
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,10 +28,4 @@ for puzzle in \
 done | tr -d '\r' >"$work/boards.jsonl"
 "$python" "$validator" "$schema" <"$work/boards.jsonl" || exit 1
 
-if [ -n "$dump" ]; then
-  for corpus in eased.txt diabolical.txt; do
-    "$dump" "$corpus" >"$work/corpus.jsonl" || { echo "FAIL: $corpus: no JSON"; exit 1; }
-    "$python" "$validator" "$schema" <"$work/corpus.jsonl" || exit 1
-  done
-fi
 echo "explain schema test passed"

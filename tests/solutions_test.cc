@@ -113,7 +113,9 @@ std::vector<int> qqwing_counts(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) file << line << '\n';
   }
   std::vector<int> counts;
-  FILE* pipe = popen(("qqwing --solve --count-solutions --one-line < " + input).c_str(), "r");
+  const std::string command =
+      std::string(SUDOKU_QQWING) + " --solve --count-solutions --one-line < " + input;
+  FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return counts;
   char buffer[512];
   while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
@@ -128,12 +130,14 @@ std::vector<int> qqwing_counts(const std::vector<std::string>& lines) {
   return counts;
 }
 
-bool has_qqwing() { return std::system("command -v qqwing >/dev/null 2>&1") == 0; }
+// qqwing as the configure found it: empty where it found none.
+bool has_qqwing() { return SUDOKU_QQWING[0] != '\0'; }
 
 // The puzzles of both corpora, and boards with several solutions and with none that qqwing can
 // count (it counts every solution, so none with very many).
 TEST(Solutions, AgreeWithQqwing) {
-  if (!has_qqwing()) GTEST_SKIP() << "qqwing is not installed (Debian package qqwing)";
+  if (!has_qqwing())
+    GTEST_SKIP() << "qqwing was not found when configuring (Debian package qqwing)";
   std::vector<std::string> lines = {
       // The README's puzzle less its last givens: 2, 3, 6 and 4006 solutions.
       "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8...9",

@@ -1,33 +1,71 @@
 # Validates every line of standard input, one JSON record each, against the JSON Schema (draft-07)
-# given as the first argument, on every core; prints the first few lines that fail and exits
-# 1 if any does.
+# given as the first argument; prints the first few lines that fail and exits 1 if any does, or if
+# there is no line at all.
+#
+# By default with python3-jsonschema, against the whole schema as it is written. With --fast, for
+# whole corpora, with python3-fastjsonschema, which compiles the schema into Python code: each
+# record against the definition that its "type" names, which is what the schema's top-level
+# oneOf comes to, since every definition fixes "type" to a constant of its own.
 import json
-import multiprocessing
-import os
 import sys
 
-import jsonschema
+
+def whole_schema_check(schema):
+    import jsonschema
+
+    validator = jsonschema.Draft7Validator(schema)
+
+    def check(record):
+        errors = list(validator.iter_errors(record))
+        return errors[0].message if errors else None
+
+    return check
 
 
-def check(chunk):
-    validator = jsonschema.Draft7Validator(SCHEMA)
+def per_type_check(schema):
+    import fastjsonschema
+
+    definitions = schema["definitions"]
+    names = [branch["$ref"].rsplit("/", 1)[1] for branch in schema["oneOf"]]
+    compiled = {}
+    for name in names:
+        part = dict(definitions[name], definitions=definitions)
+        part["$schema"] = schema["$schema"]
+        compiled[definitions[name]["properties"]["type"]["const"]] = fastjsonschema.compile(part)
+
+    def check(record):
+        validate = compiled.get(record.get("type")) if isinstance(record, dict) else None
+        if validate is None:
+            return "no record type of the schema"
+        try:
+            validate(record)
+        except fastjsonschema.JsonSchemaException as error:
+            return error.message
+        return None
+
+    return check
+
+
+def main():
+    fast = "--fast" in sys.argv[1:]
+    paths = [argument for argument in sys.argv[1:] if argument != "--fast"]
+    with open(paths[0], encoding="utf-8") as schema_file:
+        schema = json.load(schema_file)
+    check = per_type_check(schema) if fast else whole_schema_check(schema)
+    lines = 0
     failed = []
-    for number, line in chunk:
-        errors = list(validator.iter_errors(json.loads(line)))
-        if errors:
-            failed.append(f"line {number}: {errors[0].message}: {line[:200]}")
-    return failed
-
-
-with open(sys.argv[1], encoding="utf-8") as schema_file:
-    SCHEMA = json.load(schema_file)
-
-if __name__ == "__main__":
-    lines = list(enumerate(sys.stdin, start=1))
-    chunks = [lines[i:i + 2000] for i in range(0, len(lines), 2000)]
-    with multiprocessing.Pool(os.cpu_count() or 1) as pool:
-        failed = [message for part in pool.map(check, chunks) for message in part]
+    for lines, line in enumerate(sys.stdin, start=1):
+        try:
+            message = check(json.loads(line))
+        except ValueError as error:
+            message = f"not JSON: {error}"
+        if message is not None:
+            failed.append(f"line {lines}: {message}: {line[:200]}")
     for message in failed[:5]:
         print(message)
-    print(f"{len(lines)} lines, {len(failed)} not valid")
-    sys.exit(1 if failed or not lines else 0)
+    print(f"{lines} lines, {len(failed)} not valid")
+    return 1 if failed or lines == 0 else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
