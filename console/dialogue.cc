@@ -27,10 +27,15 @@ int report_output_failure(ByteSink& err, const ByteSink& out, TextEncoding encod
   return kExitOutputFailed;
 }
 
-void write_arguments_note(ByteSink& err, const Texts& texts, std::string_view command) {
+void write_arguments_note(ByteSink& err, const Texts& texts, std::string_view command,
+                          std::string_view source_manual) {
   TemplateFields fields;
   fields.text = command;
   write_line(err, fill_template(texts.arguments_note, fields));
+  if (!source_manual.empty()) {
+    fields.text = source_manual;
+    write_line(err, fill_template(texts.source_manual_note, fields));
+  }
 }
 
 bool read_initial_matrix(ByteSource& in, ByteSink& err, TextEncoding encoding, Language language,

@@ -38,8 +38,10 @@ int report_output_failure(ByteSink& err, const ByteSink& out, TextEncoding encod
 
 // The note for a user who gave arguments at a terminal: the program takes none and reads the
 // matrix from standard input; it points to the explaining program and the manual page under the
-// name `command` the commands are installed under.
-void write_arguments_note(ByteSink& err, const Texts& texts, std::string_view command);
+// name `command` the commands are installed under, and, where `source_manual` names the page in
+// the source tree of a build from source, to that page on a line of its own.
+void write_arguments_note(ByteSink& err, const Texts& texts, std::string_view command,
+                          std::string_view source_manual = {});
 
 }  // namespace sudoku
 

@@ -36,7 +36,8 @@ int run_program(int argc, char** /*argv*/) {
   FdSink err(STDERR_FILENO, kEncoding);
   // Arguments are ignored; someone who typed them at a terminal is told so, not left waiting.
   if (argc > 1 && is_terminal(STDIN_FILENO)) {
-    write_arguments_note(err, texts_for(kEncoding, Language::kChinese), SUDOKU_COMMAND);
+    write_arguments_note(err, texts_for(kEncoding, Language::kChinese), SUDOKU_COMMAND,
+                         SUDOKU_SOURCE_MANUAL);
   }
   CandidateCube a;  // the main board's cube
   Grid b;           // the main board's grid, filled from the input

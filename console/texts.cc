@@ -104,6 +104,8 @@ constexpr Texts kGbkTexts = {
         "\xD0\xD0\xB2\xCE\xCA\xFD\xA3\xAC\xCB\xFC\xB4\xD3\xB1\xEA\xD7\xBC\xCA\xE4\xC8\xEB\xB6\xC1"
         "\xC8\xA1\xB3\xF5\xCA\xBC\xBE\xD8\xD5\xF3\xA3\xBB\xCB\xB5\xC3\xF7\xBC\xFB "
         "%T-explain --help \xBA\xCD man %T",
+    // "从源码构建时：man -l %T" (built from source: man -l %T), %T being the page in the sources
+    .source_manual_note = "\xB4\xD3\xD4\xB4\xC2\xEB\xB9\xB9\xBD\xA8\xCA\xB1\xA3\xBAman -l %T",
     // "输出错误：无法写入标准输出" (output error: cannot write to standard output)
     .output_failed_text =
         "\xCA\xE4\xB3\xF6\xB4\xED\xCE\xF3\xA3\xBA\xCE\xDE\xB7\xA8\xD0\xB4\xC8\xEB\xB1\xEA\xD7\xBC"
@@ -231,6 +233,10 @@ constexpr Texts kUtf8Texts = {
         "\x8C\xE5\xAE\x83\xE4\xBB\x8E\xE6\xA0\x87\xE5\x87\x86\xE8\xBE\x93\xE5\x85\xA5\xE8\xAF\xBB"
         "\xE5\x8F\x96\xE5\x88\x9D\xE5\xA7\x8B\xE7\x9F\xA9\xE9\x98\xB5\xEF\xBC\x9B\xE8\xAF\xB4\xE6"
         "\x98\x8E\xE8\xA7\x81 %T-explain --help \xE5\x92\x8C man %T",
+    // "从源码构建时：man -l %T" (built from source: man -l %T), %T being the page in the sources
+    .source_manual_note =
+        "\xE4\xBB\x8E\xE6\xBA\x90\xE7\xA0\x81\xE6\x9E\x84\xE5\xBB\xBA\xE6\x97\xB6\xEF\xBC\x9A"
+        "man -l %T",
     // "输出错误：无法写入标准输出" (output error: cannot write to standard output)
     .output_failed_text =
         "\xE8\xBE\x93\xE5\x87\xBA\xE9\x94\x99\xE8\xAF\xAF\xEF\xBC\x9A\xE6\x97\xA0\xE6\xB3\x95\xE5"
@@ -278,6 +284,7 @@ constexpr Texts kEnglishTexts = {
     .arguments_note =
         "note: the program takes no arguments and reads the matrix from standard input; see "
         "%T-explain --help and man %T",
+    .source_manual_note = "built from source: man -l %T",
     .output_failed_text = "output error: cannot write to standard output",
     .output_failed_message = "output error: cannot write to standard output: %T",
 };

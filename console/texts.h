@@ -39,8 +39,10 @@ struct Texts {
   std::string_view repeated_in_column_warning;
   std::string_view repeated_in_box_warning;
 
-  // The note for arguments given at a terminal, and output that could not be written.
+  // The note for arguments given at a terminal, with the line for a build from source that
+  // names its manual page there, and output that could not be written.
   std::string_view arguments_note;
+  std::string_view source_manual_note;
   std::string_view output_failed_text;
   std::string_view output_failed_message;
 };

@@ -815,6 +815,34 @@ TEST(Dialogue, ArgumentsNoteNamesWhereToLook) {
             "sudoku-explain --help and man sudoku\n");
 }
 
+// A build from source names its page in the source tree too, on a line of its own, in the
+// program's own encoding.
+TEST(Dialogue, ArgumentsNoteNamesThePageOfABuildFromSource) {
+  struct Case {
+    TextEncoding encoding;
+    Language language;
+    std::string_view last_line;
+  };
+  constexpr Case kCases[] = {
+      // "从源码构建时：man -l /src/doc/sudoku.1"
+      {TextEncoding::kGbk, Language::kChinese,
+       "\xB4\xD3\xD4\xB4\xC2\xEB\xB9\xB9\xBD\xA8\xCA\xB1\xA3\xBAman -l /src/doc/sudoku.1\n"},
+      {TextEncoding::kUtf8, Language::kChinese,
+       "\xE4\xBB\x8E\xE6\xBA\x90\xE7\xA0\x81\xE6\x9E\x84\xE5\xBB\xBA\xE6\x97\xB6\xEF\xBC\x9A"
+       "man -l /src/doc/sudoku.1\n"},
+      {TextEncoding::kUtf8, Language::kEnglish, "built from source: man -l /src/doc/sudoku.1\n"},
+  };
+  for (const Case& test : kCases) {
+    StringSink err;
+    write_arguments_note(err, texts_for(test.encoding, test.language), "sudoku",
+                         "/src/doc/sudoku.1");
+    const std::size_t first_end = err.text.find('\n');
+    ASSERT_NE(first_end, std::string::npos);
+    EXPECT_NE(err.text.find("man sudoku\n"), std::string::npos) << err.text;
+    EXPECT_EQ(err.text.substr(first_end + 1), test.last_line);
+  }
+}
+
 // Under another installed name, the note points to the commands of that name.
 TEST(Dialogue, ArgumentsNoteNamesTheInstalledCommands) {
   struct Case {

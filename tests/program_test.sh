@@ -275,7 +275,11 @@ if [ "$line_end" = LF ] && command -v script >/dev/null 2>&1; then
   at_terminal tty_args "$work/tty_good.in" --help
   [ "$(cat "$work/tty_args.status")" = 0 ] || fail "arguments at a terminal: exit status $(cat "$work/tty_args.status")"
   # "注意：本程序不接受命令行参数，它从标准输入读取初始矩阵；说明见 sudoku-explain --help 和 man sudoku"
-  expect "$work/tty_args.want" '\327\242\322\342\243\272\261\276\263\314\320\362\262\273\275\323\312\334\303\374\301\356\320\320\262\316\312\375\243\254\313\374\264\323\261\352\327\274\312\344\310\353\266\301\310\241\263\365\312\274\276\330\325\363\243\273\313\265\303\367\274\373 sudoku-explain --help \272\315 man sudoku\n'
+  # and, in a build from source, "从源码构建时：man -l" with the page in the source tree
+  # (SUDOKU_SOURCE_MANUAL, from the test's environment).
+  source_line=''
+  [ -n "${SUDOKU_SOURCE_MANUAL:-}" ] && source_line='\264\323\324\264\302\353\271\271\275\250\312\261\243\272man -l %s\n'
+  expect "$work/tty_args.want" '\327\242\322\342\243\272\261\276\263\314\320\362\262\273\275\323\312\334\303\374\301\356\320\320\262\316\312\375\243\254\313\374\264\323\261\352\327\274\312\344\310\353\266\301\310\241\263\365\312\274\276\330\325\363\243\273\313\265\303\367\274\373 sudoku-explain --help \272\315 man sudoku\n'"$source_line" ${SUDOKU_SOURCE_MANUAL:+"$SUDOKU_SOURCE_MANUAL"}
   cmp -s "$work/tty_args.err" "$work/tty_args.want" || fail "arguments at a terminal: stderr is $(cat "$work/tty_args.err")"
   [ "$(cat "$work/tty_args.left")" = "next line" ] || fail "after a matrix read at a terminal: the next line is gone"
   printf '0 0 x\n6 7 8\nnext line\n' >"$work/tty_bad.in"

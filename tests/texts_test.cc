@@ -46,6 +46,7 @@ constexpr TextField kFields[] = {
     {"repeated_in_column_warning", &Texts::repeated_in_column_warning},
     {"repeated_in_box_warning", &Texts::repeated_in_box_warning},
     {"arguments_note", &Texts::arguments_note},
+    {"source_manual_note", &Texts::source_manual_note},
     {"output_failed_text", &Texts::output_failed_text},
     {"output_failed_message", &Texts::output_failed_message},
 };
