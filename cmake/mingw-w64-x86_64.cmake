@@ -18,7 +18,7 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 find_program(SUDOKU_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 find_program(SUDOKU_SETARCH setarch NO_CMAKE_FIND_ROOT_PATH)
-if(SUDOKU_WINE)
+if(SUDOKU_WINE AND EXISTS "${SUDOKU_WINE}")
   # Without its own chatter on the programs' standard error, and without address-space
   # randomisation, with which wine now and then fails to start a program at all ("failed to map
   # the shared user data"), about once in 600 starts here.

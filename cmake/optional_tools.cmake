@@ -13,6 +13,16 @@ function(sudoku_skipped_test name reason)
   set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
 endfunction()
 
+# True in `out_var` when the program that the cache variable `var` names exists: a variable
+# pointed at nothing (-DSUDOKU_QQWING=/nonexistent) hides the tool from the tests.
+function(sudoku_tool_found var out_var)
+  if(${var} AND EXISTS "${${var}}")
+    set(${out_var} TRUE PARENT_SCOPE)
+  else()
+    set(${out_var} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 # True in `out_var` when `python` runs and imports `module`.
 function(sudoku_python_has python module out_var)
   set(found FALSE)
