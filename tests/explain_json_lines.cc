@@ -29,8 +29,9 @@ int run_program(int argc, char** argv) {
     return 1;
   }
   static ScheduleTrace trace;
-  for (std::size_t p = static_cast<std::size_t>(shard - 1); p < puzzles.size();
-       p += static_cast<std::size_t>(shards)) {
+  const auto first = static_cast<std::size_t>(shard - 1);
+  const auto step = static_cast<std::size_t>(shards);
+  for (std::size_t p = first; p < puzzles.size(); p += step) {
     const CorpusPuzzle& puzzle = puzzles[p];
     CandidateCube a;
     CandidateCube c;
