@@ -9,7 +9,7 @@ endfunction()
 
 # A test that only says why it does not run: its tool is missing.
 function(sudoku_skipped_test name reason)
-  add_test(NAME ${name} COMMAND sh -c "echo 'skipped: ${reason}'; exit 77")
+  add_test(NAME ${name} COMMAND sh -c "echo \"skipped: $1\"; exit 77" ${name} "${reason}")
   set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
 endfunction()
 
