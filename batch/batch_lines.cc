@@ -35,10 +35,6 @@ void BatchStats::add(const BatchStats& other) {
 
 namespace {
 
-// Puzzles wait until this many have come, so that the engine solves them side by side, one a
-// lane; the lines between them wait with them.
-constexpr std::size_t kPuzzleGroup = 256;
-
 // A result line from what the schedule printed; the digits go straight into the output, whose
 // room for a whole line is made first.
 void append_outcome(const ScheduleOutcome& outcome, LinesResult& result) {
@@ -68,8 +64,9 @@ void append_outcome(const ScheduleOutcome& outcome, LinesResult& result) {
   stats.neither_complete += !deterministic_complete && !random_complete ? 1 : 0;
 }
 
-// The puzzles of a group that wait for the engine, each with the place in the output where its
-// result line goes.
+// The puzzles that wait for the engine until kScheduleGroup have come, so that it solves them side
+// by side, each with the place in the output where its result line goes; the lines between them
+// wait with them.
 struct WaitingPuzzles {
   std::vector<Grid> puzzles;
   std::vector<std::size_t> at;
@@ -132,13 +129,13 @@ void process_lines(std::string_view bytes, std::uint64_t first_line_number, std:
   std::uint64_t line_number = first_line_number;
   Grid puzzle;
   WaitingPuzzles waiting;
-  waiting.puzzles.reserve(kPuzzleGroup);
-  waiting.at.reserve(kPuzzleGroup);
+  waiting.puzzles.reserve(kScheduleGroup);
+  waiting.at.reserve(kScheduleGroup);
   const auto wait_for_engine = [&](const Grid& grid) {
     ++result.stats.lines;
     waiting.puzzles.push_back(grid);
     waiting.at.push_back(result.out.size());
-    if (waiting.puzzles.size() == kPuzzleGroup) solve_waiting(waiting, result);
+    if (waiting.puzzles.size() == kScheduleGroup) solve_waiting(waiting, result);
   };
   LineSplitter lines(bytes);
   while (!lines.done()) {

@@ -19,6 +19,10 @@ struct ScheduleOutcome {
   Grid random;  // only when `has_random`
 };
 
+// How many puzzles the batch program hands the engine at a time: enough that the lanes stay busy
+// between the first puzzle and the last, few enough that their results take little memory.
+constexpr std::size_t kScheduleGroup = 256;
+
 // The schedule on each of `count` puzzles, whose cells hold 0 to 9, into `outcomes[i]`.
 void run_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome* outcomes);
 
