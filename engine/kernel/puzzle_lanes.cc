@@ -205,7 +205,9 @@ bool lane_consistent(const LaneBoards& boards, int lane) {
 // The first cell, in row-major order, with exactly two candidates in the cube, or -1.
 int first_two_candidate_cell(const LaneBoards& boards, int lane) {
   for (int i = 0; i < kCellCount; ++i) {
-    if (std::popcount(0U + boards.cube[i][lane]) == 2) return i;
+    const unsigned m = boards.cube[i][lane];
+    const unsigned rest = m & (m - 1);  // all but the smallest candidate
+    if (rest != 0 && (rest & (rest - 1)) == 0) return i;
   }
   return -1;
 }
