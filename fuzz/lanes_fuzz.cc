@@ -30,10 +30,12 @@ Grid decode_puzzle(const std::uint8_t* bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<Grid> puzzles;
+  puzzles.reserve(size / kCellCount);
   for (std::size_t at = 0; at + kCellCount <= size; at += kCellCount) {
     puzzles.push_back(decode_puzzle(data + at));
   }
   std::vector<reference::ScheduleResult> expected;
+  expected.reserve(puzzles.size());
   for (const Grid& puzzle : puzzles) expected.push_back(reference::run_schedule(puzzle));
   const EngineBuild* builds[] = {&base_build(), avx2_sweep_runs() ? &avx2_build() : nullptr,
                                  avx512_sweep_runs() ? &avx512_build() : nullptr};

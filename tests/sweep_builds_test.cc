@@ -210,7 +210,7 @@ TEST_P(SweepBuildTest, RunsTheScheduleInLanesAsTheTranscription) {
   const EngineBuild& build = GetParam().build();
   ASSERT_GT(lane_cases().size(), 40000U) << "the corpora are missing";
   expect_lane_outcomes(build, lane_cases().size());
-  const std::size_t lanes = static_cast<std::size_t>(build.schedule_lanes);
+  const auto lanes = static_cast<std::size_t>(build.schedule_lanes);
   for (const std::size_t count :
        {std::size_t{0}, std::size_t{1}, lanes - 1, lanes, lanes + 1, 3 * lanes + 5}) {
     expect_lane_outcomes(build, count);
