@@ -1,13 +1,16 @@
 // Benchmarks of the engine: the whole schedule per puzzle without I/O, and each operation.
 // Usage: sudoku_bench PUZZLE_FILE [benchmark flags]
+//        sudoku_bench PUZZLE_FILE --engine_build   (names the build of the engine that runs here)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "console/schedule.h"
+#include "engine/batch_engine.h"
 #include "engine/board.h"
 #include "engine/builds.h"
 #include "engine/grid_line.h"
@@ -73,12 +76,28 @@ void BM_Schedule(benchmark::State& state) {
 }
 BENCHMARK(BM_Schedule)->Unit(benchmark::kMillisecond);
 
-// The same schedule on boards of masks, as the batch program runs it.
-void BM_BatchSchedule(benchmark::State& state) {
+// The same schedule on boards of masks, one puzzle at a time, as the line engine runs it for
+// the explaining program and the page.
+void BM_MaskSchedule(benchmark::State& state) {
   MaskBoard main_board, trial_board;
   schedule_each_puzzle(state, [&](const Grid& puzzle) {
     benchmark::DoNotOptimize(run_schedule(puzzle, main_board, trial_board));
   });
+}
+BENCHMARK(BM_MaskSchedule)->Unit(benchmark::kMillisecond);
+
+// The schedule in the batch engine's lanes, as the batch program runs it: the puzzles handed
+// over kScheduleGroup at a time.
+void BM_BatchSchedule(benchmark::State& state) {
+  std::vector<ScheduleOutcome> outcomes(kScheduleGroup);
+  for (auto _ : state) {
+    for (std::size_t first = 0; first < g_puzzles.size(); first += kScheduleGroup) {
+      const std::size_t count = std::min(kScheduleGroup, g_puzzles.size() - first);
+      run_schedules(&g_puzzles[first], count, outcomes.data());
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * g_puzzles.size()));
 }
 BENCHMARK(BM_BatchSchedule)->Unit(benchmark::kMillisecond);
 
@@ -203,13 +222,26 @@ void BM_PlaceTrialValue(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceTrialValue)->Unit(benchmark::kMicrosecond);
 
+// The build of the engine that the programs run here, by the name of its instruction set.
+const char* engine_build_name() {
+  if (avx512_sweep_runs() && &engine_build() == &avx512_build()) return "AVX-512";
+  if (avx2_sweep_runs() && &engine_build() == &avx2_build()) return "AVX2";
+  return "base";
+}
+
 }  // namespace
 
 int run_program(int argc, char** argv) {
   if (argc < 2 || !load_puzzles(argv[1])) {
-    std::fprintf(stderr, "usage: %s PUZZLE_FILE [benchmark flags]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s PUZZLE_FILE [--engine_build | benchmark flags]\n", argv[0]);
     return 2;
   }
+  // Which build the benchmarks measure, for the scripts that report them.
+  if (argc == 3 && std::string(argv[2]) == "--engine_build") {
+    std::printf("%s, %d puzzles a vector\n", engine_build_name(), schedule_lanes());
+    return 0;
+  }
+  benchmark::AddCustomContext("engine_build", engine_build_name());
   argv[1] = argv[0];
   ++argv;
   --argc;

@@ -3,6 +3,9 @@
 #ifndef SUDOKU_ENGINE_BUILDS_H_
 #define SUDOKU_ENGINE_BUILDS_H_
 
+#include <cstddef>
+
+#include "engine/batch_engine.h"
 #include "engine/board.h"
 #include "engine/mask_board.h"
 
@@ -19,6 +22,9 @@ struct EngineBuild {
   bool (*place_mask_trial_value)(MaskBoard& board, TrialPick pick);
   void (*read_board)(const CandidateCube& cube, const Grid& grid, MaskBoard& board);
   void (*write_board)(const MaskBoard& board, CandidateCube& cube, Grid& grid);
+  // The batch engine, and the puzzles it keeps in flight.
+  void (*schedules)(const Grid* puzzles, std::size_t count, ScheduleOutcome* outcomes);
+  int schedule_lanes;
 };
 
 // For any processor.

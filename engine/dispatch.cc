@@ -1,5 +1,6 @@
 // Picks the build of the engine's mask operations that this processor runs, and the operations
 // of board.h and mask_board.h that call into it.
+#include "engine/batch_engine.h"
 #include "engine/board.h"
 #include "engine/builds.h"
 #include "engine/mask_board.h"
@@ -133,5 +134,11 @@ TrialCell find_trial_cell(const MaskBoard& board) { return engine_build().find_t
 bool place_trial_value(MaskBoard& board, TrialPick pick) {
   return engine_build().place_mask_trial_value(board, pick);
 }
+
+void run_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome* outcomes) {
+  engine_build().schedules(puzzles, count, outcomes);
+}
+
+int schedule_lanes() { return engine_build().schedule_lanes; }
 
 }  // namespace sudoku

@@ -5,14 +5,15 @@
 # the batch program, with every line end, comments, blank lines, long lines, binary, and the
 # pasted forms (a byte-order mark, full-width digits and stops, CSV with a header, TSV, cells
 # parted by commas, quoted fields, stray invisible characters) among them; the dialogue's puzzles
-# also come as forum grids with vertical lines and rules.
+# also come as forum grids with vertical lines and rules; and runs of corpus puzzles, their
+# digits end to end, for the batch engine's lanes.
 # Usage: make_seeds.sh PUZZLES_DIR OUT_DIR [PUZZLES_PER_FILE]
 set -eu
 puzzles=$1
 out=$2
 count=${3:-200}
 here=$(dirname "$0")
-mkdir -p "$out/dialogue" "$out/engine" "$out/batch"
+mkdir -p "$out/dialogue" "$out/engine" "$out/lanes" "$out/batch"
 cp "$here"/seeds/* "$out/dialogue/"
 for file in "$puzzles"/*.txt; do
   name=$(basename "$file" .txt)
@@ -43,6 +44,14 @@ for file in "$puzzles"/*.txt; do
     close(dir "/engine/" name "_" NR)
     close(dir "/engine/" name "_solution_" NR)
   }'
+done
+
+# Runs of puzzles for the lanes: 40 at a time, from the start of each corpus.
+for file in "$puzzles"/*.txt; do
+  name=$(basename "$file" .txt)
+  for part in 1 2 3; do
+    head -n $((40 * part)) "$file" | tail -n 40 | cut -c1-81 | tr -d '\n' >"$out/lanes/${name}_$part"
+  done
 done
 
 # Batch files: a few lines of each corpus as they are, and with every kind of line among them.

@@ -37,4 +37,5 @@ fuzz() {
 
 fuzz dialogue "$build/fuzz/sudoku_fuzz" -max_len=4096 -dict="$here/sudoku.dict"
 fuzz engine "$build/fuzz/sudoku_engine_fuzz" -max_len=256
+fuzz lanes "$build/fuzz/sudoku_lanes_fuzz" -max_len=8100
 fuzz batch "$build/fuzz/sudoku_batch_fuzz" -max_len=8192

@@ -1,17 +1,21 @@
 // Every build of the engine's operations against the plain transcription of the loops: base,
 // AVX2, AVX-512, the generic one that processors other than x86-64 run, and the portable one in
-// standard C++ only; on the integer cube and on masks, and each chosen for the programs' own
-// calls.
+// standard C++ only; on the integer cube, on masks and in the batch engine's lanes, and each
+// chosen for the programs' own calls.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "batch/batch_run.h"
+#include "engine/batch_engine.h"
 #include "engine/board.h"
 #include "engine/builds.h"
 #include "reference/reference_engine.h"
 #include "reference/reference_output.h"
+#include "reference/reference_schedule.h"
+#include "tests/support/batch_strings.h"
 #include "tests/support/board_text.h"
 #include "tests/support/corpus.h"
 #include "tests/support/dialogue_run.h"
@@ -112,28 +116,121 @@ TEST_P(SweepBuildTest, MatchesTheLoopsOverBothCorpora) {
 // full of them, and an empty one; and real puzzles with a given repeated, on which the pass goes
 // on placing digits around the repeat, so that a pass may stop before its tenth sweep while the
 // overruled cell is cleared in every sweep.
+const BoardRows kRepeatBoards[] = {
+    // The first puzzle of eased.txt with its 8 at (0, 1) given again at (0, 8).
+    {".8.47...8", "4.....7.5", "..7.....1", "5..21....", "8.37.64.2", "....391.6", "6.....5..",
+     "2.1.....8", "....98.2."},
+    // The first puzzle of diabolical.txt with its 3 at (6, 0) given again at (7, 1), in the same
+    // box only.
+    {".83.2..9.", "...8..1..", ".293....8", "....987..", ".7.....6.", "..674....", "3....698.",
+     ".32..5...", ".1..3.54."},
+    {"5.......5", ".........", ".........", ".........", ".........", ".........", ".........",
+     ".........", "........."},
+    {"11.......", "1........", "..1......", "...2..2..", "....3....", "3...3....", ".........",
+     "......9.9", "......99."},
+    {"123456789", "123456789", "123456789", "123456789", "123456789", "123456789", "123456789",
+     "123456789", "123456789"},
+    {".........", ".........", ".........", ".........", ".........", ".........", ".........",
+     ".........", "........."},
+};
+
 TEST_P(SweepBuildTest, MatchesTheLoopsOnBoardsWithRepeatedDigits) {
-  const std::vector<BoardRows> boards = {
-      // The first puzzle of eased.txt with its 8 at (0, 1) given again at (0, 8).
-      {".8.47...8", "4.....7.5", "..7.....1", "5..21....", "8.37.64.2", "....391.6", "6.....5..",
-       "2.1.....8", "....98.2."},
-      // The first puzzle of diabolical.txt with its 3 at (6, 0) given again at (7, 1), in the same
-      // box only.
-      {".83.2..9.", "...8..1..", ".293....8", "....987..", ".7.....6.", "..674....", "3....698.",
-       ".32..5...", ".1..3.54."},
-      {"5.......5", ".........", ".........", ".........", ".........", ".........", ".........",
-       ".........", "........."},
-      {"11.......", "1........", "..1......", "...2..2..", "....3....", "3...3....", ".........",
-       "......9.9", "......99."},
-      {"123456789", "123456789", "123456789", "123456789", "123456789", "123456789", "123456789",
-       "123456789", "123456789"},
-      {".........", ".........", ".........", ".........", ".........", ".........", ".........",
-       ".........", "........."},
-  };
-  for (const BoardRows& rows : boards) {
+  for (const BoardRows& rows : kRepeatBoards) {
     expect_same_schedule(GetParam().build(), grid_from_rows(rows), rows[0]);
     expect_same_passes(GetParam().build(), grid_from_rows(rows), rows[0]);
   }
+}
+
+// Every puzzle of both corpora, and every third once more with its first given repeated in its
+// row (passes on such boards stop early while the repeat stays, and both trials can fail), with
+// the boards of the test above among them; and what the transcription's schedule gives for each.
+struct LaneCase {
+  std::string label;
+  Grid puzzle;
+  reference::ScheduleResult expected;
+};
+
+const std::vector<LaneCase>& lane_cases() {
+  static const std::vector<LaneCase> cases = [] {
+    std::vector<LaneCase> all;
+    const auto add = [&all](const std::string& label, const Grid& puzzle) {
+      all.push_back({label, puzzle, reference::run_schedule(puzzle)});
+    };
+    for (const BoardRows& rows : kRepeatBoards) add(rows[0], grid_from_rows(rows));
+    for (const char* file : {"eased.txt", "diabolical.txt"}) {
+      std::vector<CorpusPuzzle> puzzles;
+      std::string error;
+      if (!load_corpus(file, puzzles, error)) return all;
+      for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        add(puzzles[i].line, puzzles[i].puzzle);
+        if (i % 3 != 0) continue;
+        Grid repeated = puzzles[i].puzzle;
+        for (int cell = 0; cell < kCellCount; ++cell) {
+          const int r = cell / kUnitSize, c = cell % kUnitSize;
+          if (repeated[r][c] == 0) continue;
+          for (int k = c + 1; k < kUnitSize; ++k) {
+            if (repeated[r][k] == 0) {
+              repeated[r][k] = repeated[r][c];
+              break;
+            }
+          }
+          break;
+        }
+        add(puzzles[i].line + " repeated", repeated);
+      }
+    }
+    return all;
+  }();
+  return cases;
+}
+
+// The batch engine's outcomes for the first `count` cases against the transcription's.
+void expect_lane_outcomes(const EngineBuild& build, std::size_t count) {
+  const std::vector<LaneCase>& cases = lane_cases();
+  std::vector<Grid> puzzles;
+  for (std::size_t i = 0; i < count; ++i) puzzles.push_back(cases[i].puzzle);
+  std::vector<ScheduleOutcome> outcomes(count);
+  build.schedules(puzzles.data(), count, outcomes.data());
+  for (std::size_t i = 0; i < count; ++i) {
+    const reference::ScheduleResult& expected = cases[i].expected;
+    ASSERT_EQ(rows_of(outcomes[i].deterministic), rows_of(expected.deterministic))
+        << cases[i].label << " of " << count;
+    ASSERT_EQ(outcomes[i].has_random, expected.has_random) << cases[i].label << " of " << count;
+    if (expected.has_random) {
+      ASSERT_EQ(rows_of(outcomes[i].random), rows_of(expected.random))
+          << cases[i].label << " of " << count;
+    }
+  }
+}
+
+// All the cases in one call, so that each lane takes puzzle after puzzle, passes of every length
+// ending in every order; and short runs, in which lanes stay idle from the start or fall idle one
+// after another at the end.
+TEST_P(SweepBuildTest, RunsTheScheduleInLanesAsTheTranscription) {
+  const EngineBuild& build = GetParam().build();
+  ASSERT_GT(lane_cases().size(), 40000U) << "the corpora are missing";
+  expect_lane_outcomes(build, lane_cases().size());
+  const auto lanes = static_cast<std::size_t>(build.schedule_lanes);
+  for (const std::size_t count :
+       {std::size_t{0}, std::size_t{1}, lanes - 1, lanes, lanes + 1, 3 * lanes + 5}) {
+    expect_lane_outcomes(build, count);
+  }
+}
+
+// The result line of the batch program for a puzzle, from the transcription's schedule.
+std::string expected_batch_line(const Grid& puzzle) {
+  const reference::ScheduleResult result = reference::run_schedule(puzzle);
+  std::string line;
+  for (const Grid* grid : {&result.deterministic, &result.random}) {
+    if (grid == &result.random) {
+      line += ' ';
+      if (!result.has_random) return line + "-\n";
+    }
+    for (const auto& row : *grid) {
+      for (const std::int32_t value : row) line += static_cast<char>('0' + value);
+    }
+  }
+  return line + "\n";
 }
 
 // The build forced on the operations that the programs call, and the detected one back after:
@@ -145,10 +242,21 @@ TEST_P(SweepBuildTest, GivesTheTranscriptionsOutputWhenChosen) {
     std::vector<CorpusPuzzle> puzzles;
     std::string error;
     ASSERT_TRUE(load_corpus(file, puzzles, error)) << error;
+    std::string input, expected;
     for (std::size_t i = 0; i < puzzles.size(); i += 10) {
       const DialogueRun run = run_dialogue_on(matrix_input(puzzles[i].puzzle));
       EXPECT_EQ(run.out, reference::dialogue_output(puzzles[i].puzzle)) << puzzles[i].line;
+      input += puzzles[i].line + "\n";
+      expected += expected_batch_line(puzzles[i].puzzle);
     }
+    // The batch program, on two threads, through the same calls.
+    StringOpener opener;
+    opener.files["-"] = input;
+    BatchOptions options;
+    options.jobs = 2;
+    const BatchResult batch = run_batch_on(options, opener);
+    EXPECT_EQ(batch.status, kBatchSuccess) << file;
+    EXPECT_TRUE(batch.out == expected) << file;
   }
   force_engine_build(detected);
 }

@@ -86,7 +86,9 @@ const EngineBuild& SUDOKU_NAMED(SUDOKU_ISA, build)() {
                                          place_cube_trial_value,
                                          place_mask_trial_value,
                                          read_cube_board,
-                                         write_cube_board};
+                                         write_cube_board,
+                                         run_lane_schedules,
+                                         kPuzzleLanes};
   return kBuild;
 }
 

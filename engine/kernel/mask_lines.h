@@ -19,9 +19,11 @@
 #define SUDOKU_ENGINE_KERNEL_MASK_LINES_H_
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "engine/batch_engine.h"
 #include "engine/kernel/masks.h"
 #include "engine/kernel/simd.h"
 #include "engine/mask_board.h"
@@ -128,6 +130,9 @@ int first_two_candidate_cell(const std::uint16_t* line);
 TrialCell find_mask_trial_cell(const MaskBoard& board);
 bool place_mask_trial_value(MaskBoard& board, TrialPick pick);
 void place_cube_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick);
+
+// The whole schedule for many puzzles, one a lane (puzzle_lanes.cc).
+void run_lane_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome* outcomes);
 
 }  // namespace SUDOKU_ISA
 

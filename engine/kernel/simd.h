@@ -520,6 +520,78 @@ inline bool write_text_lanes(const char* cells, char* text) {
 #endif
 }
 
+// Puzzle lanes, for the batch engine (puzzle_lanes.cc): one 16-bit mask of the same cell of each
+// of several puzzles, one puzzle a lane, as many as the build's widest vector holds: 32 with
+// AVX-512, 16 with AVX2, 8 otherwise.
+#if defined(SUDOKU_AVX512_INSTRUCTIONS)
+constexpr int kPuzzleLanes = 32;
+#elif defined(SUDOKU_AVX2_INSTRUCTIONS)
+constexpr int kPuzzleLanes = 16;
+#else
+constexpr int kPuzzleLanes = 8;
+#endif
+
+#if defined(SUDOKU_VECTOR_EXTENSIONS)
+using PuzzleLanes = std::uint16_t __attribute__((vector_size(2 * kPuzzleLanes)));
+
+// All ones in the lanes that are 0.
+inline PuzzleLanes zero_puzzle_lanes(const PuzzleLanes& m) { return (PuzzleLanes)(m == 0); }
+#else
+using PuzzleLanes = LaneArray<std::uint16_t, kPuzzleLanes>;
+
+inline PuzzleLanes zero_puzzle_lanes(const PuzzleLanes& m) {
+  PuzzleLanes out;
+  for (int i = 0; i < kPuzzleLanes; ++i) out[i] = m[i] == 0 ? 0xFFFF : 0;
+  return out;
+}
+#endif
+
+// Whether any puzzle lane is non-zero.
+inline bool any_puzzle_lane(const PuzzleLanes& m) {
+#if defined(SUDOKU_AVX512_INSTRUCTIONS)
+  __m512i values;
+  std::memcpy(&values, &m, sizeof values);
+  return _mm512_test_epi16_mask(values, values) != 0;
+#elif defined(SUDOKU_AVX2_INSTRUCTIONS)
+  __m256i values;
+  std::memcpy(&values, &m, sizeof values);
+  return _mm256_testz_si256(values, values) == 0;
+#else
+  std::uint64_t words[kPuzzleLanes / 4];
+  std::memcpy(words, &m, sizeof words);
+  std::uint64_t any = 0;
+  for (const std::uint64_t word : words) any |= word;
+  return any != 0;
+#endif
+}
+
+// Bit i set: puzzle lane i is not 0.
+inline std::uint32_t nonzero_puzzle_lanes(const PuzzleLanes& m) {
+#if defined(SUDOKU_AVX512_INSTRUCTIONS)
+  __m512i values;
+  std::memcpy(&values, &m, sizeof values);
+  return static_cast<std::uint32_t>(_mm512_test_epi16_mask(values, values));
+#elif defined(SUDOKU_AVX2_INSTRUCTIONS)
+  __m256i values;
+  std::memcpy(&values, &m, sizeof values);
+  const __m256i empty = _mm256_cmpeq_epi16(values, _mm256_setzero_si256());
+  // Packed within each half, then the halves' middle quarters swapped: bytes 0 to 15 are lanes
+  // 0 to 15.
+  const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi16(empty, empty), 0b11011000);
+  return ~static_cast<std::uint32_t>(_mm256_movemask_epi8(packed)) & 0xFFFF;
+#elif defined(SUDOKU_SSE2_INSTRUCTIONS)
+  __m128i values;
+  std::memcpy(&values, &m, sizeof values);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i empty = _mm_packs_epi16(_mm_cmpeq_epi16(values, zero), zero);
+  return ~static_cast<std::uint32_t>(_mm_movemask_epi8(empty)) & 0xFF;
+#else
+  std::uint32_t found = 0;
+  for (int i = 0; i < kPuzzleLanes; ++i) found |= std::uint32_t{m[i] != 0} << i;
+  return found;
+#endif
+}
+
 #if defined(SUDOKU_BAND_LAYOUT)
 // The band layout (band_pass.cc): the three rows of a band in one 512-bit register, cell
 // (3b + i, c) in lane 9i + c of band b, lanes 27 to 31 always 0. Where AVX-512 runs at full width

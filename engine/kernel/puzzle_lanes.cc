@@ -1,0 +1,338 @@
+// The batch engine's kernel: the sweep on puzzle lanes (simd.h), one puzzle a lane, every step
+// vertical: the unions and tallies of the 27 units are ORs and ANDs of whole vectors. A lane
+// whose pass settles or ends takes its puzzle's next step by itself, the guess, the check, the
+// next pass or the next puzzle, while the other lanes sweep on.
+//
+// The sweep is the six steps as reference/reference_engine.cc transcribes them, on every cell
+// placed or empty: step 1 pins the placed cells, step 2 clears their digits from their peers and
+// leaves an overruled cell (one whose digit a later cell of its row, column or box also holds)
+// with no candidate, steps 3 to 6 write the grid from the cube that step 2 left, the later step's
+// write standing, and within one step the largest digit.
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/batch_engine.h"
+#include "engine/board.h"
+#include "engine/kernel/mask_lines.h"
+#include "engine/kernel/masks.h"
+#include "engine/kernel/simd.h"
+
+namespace sudoku {
+
+inline namespace SUDOKU_ISA {
+
+namespace {
+
+constexpr std::uint16_t kAllDigits = 0x1FF;
+
+// The boards of the lanes: for each cell, its masks in all the puzzles at once. Plain numbers,
+// read and written as vectors whole, so that one lane's cells are plain loads and stores.
+struct LaneBoards {
+  // The candidates, as steps 1 and 2 of the last sweep left them.
+  alignas(64) std::uint16_t cube[kCellCount][kPuzzleLanes];
+  // The grid: a placed cell's digit bit, 0 for an empty cell.
+  alignas(64) std::uint16_t placed[kCellCount][kPuzzleLanes];
+};
+
+PuzzleLanes load(const std::uint16_t* lanes) {
+  PuzzleLanes m;
+  std::memcpy(&m, lanes, sizeof m);
+  return m;
+}
+
+void store(std::uint16_t* lanes, const PuzzleLanes& m) { std::memcpy(lanes, &m, sizeof m); }
+
+// Which lanes the sweep changed the grid of, and which held a repeated digit in a unit when it
+// started.
+struct SweepEnd {
+  PuzzleLanes changed;
+  PuzzleLanes repeated;
+};
+
+int box_of(int r, int c) { return r / 3 * 3 + c / 3; }
+
+// Each lane's highest bit, or 0.
+PuzzleLanes highest_bits(const PuzzleLanes& m) {
+  PuzzleLanes x = m | (m >> 1);
+  x |= x >> 2;
+  x |= x >> 4;
+  x |= x >> 8;
+  return x & ~(x >> 1);
+}
+
+// Where `later` has a digit, it stands over `earlier`.
+PuzzleLanes later_stands(const PuzzleLanes& earlier, const PuzzleLanes& later) {
+  return later | (earlier & zero_puzzle_lanes(later));
+}
+
+SweepEnd sweep(LaneBoards& boards) {
+  // Step 1 and the placed digits of each unit, from the bottom right up, so that each cell also
+  // learns the digits placed after it in row-major order: in the rest of its row, in the rest of
+  // its column, and in the rows of its box below it. A placed cell keeps its digit through step 2
+  // unless one of those cells holds it too, whose clearing comes after its restoring.
+  PuzzleLanes kept[kCellCount];
+  PuzzleLanes in_rows[kUnitSize], in_boxes[kUnitSize];
+  PuzzleLanes in_columns[kUnitSize] = {};  // rows below the current one, and at the end all
+  PuzzleLanes box_below[3] = {};           // the current band's rows below, by stack
+  PuzzleLanes repeated{};
+  for (int r = kUnitSize - 1; r >= 0; --r) {
+    if (r % 3 == 2) {
+      for (PuzzleLanes& stack : box_below) stack = PuzzleLanes{};
+    }
+    PuzzleLanes right{};
+    for (int c = kUnitSize - 1; c >= 0; --c) {
+      const int i = r * kUnitSize + c;
+      const PuzzleLanes placed = load(boards.placed[i]);
+      // A cell of the box in this row and to the right is in `right` already, so the box's union
+      // may take this cell at once.
+      const PuzzleLanes later = right | in_columns[c] | box_below[c / 3];
+      kept[i] = placed & ~later;
+      repeated |= placed & later;
+      right |= placed;
+      in_columns[c] |= placed;
+      box_below[c / 3] |= placed;
+      // An empty cell's candidates; step 1 for the rest.
+      store(boards.cube[i], load(boards.cube[i]) & zero_puzzle_lanes(placed));
+    }
+    in_rows[r] = right;
+    if (r % 3 == 0) {
+      for (int s = 0; s < 3; ++s) in_boxes[r + s] = box_below[s];
+    }
+  }
+
+  // Step 2 for every cell, and the units' tallies of the cube it leaves: which digits one cell
+  // lists, and which two or more.
+  PuzzleLanes row_once[kUnitSize];
+  PuzzleLanes column_once[kUnitSize] = {}, column_twice[kUnitSize] = {};
+  PuzzleLanes box_once[kUnitSize] = {}, box_twice[kUnitSize] = {};
+  for (int r = 0; r < kUnitSize; ++r) {
+    PuzzleLanes once{}, twice{};
+    for (int c = 0; c < kUnitSize; ++c) {
+      const int i = r * kUnitSize + c;
+      const int b = box_of(r, c);
+      const PuzzleLanes peers = in_rows[r] | in_columns[c] | in_boxes[b];
+      const PuzzleLanes m = (load(boards.cube[i]) & ~peers) | kept[i];
+      store(boards.cube[i], m);
+      twice |= once & m;
+      once |= m;
+      column_twice[c] |= column_once[c] & m;
+      column_once[c] |= m;
+      box_twice[b] |= box_once[b] & m;
+      box_once[b] |= m;
+    }
+    row_once[r] = once & ~twice;  // the digits that exactly one cell of the row lists
+  }
+  for (int k = 0; k < kUnitSize; ++k) {
+    column_once[k] &= ~column_twice[k];
+    box_once[k] &= ~box_twice[k];
+  }
+
+  // Steps 3 to 6, each cell written at once, from the cube that step 2 left.
+  PuzzleLanes changed{};
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (int c = 0; c < kUnitSize; ++c) {
+      const int i = r * kUnitSize + c;
+      const int b = box_of(r, c);
+      const PuzzleLanes m = load(boards.cube[i]);
+      const PuzzleLanes step_3 = m & zero_puzzle_lanes(m & (m - 1));
+      const PuzzleLanes step_4 = m & row_once[r];
+      const PuzzleLanes step_5 = m & column_once[c];
+      const PuzzleLanes step_6 = m & box_once[b];
+      // Where step 3 writes, the cell has one candidate, which steps 4 to 6 can only write again.
+      PuzzleLanes digits = later_stands(later_stands(step_4, step_5), step_6) | step_3;
+      // A cell that is the only place of two digits in one unit: the largest stands. Rare.
+      if (any_puzzle_lane(digits & (digits - 1))) digits = highest_bits(digits);
+      const PuzzleLanes placed = load(boards.placed[i]);
+      const PuzzleLanes now = later_stands(placed, digits);
+      changed |= now ^ placed;
+      store(boards.placed[i], now);
+    }
+  }
+  return {changed, repeated};
+}
+
+enum class Stage : std::uint8_t { kIdle, kMain, kLarger, kSmaller };
+
+// One lane's puzzle and where its schedule stands.
+struct LaneState {
+  Stage stage;
+  int sweeps;  // of the current pass
+  std::size_t puzzle;
+  int trial_cell;  // the first two-candidate cell after the deterministic pass, or -1
+  std::uint16_t trial_candidates;
+  std::uint16_t main_cube[kCellCount], main_placed[kCellCount];  // the board that pass left
+};
+
+void load_puzzle(const Grid& puzzle, int lane, LaneBoards& boards) {
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (int c = 0; c < kUnitSize; ++c) {
+      boards.cube[r * kUnitSize + c][lane] = kAllDigits;
+      boards.placed[r * kUnitSize + c][lane] = static_cast<std::uint16_t>(kDigitBits[puzzle[r][c]]);
+    }
+  }
+}
+
+// The digit of a digit bit, by the bit's remainder modulo 11, which differs for all nine bits
+// and 0: no branch on whether a cell is empty, which no predictor guesses.
+constexpr std::int32_t kDigitOfRemainder[11] = {0, 1, 2, 9, 3, 5, 0, 8, 4, 7, 6};
+
+void read_grid(const LaneBoards& boards, int lane, Grid& grid) {
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (int c = 0; c < kUnitSize; ++c) {
+      grid[r][c] = kDigitOfRemainder[boards.placed[r * kUnitSize + c][lane] % 11];
+    }
+  }
+}
+
+// Whether no unit holds a digit twice in the lane's grid, as is_consistent would say.
+bool lane_consistent(const LaneBoards& boards, int lane) {
+  Mask rows[kUnitSize] = {}, columns[kUnitSize] = {}, boxes[kUnitSize] = {};
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (int c = 0; c < kUnitSize; ++c) {
+      const Mask bit = boards.placed[r * kUnitSize + c][lane];
+      const int b = box_of(r, c);
+      if (((rows[r] | columns[c] | boxes[b]) & bit) != 0) return false;
+      rows[r] |= bit;
+      columns[c] |= bit;
+      boxes[b] |= bit;
+    }
+  }
+  return true;
+}
+
+// The first cell, in row-major order, with exactly two candidates in the cube, or -1.
+int first_two_candidate_cell(const LaneBoards& boards, int lane) {
+  for (int i = 0; i < kCellCount; ++i) {
+    const unsigned m = boards.cube[i][lane];
+    const unsigned rest = m & (m - 1);  // all but the smallest candidate
+    if (rest != 0 && (rest & (rest - 1)) == 0) return i;
+  }
+  return -1;
+}
+
+// The schedule's puzzles and the lanes they run in.
+struct Run {
+  const Grid* puzzles;
+  std::size_t count;
+  ScheduleOutcome* outcomes;
+  std::size_t next;
+  std::uint32_t busy;  // bit i: lane i holds a puzzle
+  LaneBoards boards;
+  LaneState lanes[kPuzzleLanes];
+};
+
+// Gives the lane the next puzzle, or leaves it idle when there is none.
+void start_next_puzzle(Run& run, int lane) {
+  LaneState& state = run.lanes[lane];
+  if (run.next == run.count) {
+    state.stage = Stage::kIdle;
+    run.busy &= ~(std::uint32_t{1} << lane);
+    return;
+  }
+  state.stage = Stage::kMain;
+  state.sweeps = 0;
+  state.puzzle = run.next++;
+  load_puzzle(run.puzzles[state.puzzle], lane, run.boards);
+  run.busy |= std::uint32_t{1} << lane;
+}
+
+// The guess of a trial pass written into the lane's grid: the smaller or larger of the cell's
+// two candidates; nothing when no cell has two.
+void place_guess(Run& run, int lane, bool larger) {
+  const LaneState& state = run.lanes[lane];
+  if (state.trial_cell < 0) return;
+  const unsigned candidates = state.trial_candidates;
+  const unsigned guess =
+      larger ? 1U << (std::bit_width(candidates) - 1) : candidates & (0U - candidates);
+  run.boards.placed[state.trial_cell][lane] = static_cast<std::uint16_t>(guess);
+}
+
+// The scalar step of a lane whose pass has ended: what the schedule does next on its puzzle.
+void end_pass(Run& run, int lane, bool settled, bool repeated) {
+  LaneState& state = run.lanes[lane];
+  ScheduleOutcome& outcome = run.outcomes[state.puzzle];
+  LaneBoards& boards = run.boards;
+  // After a settled pass, the last sweep started from the grid as it stands.
+  const bool consistent = settled ? !repeated : lane_consistent(boards, lane);
+  state.sweeps = 0;
+  switch (state.stage) {
+    case Stage::kMain:
+      read_grid(boards, lane, outcome.deterministic);
+      state.trial_cell = first_two_candidate_cell(boards, lane);
+      if (state.trial_cell < 0 && settled) {
+        // No guess to write, and a trial pass would leave the settled board as it is: both
+        // trials end as this pass did.
+        outcome.has_random = consistent;
+        if (consistent) outcome.random = outcome.deterministic;
+        start_next_puzzle(run, lane);
+        return;
+      }
+      if (state.trial_cell >= 0) state.trial_candidates = boards.cube[state.trial_cell][lane];
+      for (int i = 0; i < kCellCount; ++i) {
+        state.main_cube[i] = boards.cube[i][lane];
+        state.main_placed[i] = boards.placed[i][lane];
+      }
+      place_guess(run, lane, true);
+      state.stage = Stage::kLarger;
+      return;
+    case Stage::kLarger:
+      if (consistent) {
+        outcome.has_random = true;
+        read_grid(boards, lane, outcome.random);
+        start_next_puzzle(run, lane);
+        return;
+      }
+      // The smaller candidate goes onto the main board as the deterministic pass left it.
+      for (int i = 0; i < kCellCount; ++i) {
+        boards.cube[i][lane] = state.main_cube[i];
+        boards.placed[i][lane] = state.main_placed[i];
+      }
+      place_guess(run, lane, false);
+      state.stage = Stage::kSmaller;
+      return;
+    case Stage::kSmaller:
+      outcome.has_random = consistent;
+      if (consistent) read_grid(boards, lane, outcome.random);
+      start_next_puzzle(run, lane);
+      return;
+    case Stage::kIdle:
+      return;
+  }
+}
+
+}  // namespace
+
+void run_lane_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome* outcomes) {
+  Run run;  // its boards and lanes are written before they are read
+  run.puzzles = puzzles;
+  run.count = count;
+  run.outcomes = outcomes;
+  run.next = 0;
+  run.busy = 0;
+  for (int lane = 0; lane < kPuzzleLanes; ++lane) {
+    // An idle lane sweeps an empty board, which costs what any board costs.
+    for (int i = 0; i < kCellCount; ++i) {
+      run.boards.cube[i][lane] = 0;
+      run.boards.placed[i][lane] = 0;
+    }
+    start_next_puzzle(run, lane);
+  }
+  while (run.busy != 0) {
+    const SweepEnd end = sweep(run.boards);
+    const std::uint32_t changed = nonzero_puzzle_lanes(end.changed);
+    const std::uint32_t repeated = nonzero_puzzle_lanes(end.repeated);
+    for (std::uint32_t lanes = run.busy; lanes != 0; lanes &= lanes - 1) {
+      const int lane = std::countr_zero(lanes);
+      const bool settled = (changed >> lane & 1) == 0;
+      if (settled || ++run.lanes[lane].sweeps == kSweepsPerPass) {
+        end_pass(run, lane, settled, (repeated >> lane & 1) != 0);
+      }
+    }
+  }
+}
+
+}  // namespace SUDOKU_ISA
+
+}  // namespace sudoku
