@@ -60,6 +60,11 @@ sudoku_install_program(sudoku sudoku.1)
 sudoku_install_program(sudoku-utf8 sudoku.1)
 sudoku_install_program(sudoku-batch sudoku-batch.1)
 sudoku_install_program(sudoku-explain sudoku-explain.1)
+# The C library, its development files and the Python module, where they are built.
+get_property(library_installed GLOBAL PROPERTY SUDOKU_LIBRARY_INSTALLED)
+foreach(path ${library_installed})
+  sudoku_installed(${path})
+endforeach()
 
 if(WIN32)
   # The ZIP opens on the users' README, in Chinese and English: CR LF line ends, and a byte-order
