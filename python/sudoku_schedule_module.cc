@@ -25,6 +25,11 @@ using Cells = py::array_t<Value, py::array::c_style | py::array::forcecast>;
   throw py::value_error("puzzle " + std::to_string(index) + ": " + why);
 }
 
+[[noreturn]] void bad_character(std::size_t index, Py_ssize_t cell) {
+  bad_puzzle(index,
+             "bad character at cell " + std::to_string(cell) + " (a digit or '.' is needed)");
+}
+
 bool is_cell(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
 // The 81 bytes of puzzle `index`, a str or bytes, or ValueError saying what is wrong with it.
@@ -37,6 +42,10 @@ std::string_view puzzle_text(const py::handle& item, std::size_t index) {
     const Py_ssize_t length = PyUnicode_GetLength(item.ptr());
     if (length != static_cast<Py_ssize_t>(kCells)) {
       bad_puzzle(index, "wrong length " + std::to_string(length) + ", not 81");
+    }
+    // Past ASCII a character is bad, before its UTF-8 bytes would make the length wrong.
+    for (Py_ssize_t cell = 0; cell < length; ++cell) {
+      if (PyUnicode_ReadChar(item.ptr(), cell) > 0x7f) bad_character(index, cell);
     }
     data = PyUnicode_AsUTF8AndSize(item.ptr(), &size);
     if (data == nullptr) throw py::error_already_set();
