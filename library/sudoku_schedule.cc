@@ -16,6 +16,7 @@
 #include "engine/builds.h"
 #include "engine/grid_line.h"
 #include "engine/mask_board.h"
+#include "library/run_many.h"
 #include "sudoku_version.h"
 
 namespace sudoku {
@@ -42,6 +43,16 @@ bool read_puzzle(const char* text, Grid& grid) {
   return true;
 }
 
+// The same for cells given as values: each must be 0 to 9.
+bool read_values(const char* values, Grid& grid) {
+  for (std::size_t i = 0; i < kCells; ++i) {
+    const auto value = static_cast<unsigned char>(values[i]);
+    if (value > 9) return false;
+    grid[i / kUnitSize][i % kUnitSize] = value;
+  }
+  return true;
+}
+
 // The line engine on one good puzzle; it allocates nothing.
 int solve_puzzle(const Grid& puzzle, char* deterministic, char* random) {
   MaskBoard main_board, trial_board;
@@ -60,16 +71,24 @@ bool is_digits(const char* text) {
   return std::all_of(text, text + kCells, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// One call of sudoku_schedule_run_many, which its threads share.
+// One call of run_many, which its threads share.
 struct ManyRun {
   const char* puzzles;
   std::size_t count;
   char* deterministic;
   char* random;
   signed char* status;
+  CellForm form;
   std::size_t chunk;
   std::atomic<std::size_t> next_chunk{0};
   std::atomic<std::size_t> bad{0};
+
+  // What a result's '0' to '9' become.
+  char offset() const { return form == CellForm::kValues ? '0' : 0; }
+  bool read(std::size_t i, Grid& grid) const {
+    const char* cells = puzzles + i * kCells;
+    return form == CellForm::kValues ? read_values(cells, grid) : read_puzzle(cells, grid);
+  }
 };
 
 // A thread's buffers, kept from one chunk to the next.
@@ -78,40 +97,47 @@ struct ChunkBuffers {
   LinesResult result;
 };
 
+// Copies 81 digits into `to` in the run's form.
+void copy_grid(const ManyRun& run, const char* digits, char* to) {
+  const char offset = run.offset();
+  for (std::size_t i = 0; i < kCells; ++i) to[i] = static_cast<char>(digits[i] - offset);
+}
+
 // Puzzles [begin, end) on the line engine, those that are not bad.
 void solve_on_line_engine(ManyRun& run, std::size_t begin, std::size_t end) {
   for (std::size_t i = begin; i < end; ++i) {
     if (run.status[i] == SUDOKU_SCHEDULE_BAD) continue;
     Grid puzzle;
-    read_puzzle(run.puzzles + i * kCells, puzzle);
-    run.status[i] = static_cast<signed char>(
-        solve_puzzle(puzzle, run.deterministic + i * kCells, run.random + i * kCells));
+    run.read(i, puzzle);
+    char deterministic[kCells], random[kCells];
+    run.status[i] = static_cast<signed char>(solve_puzzle(puzzle, deterministic, random));
+    copy_grid(run, deterministic, run.deterministic + i * kCells);
+    copy_grid(run, random, run.random + i * kCells);
   }
 }
 
 // Reads the result line at `line` of `end`: 81 digits, a space, and 81 digits or "-", then a line
-// end. Writes the grids and returns where the next line starts, or nullptr when it is not such a
-// line.
-const char* take_result_line(const char* line, const char* end, char* deterministic, char* random,
-                             signed char& status) {
+// end. Writes puzzle i's grids and status and returns where the next line starts, or nullptr when
+// it is not such a line.
+const char* take_result_line(ManyRun& run, std::size_t i, const char* line, const char* end) {
   if (end - line < static_cast<std::ptrdiff_t>(kCells + 3) || !is_digits(line) ||
       line[kCells] != ' ') {
     return nullptr;
   }
   const char* second = line + kCells + 1;
   if (second[0] == '-' && second[1] == '\n') {
-    std::memcpy(deterministic, line, kCells);
-    std::memset(random, '0', kCells);
-    status = SUDOKU_SCHEDULE_NO_RANDOM;
+    copy_grid(run, line, run.deterministic + i * kCells);
+    std::memset(run.random + i * kCells, '0' - run.offset(), kCells);
+    run.status[i] = SUDOKU_SCHEDULE_NO_RANDOM;
     return second + 2;
   }
   if (end - second < static_cast<std::ptrdiff_t>(kCells + 1) || !is_digits(second) ||
       second[kCells] != '\n') {
     return nullptr;
   }
-  std::memcpy(deterministic, line, kCells);
-  std::memcpy(random, second, kCells);
-  status = SUDOKU_SCHEDULE_RANDOM;
+  copy_grid(run, line, run.deterministic + i * kCells);
+  copy_grid(run, second, run.random + i * kCells);
+  run.status[i] = SUDOKU_SCHEDULE_RANDOM;
   return second + kCells + 1;
 }
 
@@ -121,31 +147,37 @@ void solve_chunk(ManyRun& run, std::size_t begin, std::size_t end, ChunkBuffers&
   std::size_t bad = 0;
   Grid unused;
   for (std::size_t i = begin; i < end; ++i) {
-    const bool good = read_puzzle(run.puzzles + i * kCells, unused);
+    const bool good = run.read(i, unused);
     run.status[i] = good ? SUDOKU_SCHEDULE_NO_RANDOM : SUDOKU_SCHEDULE_BAD;
     bad += good ? 0 : 1;
   }
   run.bad.fetch_add(bad, std::memory_order_relaxed);
   std::size_t solved = begin;
   try {
-    buffers.lines.clear();
+    std::string& lines = buffers.lines;
+    lines.clear();
+    const char offset = run.offset();
     for (std::size_t i = begin; i < end; ++i) {
       if (run.status[i] == SUDOKU_SCHEDULE_BAD) continue;
-      buffers.lines.append(run.puzzles + i * kCells, kCells);
-      buffers.lines.push_back('\n');
+      const std::size_t start = lines.size();
+      lines.resize(start + kCells + 1);
+      const char* cells = run.puzzles + i * kCells;
+      for (std::size_t k = 0; k < kCells; ++k) {
+        lines[start + k] = static_cast<char>(cells[k] + offset);
+      }
+      lines[start + kCells] = '\n';
     }
     LinesResult& result = buffers.result;
     result.out.clear();
     result.problems.clear();
     result.stats = BatchStats();
     // Numbered from 2: line 1 alone may be read as a header.
-    process_lines(buffers.lines, 2, kFirstToken, result);
+    process_lines(lines, 2, kFirstToken, result);
     const char* line = result.out.data();
     const char* out_end = line + result.out.size();
-    for (; solved < end && line != nullptr; ++solved) {
+    for (; solved < end; ++solved) {
       if (run.status[solved] == SUDOKU_SCHEDULE_BAD) continue;
-      line = take_result_line(line, out_end, run.deterministic + solved * kCells,
-                              run.random + solved * kCells, run.status[solved]);
+      line = take_result_line(run, solved, line, out_end);
       if (line == nullptr) break;
     }
   } catch (...) {
@@ -166,6 +198,36 @@ void work(ManyRun& run) {
 
 }  // namespace
 
+std::size_t run_many(const char* puzzles, std::size_t count, char* deterministic, char* random,
+                     signed char* status, unsigned threads, CellForm form) {
+  if (count == 0) return 0;
+  unsigned wanted = threads != 0 ? threads : std::thread::hardware_concurrency();
+  wanted = std::clamp(wanted, 1U, kMostThreads);
+  // The chunks of sudoku-batch's workers, in puzzles, or smaller where there are too few
+  // puzzles to keep every thread busy.
+  const std::size_t batch_chunk = BatchOptions().chunk_bytes / (kCells + 1);
+  const std::size_t even_share = count / (std::size_t{wanted} * kChunksPerThread);
+  ManyRun run{puzzles,
+              count,
+              deterministic,
+              random,
+              status,
+              form,
+              std::clamp(even_share, kLeastChunk, batch_chunk)};
+  const std::size_t chunks = (count + run.chunk - 1) / run.chunk;
+  const auto helpers = static_cast<unsigned>(std::min<std::size_t>(wanted, chunks) - 1);
+  std::vector<std::thread> started;
+  try {
+    started.reserve(helpers);
+    for (unsigned i = 0; i < helpers; ++i) started.emplace_back([&run] { work(run); });
+  } catch (...) {
+    // No memory or no more threads: those started, and this one, do the work.
+  }
+  work(run);
+  for (std::thread& thread : started) thread.join();
+  return run.bad.load(std::memory_order_relaxed);
+}
+
 }  // namespace sudoku
 
 extern "C" {
@@ -178,28 +240,8 @@ int sudoku_schedule_run(const char* puzzle, char* deterministic, char* random) {
 
 size_t sudoku_schedule_run_many(const char* puzzles, size_t count, char* deterministic,
                                 char* random, signed char* status, unsigned threads) {
-  using sudoku::ManyRun;
-  if (count == 0) return 0;
-  unsigned wanted = threads != 0 ? threads : std::thread::hardware_concurrency();
-  wanted = std::clamp(wanted, 1U, sudoku::kMostThreads);
-  // The chunks of sudoku-batch's workers, in puzzles, or smaller where there are too few
-  // puzzles to keep every thread busy.
-  const std::size_t batch_chunk = sudoku::BatchOptions().chunk_bytes / (sudoku::kCells + 1);
-  const std::size_t even_share = count / (std::size_t{wanted} * sudoku::kChunksPerThread);
-  ManyRun run{puzzles, count,  deterministic,
-              random,  status, std::clamp(even_share, sudoku::kLeastChunk, batch_chunk)};
-  const std::size_t chunks = (count + run.chunk - 1) / run.chunk;
-  const auto helpers = static_cast<unsigned>(std::min<std::size_t>(wanted, chunks) - 1);
-  std::vector<std::thread> started;
-  try {
-    started.reserve(helpers);
-    for (unsigned i = 0; i < helpers; ++i) started.emplace_back([&run] { sudoku::work(run); });
-  } catch (...) {
-    // No memory or no more threads: those started, and this one, do the work.
-  }
-  sudoku::work(run);
-  for (std::thread& thread : started) thread.join();
-  return run.bad.load(std::memory_order_relaxed);
+  return sudoku::run_many(puzzles, count, deterministic, random, status, threads,
+                          sudoku::CellForm::kCharacters);
 }
 
 const char* sudoku_schedule_version(void) { return SUDOKU_VERSION; }

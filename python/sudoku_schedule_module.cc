@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "library/run_many.h"
 #include "sudoku_schedule.h"
 
 namespace py = pybind11;
@@ -126,15 +127,19 @@ py::tuple run_cells(const Cells<Value>& array, unsigned threads) {
   bool* found_data = found.mutable_data();
   {
     const py::gil_scoped_release released;
-    std::string text(count * kCells, '\0');
-    for (std::size_t i = 0; i < count * kCells; ++i) text[i] = static_cast<char>('0' + values[i]);
-    std::vector<signed char> status(count);
-    sudoku_schedule_run_many(text.data(), count, deterministic_data, random_data, status.data(),
-                             threads);
-    for (std::size_t i = 0; i < count * kCells; ++i) {
-      deterministic_data[i] = static_cast<char>(deterministic_data[i] - '0');
-      random_data[i] = static_cast<char>(random_data[i] - '0');
+    // The values as bytes, as they are for uint8, narrowed for any other type.
+    std::string narrowed;
+    const char* puzzles = reinterpret_cast<const char*>(values);
+    if constexpr (sizeof(Value) != 1) {
+      narrowed.resize(count * kCells);
+      for (std::size_t i = 0; i < count * kCells; ++i) {
+        narrowed[i] = static_cast<char>(values[i]);
+      }
+      puzzles = narrowed.data();
     }
+    std::vector<signed char> status(count);
+    sudoku::run_many(puzzles, count, deterministic_data, random_data, status.data(), threads,
+                     sudoku::CellForm::kValues);
     for (std::size_t i = 0; i < count; ++i) found_data[i] = status[i] == SUDOKU_SCHEDULE_RANDOM;
   }
   return py::make_tuple(std::move(deterministic), std::move(random), std::move(found));
