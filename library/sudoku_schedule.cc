@@ -67,10 +67,6 @@ int solve_puzzle(const Grid& puzzle, char* deterministic, char* random) {
   return SUDOKU_SCHEDULE_RANDOM;
 }
 
-bool is_digits(const char* text) {
-  return std::all_of(text, text + kCells, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // One call of run_many, which its threads share.
 struct ManyRun {
   const char* puzzles;
@@ -118,10 +114,9 @@ void solve_on_line_engine(ManyRun& run, std::size_t begin, std::size_t end) {
 
 // Reads the result line at `line` of `end`: 81 digits, a space, and 81 digits or "-", then a line
 // end. Writes puzzle i's grids and status and returns where the next line starts, or nullptr when
-// it is not such a line.
+// the line is not laid out so (the digits are the batch program's own and not checked again).
 const char* take_result_line(ManyRun& run, std::size_t i, const char* line, const char* end) {
-  if (end - line < static_cast<std::ptrdiff_t>(kCells + 3) || !is_digits(line) ||
-      line[kCells] != ' ') {
+  if (end - line < static_cast<std::ptrdiff_t>(kCells + 3) || line[kCells] != ' ') {
     return nullptr;
   }
   const char* second = line + kCells + 1;
@@ -131,8 +126,7 @@ const char* take_result_line(ManyRun& run, std::size_t i, const char* line, cons
     run.status[i] = SUDOKU_SCHEDULE_NO_RANDOM;
     return second + 2;
   }
-  if (end - second < static_cast<std::ptrdiff_t>(kCells + 1) || !is_digits(second) ||
-      second[kCells] != '\n') {
+  if (end - second < static_cast<std::ptrdiff_t>(kCells + 1) || second[kCells] != '\n') {
     return nullptr;
   }
   copy_grid(run, line, run.deterministic + i * kCells);
@@ -155,17 +149,15 @@ void solve_chunk(ManyRun& run, std::size_t begin, std::size_t end, ChunkBuffers&
   std::size_t solved = begin;
   try {
     std::string& lines = buffers.lines;
-    lines.clear();
+    lines.resize((end - begin - bad) * (kCells + 1));
     const char offset = run.offset();
+    char* line = lines.data();
     for (std::size_t i = begin; i < end; ++i) {
       if (run.status[i] == SUDOKU_SCHEDULE_BAD) continue;
-      const std::size_t start = lines.size();
-      lines.resize(start + kCells + 1);
       const char* cells = run.puzzles + i * kCells;
-      for (std::size_t k = 0; k < kCells; ++k) {
-        lines[start + k] = static_cast<char>(cells[k] + offset);
-      }
-      lines[start + kCells] = '\n';
+      for (std::size_t k = 0; k < kCells; ++k) line[k] = static_cast<char>(cells[k] + offset);
+      line[kCells] = '\n';
+      line += kCells + 1;
     }
     LinesResult& result = buffers.result;
     result.out.clear();
@@ -173,12 +165,12 @@ void solve_chunk(ManyRun& run, std::size_t begin, std::size_t end, ChunkBuffers&
     result.stats = BatchStats();
     // Numbered from 2: line 1 alone may be read as a header.
     process_lines(lines, 2, kFirstToken, result);
-    const char* line = result.out.data();
-    const char* out_end = line + result.out.size();
+    const char* result_line = result.out.data();
+    const char* out_end = result_line + result.out.size();
     for (; solved < end; ++solved) {
       if (run.status[solved] == SUDOKU_SCHEDULE_BAD) continue;
-      line = take_result_line(run, solved, line, out_end);
-      if (line == nullptr) break;
+      result_line = take_result_line(run, solved, result_line, out_end);
+      if (result_line == nullptr) break;
     }
   } catch (...) {
     // Out of memory: what is left is solved without any.
