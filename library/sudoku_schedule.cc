@@ -190,8 +190,11 @@ void work(ManyRun& run) {
 
 }  // namespace
 
+// The results are written by the threads, through the run that holds these pointers.
+// NOLINTBEGIN(readability-non-const-parameter)
 std::size_t run_many(const char* puzzles, std::size_t count, char* deterministic, char* random,
                      signed char* status, unsigned threads, CellForm form) {
+  // NOLINTEND(readability-non-const-parameter)
   if (count == 0) return 0;
   unsigned wanted = threads != 0 ? threads : std::thread::hardware_concurrency();
   wanted = std::clamp(wanted, 1U, kMostThreads);

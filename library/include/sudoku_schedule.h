@@ -5,7 +5,7 @@
 #ifndef SUDOKU_SCHEDULE_H_
 #define SUDOKU_SCHEDULE_H_
 
-#include <stddef.h>
+#include <stddef.h> /* NOLINT(modernize-deprecated-headers): a C header */
 
 #ifdef __cplusplus
 extern "C" {
