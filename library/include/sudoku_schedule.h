@@ -32,7 +32,7 @@ int sudoku_schedule_run(const char *puzzle, char *deterministic, char *random);
  * in `status[i]` (`status` must not be NULL); a bad puzzle's results are left as they were. Runs
  * on up to `threads` threads, the calling one among them (0: one per core), which share the
  * puzzles in chunks as sudoku-batch's workers do and have all ended when the call returns.
- * Returns the number of bad puzzles. */
+ * Returns the number of bad puzzles. With a `count` of 0 nothing is read or written. */
 size_t sudoku_schedule_run_many(const char *puzzles, size_t count, char *deterministic,
                                 char *random, signed char *status, unsigned threads);
 
