@@ -45,7 +45,7 @@ std::string_view puzzle_text(const py::handle& item, std::size_t index) {
       bad_puzzle(index, "wrong length " + std::to_string(length) + ", not 81");
     }
     // Past ASCII a character is bad, before its UTF-8 bytes would make the length wrong.
-    for (Py_ssize_t cell = 0; cell < length; ++cell) {
+    for (Py_ssize_t cell = 0; !PyUnicode_IS_ASCII(item.ptr()) && cell < length; ++cell) {
       if (PyUnicode_ReadChar(item.ptr(), cell) > 0x7f) bad_character(index, cell);
     }
     data = PyUnicode_AsUTF8AndSize(item.ptr(), &size);
