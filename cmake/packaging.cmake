@@ -60,6 +60,11 @@ sudoku_install_program(sudoku sudoku.1)
 sudoku_install_program(sudoku-utf8 sudoku.1)
 sudoku_install_program(sudoku-batch sudoku-batch.1)
 sudoku_install_program(sudoku-explain sudoku-explain.1)
+# The C library, its development files and the Python module, where they are built.
+get_property(library_installed GLOBAL PROPERTY SUDOKU_LIBRARY_INSTALLED)
+foreach(path ${library_installed})
+  sudoku_installed(${path})
+endforeach()
 
 if(WIN32)
   # The ZIP opens on the users' README, in Chinese and English: CR LF line ends, and a byte-order
@@ -90,6 +95,27 @@ else()
           EXCLUDE_FROM_ALL)
 endif()
 
+# The Debian packages besides the programs' one, each a component of what is installed with its
+# own documents: the shared library, its development files, and the Python module. Each is
+# GROUP_NAME ... where its component is built.
+set(sudoku_debian_packages)
+if(TARGET sudoku_schedule_library)
+  list(APPEND sudoku_debian_packages library lib${SUDOKU_PACKAGE_NAME}${SUDOKU_LIBRARY_SOVERSION}
+       development lib${SUDOKU_PACKAGE_NAME}-dev)
+endif()
+if(TARGET sudoku_schedule_python)
+  list(APPEND sudoku_debian_packages python python3-${SUDOKU_PACKAGE_NAME})
+endif()
+if(SUDOKU_DEBIAN)
+  set(pairs ${sudoku_debian_packages})
+  while(pairs)
+    list(POP_FRONT pairs component package)
+    install(FILES packaging/copyright ${staged}/changelog.gz
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component}_debian
+            EXCLUDE_FROM_ALL)
+  endwhile()
+endif()
+
 # The Debian package is named as its commands are; the ZIP keeps `sudoku`.
 if(SUDOKU_DEBIAN)
   set(CPACK_PACKAGE_NAME ${SUDOKU_PACKAGE_NAME})
@@ -115,15 +141,64 @@ if(WIN32)
   set(CPACK_SYSTEM_NAME win64)
 elseif(SUDOKU_DEBIAN)
   set(CPACK_GENERATOR DEB)
-  set(CPACK_COMPONENTS_ALL programs debian)
   set(CPACK_DEB_COMPONENT_INSTALL ON)
-  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+  set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_NAME ${SUDOKU_PACKAGE_NAME})
-  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # One package for each group of components: the programs' own, and each of the others above
+  # with its documents. Each package's description opens with its own summary line.
+  include(CPackComponent)
+  set(CPACK_COMPONENTS_ALL programs debian)
+  cpack_add_component(programs GROUP programs)
+  cpack_add_component(debian GROUP programs)
+  set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME ${SUDOKU_PACKAGE_NAME})
+  set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION
+      "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
+  set(pairs ${sudoku_debian_packages})
+  while(pairs)
+    list(POP_FRONT pairs component package)
+    list(APPEND CPACK_COMPONENTS_ALL ${component} ${component}_debian)
+    cpack_add_component(${component} GROUP ${component})
+    cpack_add_component(${component}_debian GROUP ${component})
+    string(TOUPPER ${component} group)
+    set(CPACK_DEBIAN_${group}_PACKAGE_NAME ${package})
+    set(CPACK_DEBIAN_${group}_PACKAGE_SOURCE ${SUDOKU_PACKAGE_NAME})
+  endwhile()
+  string(CONCAT schedule_words
+      "the fixed schedule of ${SUDOKU_INSTALL_NAME}(1), ten sweeps of candidate\n"
+      "elimination and then one two-way guess, on puzzles in memory and on every\n"
+      "core, with the same engine and exactly the same grids as\n"
+      "${SUDOKU_INSTALL_NAME}-batch(1).")
+  set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libs)
+  # The shared library's package gets its shlibs file, and activates ldconfig by a trigger in
+  # place of the maintainer scripts that CPack writes (debian_triggers.cmake).
+  set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian_triggers.cmake)
+  set(CPACK_DEBIAN_LIBRARY_DESCRIPTION
+      "C library of the fixed sudoku schedule\nThe shared library libsudoku-schedule runs\n${schedule_words}")
+  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
+      "lib${SUDOKU_PACKAGE_NAME}${SUDOKU_LIBRARY_SOVERSION} (= ${PROJECT_VERSION})")
+  set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+      "C library of the fixed sudoku schedule - development files\n"
+      "The header sudoku_schedule.h, the manual page sudoku_schedule(3), and the\n"
+      "pkg-config and CMake packages of libsudoku-schedule, which runs\n${schedule_words}")
+  string(REPLACE ";" "" CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "${CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION}")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  # The module is built for one version of Python 3, as its file name says.
+  string(REGEX REPLACE "^([0-9]+)\\.([0-9]+).*" "\\1" python_major "${SUDOKU_PYTHON_VERSION}")
+  string(REGEX REPLACE "^([0-9]+)\\.([0-9]+).*" "\\2" python_minor "${SUDOKU_PYTHON_VERSION}")
+  math(EXPR python_next "${python_minor} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+      "python3 (>= ${python_major}.${python_minor}~), python3 (<< ${python_major}.${python_next}), python3-numpy")
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION
+      "Python 3 module of the fixed sudoku schedule\nThe Python module sudoku_schedule runs\n${schedule_words}\n"
+      "Its run() takes a list of puzzle strings, and run_array() a NumPy array.")
+  string(REPLACE ";" "" CPACK_DEBIAN_PYTHON_DESCRIPTION "${CPACK_DEBIAN_PYTHON_DESCRIPTION}")
   # What is linked statically: the C++ runtime and libgcc, both built from GCC's sources.
   execute_process(
     COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++.a
@@ -138,7 +213,7 @@ elseif(SUDOKU_DEBIAN)
   execute_process(COMMAND dpkg-query -W "-f=\${source:Package} (= \${source:Version})" ${owner}
                   OUTPUT_VARIABLE built_using COMMAND_ERROR_IS_FATAL ANY)
   # CPack has no variable for Built-Using: the field rides on the line of the Source field.
-  set(CPACK_DEBIAN_PACKAGE_SOURCE "${SUDOKU_PACKAGE_NAME}\nBuilt-Using: ${built_using}")
+  set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SOURCE "${SUDOKU_PACKAGE_NAME}\nBuilt-Using: ${built_using}")
 else()
   set(CPACK_GENERATOR TGZ)
 endif()

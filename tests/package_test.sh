@@ -1,8 +1,9 @@
 #!/bin/sh
 # The packages as a user gets them: the Debian package has a name of its own, passes lintian
 # with no error or warning and, unpacked and installed, its programs say their installed names
-# and solve a puzzle; the Windows ZIP holds exactly its seven files, opens on a README for
-# Windows, and its console programs solve the puzzle under wine.
+# and solve a puzzle, as the library's packages beside it do; the Windows ZIP holds exactly its
+# seven files, opens on a README for Windows, and its console programs solve the puzzle under
+# wine.
 # Usage: [SUDOKU_PACKAGE_INSTALL=1] package_test.sh DEB ZIP [WINE]  (installing needs root)
 set -u
 deb=$1
@@ -146,6 +147,54 @@ check_texts() {
   done
 }
 check_texts "$work/deb/usr/bin" "deb"
+# The library's packages beside the programs' one, where the build made them: lintian-clean as
+# it is, the runtime package naming its soname in shlibs and activating ldconfig by a trigger, and,
+# unpacked together, a C program built through their pkg-config file and the Python module give
+# the batch program's grids.
+folder=$(dirname "$deb")
+version=$(dpkg-deb -f "$deb" Version)
+library_debs=
+for name in "lib$package"1 "lib$package-dev" "python3-$package"; do
+  [ -e "$folder/${name}_${version}_$(dpkg-deb -f "$deb" Architecture).deb" ] &&
+    library_debs="$library_debs $folder/${name}_${version}_$(dpkg-deb -f "$deb" Architecture).deb"
+done
+if [ -n "$library_debs" ]; then
+  for library_deb in $library_debs; do
+    name=$(dpkg-deb -f "$library_deb" Package)
+    lintian --pedantic -I -E --fail-on error,warning "$library_deb" >"$work/lintian.log" 2>&1 ||
+      { cat "$work/lintian.log"; fail "lintian $name"; }
+    ! grep -q '^[EW]: ' "$work/lintian.log" || { cat "$work/lintian.log"; fail "lintian $name"; }
+    dpkg-deb -x "$library_deb" "$work/library"
+  done
+  dpkg-deb --ctrl-tarfile "$folder/lib${package}1_${version}_$(dpkg-deb -f "$deb" Architecture).deb" |
+    tar -xO ./shlibs ./triggers >"$work/control" 2>/dev/null
+  grep -q "^libsudoku-schedule 1 lib${package}1 " "$work/control" || fail "lib${package}1: no shlibs"
+  grep -qx "activate-noawait ldconfig" "$work/control" || fail "lib${package}1: no ldconfig trigger"
+  pc=$(find "$work/library" -name sudoku-schedule.pc)
+  cat >"$work/client.c" <<'CLIENT'
+#include <stdio.h>
+#include <sudoku_schedule.h>
+int main(int argc, char **argv) {
+  char deterministic[81], random[81];
+  if (argc != 2 || sudoku_schedule_run(argv[1], deterministic, random) != 1) return 1;
+  printf("%.81s %.81s\n", deterministic, random);
+  return 0;
+}
+CLIENT
+  if [ -n "$pc" ] && command -v pkg-config >/dev/null 2>&1 &&
+    cc -o "$work/client" "$work/client.c" $(PKG_CONFIG_PATH=$(dirname "$pc") pkg-config --cflags --libs sudoku-schedule); then
+    [ "$(LD_LIBRARY_PATH=$(dirname "$(dirname "$pc")") "$work/client" "$puzzle")" = "$solution $solution" ] ||
+      fail "the C program on the packaged library"
+  else
+    fail "no C program builds on the packaged library's pkg-config file"
+  fi
+  module=$(find "$work/library" -name 'sudoku_schedule*.so')
+  if [ -n "$module" ]; then
+    [ "$(PYTHONPATH=$(dirname "$module") /usr/bin/python3 -c "import sudoku_schedule as s; print(*s.run(['$puzzle'])[0])")" = "$solution $solution" ] ||
+      fail "the packaged Python module"
+  fi
+fi
+
 # Installed as a user installs it, where the test may change the system (CI sets
 # SUDOKU_PACKAGE_INSTALL=1 and runs as root) and the package is not installed already: the
 # commands are found on the PATH, say their installed names, and the manual page is found.
@@ -161,6 +210,21 @@ if [ "${SUDOKU_PACKAGE_INSTALL:-}" = 1 ] && [ "$(id -u)" -eq 0 ] &&
     fi
     solves "installed $package" GBK "$package"
     dpkg -r "$package" >/dev/null 2>&1 || fail "installed: the package does not remove"
+    # The library's packages, found by the system's pkg-config, linker and Python.
+    if [ -n "$library_debs" ]; then
+      if dpkg -i $library_debs >"$work/install.log" 2>&1; then
+        cc -o "$work/installed_client" "$work/client.c" $(pkg-config --cflags --libs sudoku-schedule) &&
+          [ "$("$work/installed_client" "$puzzle")" = "$solution $solution" ] ||
+          fail "installed: the C program on the library"
+        [ "$(cd / && /usr/bin/python3 -c "import sudoku_schedule as s; print(*s.run(['$puzzle'])[0])")" = "$solution $solution" ] ||
+          fail "installed: the Python module"
+        dpkg -r "python3-$package" "lib$package-dev" "lib${package}1" >/dev/null 2>&1 ||
+          fail "installed: the library's packages do not remove"
+      else
+        cat "$work/install.log"
+        fail "the library's packages do not install"
+      fi
+    fi
   else
     cat "$work/install.log"
     fail "the package does not install"

@@ -1,0 +1,251 @@
+// The C interface over the engine: one puzzle on the line engine, many on the engine that
+// sudoku-batch's workers run, on threads of the call's own that share the puzzles in chunks.
+// Nothing leaves the call: no exception, no thread, no setting of the process.
+#include "sudoku_schedule.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "batch/batch_lines.h"
+#include "batch/batch_run.h"
+#include "console/schedule.h"
+#include "engine/builds.h"
+#include "engine/grid_line.h"
+#include "engine/mask_board.h"
+#include "library/run_many.h"
+#include "sudoku_version.h"
+
+namespace sudoku {
+
+namespace {
+
+constexpr std::size_t kCells = SUDOKU_SCHEDULE_CELLS;
+static_assert(kCells == static_cast<std::size_t>(kCellCount));
+
+// More threads than sudoku-batch may run would only hold more chunks at once.
+constexpr unsigned kMostThreads = 256;
+// Chunks for each thread, so that one thread set aside by the system does not hold up the rest.
+constexpr std::size_t kChunksPerThread = 4;
+// Chunks never smaller than this: each costs a hand-over between threads.
+constexpr std::size_t kLeastChunk = 64;
+
+// Reads the 81 bytes at `text` into `grid`, stopping at the first bad one (false).
+bool read_puzzle(const char* text, Grid& grid) {
+  for (std::size_t i = 0; i < kCells; ++i) {
+    const int value = kCellValues[static_cast<unsigned char>(text[i])];
+    if (value < 0) return false;
+    grid[i / kUnitSize][i % kUnitSize] = value;
+  }
+  return true;
+}
+
+// The same for cells given as values: each must be 0 to 9.
+bool read_values(const char* values, Grid& grid) {
+  for (std::size_t i = 0; i < kCells; ++i) {
+    const auto value = static_cast<unsigned char>(values[i]);
+    if (value > 9) return false;
+    grid[i / kUnitSize][i % kUnitSize] = value;
+  }
+  return true;
+}
+
+// The line engine on one good puzzle; it allocates nothing.
+int solve_puzzle(const Grid& puzzle, char* deterministic, char* random) {
+  MaskBoard main_board, trial_board;
+  const ScheduleResult schedule = run_schedule(puzzle, main_board, trial_board);
+  write_grid_line(schedule.deterministic, deterministic);
+  const Grid* random_result = random_grid(schedule.random, main_board.grid, trial_board.grid);
+  if (random_result == nullptr) {
+    std::memset(random, '0', kCells);
+    return SUDOKU_SCHEDULE_NO_RANDOM;
+  }
+  write_grid_line(*random_result, random);
+  return SUDOKU_SCHEDULE_RANDOM;
+}
+
+// One call of run_many, which its threads share.
+struct ManyRun {
+  const char* puzzles;
+  std::size_t count;
+  char* deterministic;
+  char* random;
+  signed char* status;
+  CellForm form;
+  std::size_t chunk;
+  std::atomic<std::size_t> next_chunk{0};
+  std::atomic<std::size_t> bad{0};
+
+  // What a result's '0' to '9' become.
+  char offset() const { return form == CellForm::kValues ? '0' : 0; }
+  bool read(std::size_t i, Grid& grid) const {
+    const char* cells = puzzles + i * kCells;
+    return form == CellForm::kValues ? read_values(cells, grid) : read_puzzle(cells, grid);
+  }
+};
+
+// A thread's buffers, kept from one chunk to the next.
+struct ChunkBuffers {
+  std::string lines;
+  LinesResult result;
+};
+
+// Copies 81 digits into `to` in the run's form.
+void copy_grid(const ManyRun& run, const char* digits, char* to) {
+  const char offset = run.offset();
+  for (std::size_t i = 0; i < kCells; ++i) to[i] = static_cast<char>(digits[i] - offset);
+}
+
+// Puzzles [begin, end) on the line engine, those that are not bad.
+void solve_on_line_engine(ManyRun& run, std::size_t begin, std::size_t end) {
+  for (std::size_t i = begin; i < end; ++i) {
+    if (run.status[i] == SUDOKU_SCHEDULE_BAD) continue;
+    Grid puzzle;
+    run.read(i, puzzle);
+    char deterministic[kCells], random[kCells];
+    run.status[i] = static_cast<signed char>(solve_puzzle(puzzle, deterministic, random));
+    copy_grid(run, deterministic, run.deterministic + i * kCells);
+    copy_grid(run, random, run.random + i * kCells);
+  }
+}
+
+// Reads the result line at `line` of `end`: 81 digits, a space, and 81 digits or "-", then a line
+// end. Writes puzzle i's grids and status and returns where the next line starts, or nullptr when
+// the line is not laid out so (the digits are the batch program's own and not checked again).
+const char* take_result_line(ManyRun& run, std::size_t i, const char* line, const char* end) {
+  if (end - line < static_cast<std::ptrdiff_t>(kCells + 3) || line[kCells] != ' ') {
+    return nullptr;
+  }
+  const char* second = line + kCells + 1;
+  if (second[0] == '-' && second[1] == '\n') {
+    copy_grid(run, line, run.deterministic + i * kCells);
+    std::memset(run.random + i * kCells, '0' - run.offset(), kCells);
+    run.status[i] = SUDOKU_SCHEDULE_NO_RANDOM;
+    return second + 2;
+  }
+  if (end - second < static_cast<std::ptrdiff_t>(kCells + 1) || second[kCells] != '\n') {
+    return nullptr;
+  }
+  copy_grid(run, line, run.deterministic + i * kCells);
+  copy_grid(run, second, run.random + i * kCells);
+  run.status[i] = SUDOKU_SCHEDULE_RANDOM;
+  return second + kCells + 1;
+}
+
+// Puzzles [begin, end): checked, then their good ones written as lines and solved by the batch
+// program's own work on lines, so that whatever engine it runs runs here too.
+void solve_chunk(ManyRun& run, std::size_t begin, std::size_t end, ChunkBuffers& buffers) {
+  std::size_t bad = 0;
+  Grid unused;
+  for (std::size_t i = begin; i < end; ++i) {
+    const bool good = run.read(i, unused);
+    run.status[i] = good ? SUDOKU_SCHEDULE_NO_RANDOM : SUDOKU_SCHEDULE_BAD;
+    bad += good ? 0 : 1;
+  }
+  run.bad.fetch_add(bad, std::memory_order_relaxed);
+  std::size_t solved = begin;
+  try {
+    std::string& lines = buffers.lines;
+    lines.resize((end - begin - bad) * (kCells + 1));
+    const char offset = run.offset();
+    char* line = lines.data();
+    for (std::size_t i = begin; i < end; ++i) {
+      if (run.status[i] == SUDOKU_SCHEDULE_BAD) continue;
+      const char* cells = run.puzzles + i * kCells;
+      for (std::size_t k = 0; k < kCells; ++k) line[k] = static_cast<char>(cells[k] + offset);
+      line[kCells] = '\n';
+      line += kCells + 1;
+    }
+    LinesResult& result = buffers.result;
+    result.out.clear();
+    result.problems.clear();
+    result.stats = BatchStats();
+    // Numbered from 2: line 1 alone may be read as a header.
+    process_lines(lines, 2, kFirstToken, result);
+    const char* result_line = result.out.data();
+    const char* out_end = result_line + result.out.size();
+    for (; solved < end; ++solved) {
+      if (run.status[solved] == SUDOKU_SCHEDULE_BAD) continue;
+      result_line = take_result_line(run, solved, result_line, out_end);
+      if (result_line == nullptr) break;
+    }
+  } catch (...) {
+    // Out of memory: what is left is solved without any.
+  }
+  solve_on_line_engine(run, solved, end);
+}
+
+void work(ManyRun& run) {
+  ChunkBuffers buffers;
+  for (;;) {
+    const std::size_t chunk = run.next_chunk.fetch_add(1, std::memory_order_relaxed);
+    if (chunk >= (run.count + run.chunk - 1) / run.chunk) return;
+    const std::size_t begin = chunk * run.chunk;
+    solve_chunk(run, begin, std::min(run.count, begin + run.chunk), buffers);
+  }
+}
+
+}  // namespace
+
+// The results are written by the threads, through the run that holds these pointers.
+// NOLINTBEGIN(readability-non-const-parameter)
+std::size_t run_many(const char* puzzles, std::size_t count, char* deterministic, char* random,
+                     signed char* status, unsigned threads, CellForm form) {
+  // NOLINTEND(readability-non-const-parameter)
+  if (count == 0) return 0;
+  unsigned wanted = threads != 0 ? threads : std::thread::hardware_concurrency();
+  wanted = std::clamp(wanted, 1U, kMostThreads);
+  // The chunks of sudoku-batch's workers, in puzzles, or smaller where there are too few
+  // puzzles to keep every thread busy.
+  const std::size_t batch_chunk = BatchOptions().chunk_bytes / (kCells + 1);
+  const std::size_t even_share = count / (std::size_t{wanted} * kChunksPerThread);
+  ManyRun run{puzzles,
+              count,
+              deterministic,
+              random,
+              status,
+              form,
+              std::clamp(even_share, kLeastChunk, batch_chunk)};
+  const std::size_t chunks = (count + run.chunk - 1) / run.chunk;
+  const auto helpers = static_cast<unsigned>(std::min<std::size_t>(wanted, chunks) - 1);
+  std::vector<std::thread> started;
+  try {
+    started.reserve(helpers);
+    for (unsigned i = 0; i < helpers; ++i) started.emplace_back([&run] { work(run); });
+  } catch (...) {
+    // No memory or no more threads: those started, and this one, do the work.
+  }
+  work(run);
+  for (std::thread& thread : started) thread.join();
+  return run.bad.load(std::memory_order_relaxed);
+}
+
+}  // namespace sudoku
+
+extern "C" {
+
+int sudoku_schedule_run(const char* puzzle, char* deterministic, char* random) {
+  sudoku::Grid grid;
+  if (!sudoku::read_puzzle(puzzle, grid)) return SUDOKU_SCHEDULE_BAD;
+  return sudoku::solve_puzzle(grid, deterministic, random);
+}
+
+size_t sudoku_schedule_run_many(const char* puzzles, size_t count, char* deterministic,
+                                char* random, signed char* status, unsigned threads) {
+  return sudoku::run_many(puzzles, count, deterministic, random, status, threads,
+                          sudoku::CellForm::kCharacters);
+}
+
+const char* sudoku_schedule_version(void) { return SUDOKU_VERSION; }
+
+const char* sudoku_schedule_engine(void) {
+  const sudoku::EngineBuild* build = &sudoku::engine_build();
+  if (sudoku::avx512_sweep_runs() && build == &sudoku::avx512_build()) return "AVX-512";
+  if (sudoku::avx2_sweep_runs() && build == &sudoku::avx2_build()) return "AVX2";
+  return "base";
+}
+
+}  // extern "C"
