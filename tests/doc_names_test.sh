@@ -1,8 +1,9 @@
 #!/bin/sh
 # The documents cannot drift from the tree: every file or folder of the project that README.md and
 # doc/*.md name in backticks exists. A name with a folder of the tree is looked up as it stands, a
-# bare file name anywhere in the tree; names under build/ are made by a build, and a file of
-# another project is named on a line that names the project (tdoku, qqwing), which is skipped.
+# bare file name anywhere in the tree; names under build/ and shared libraries are made by a
+# build, and a file of another project is named on a line that names the project (tdoku,
+# qqwing), which is skipped.
 # Usage: doc_names_test.sh SOURCE_DIR
 set -u
 source_dir=$1
@@ -14,7 +15,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 find . -path ./build -prune -o -path ./.git -prune -o -type f -print | sed 's|.*/||' | sort -u \
   >"$work/basenames"
-folders='engine|io|console|batch|explain|reference|tests|fuzz|bench|web|doc|packaging|cmake|tools|puzzles|\.ci'
+folders='engine|io|console|batch|explain|reference|library|python|tests|fuzz|bench|web|doc|packaging|cmake|tools|puzzles|\.ci'
 documents="README.md $(ls doc/*.md)"
 [ -n "$(ls doc/*.md 2>/dev/null)" ] || fail "no doc/*.md"
 checked=0
@@ -29,7 +30,8 @@ for document in $documents; do
        }' "$document" >"$work/names"
   while read -r number name; do
     case $name in
-      build/* | /* | *'*'* | *'{'* | *'$'*) continue ;;
+      # Shared libraries are made by a build, whatever their version's last number.
+      build/* | /* | *'*'* | *'{'* | *'$'* | *.so | *.so.*) continue ;;
     esac
     if printf '%s\n' "$name" | grep -qE "^($folders)/"; then
       checked=$((checked + 1))
