@@ -698,8 +698,11 @@ struct WritesCase {
 
 std::string cell_name(const nlohmann::json& cell) {
   if (cell.is_null()) return "-";
-  return "r" + std::to_string(cell["row"].get<int>()) + "c" +
-         std::to_string(cell["column"].get<int>());
+  std::string name = "r";
+  name += std::to_string(cell["row"].get<int>());
+  name += 'c';
+  name += std::to_string(cell["column"].get<int>());
+  return name;
 }
 
 class WritesTest : public ::testing::TestWithParam<WritesCase> {};
