@@ -83,6 +83,7 @@
       inUnit: '所在的单元',
       notHere: (d) => `这里不能填 ${d}`,
       passName: { deterministic: '确定性推理', larger: '试较大的候选数', smaller: '试较小的候选数' },
+      passUnguessed: { larger: '副本（没有试填）', smaller: '原盘面（没有试填）' },
       stepName: (step) => (step === 2 ? '第 1、2 步' : `第 ${step} 步`),
       sweepTitle: (pass, sweep, step) => `${pass}，第 ${sweep} 轮，${step}`,
       outcomeTitle: (pass) => `${pass}：结果`,
@@ -197,6 +198,7 @@
       inUnit: 'in the unit',
       notHere: (d) => `${d} is not possible here`,
       passName: { deterministic: 'deterministic pass', larger: 'trying the larger candidate', smaller: 'trying the smaller candidate' },
+      passUnguessed: { larger: 'the copy, nothing guessed', smaller: 'the main board, nothing guessed' },
       stepName: (step) => (step === 2 ? 'steps 1 and 2' : `step ${step}`),
       sweepTitle: (pass, sweep, step) => `${pass}, sweep ${sweep}, ${step}`,
       outcomeTitle: (pass) => `${pass}: the outcome`,
@@ -808,7 +810,9 @@
     const title = {};
     for (const l of Object.keys(kTexts)) {
       const t = kTexts[l];
-      title[l] = sweep === undefined ? t.outcomeTitle(t.passName[pass]) : t.sweepTitle(t.passName[pass], sweep, t.stepName(step));
+      // With nothing guessed a trial pass tries no candidate.
+      const name = !answer.trial && pass !== 'deterministic' ? t.passUnguessed[pass] : t.passName[pass];
+      title[l] = sweep === undefined ? t.outcomeTitle(name) : t.sweepTitle(name, sweep, t.stepName(step));
     }
     return title;
   }
