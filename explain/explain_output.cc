@@ -226,12 +226,20 @@ void write_json_line(ByteSink& out, const nlohmann::ordered_json& object) {
 
 nlohmann::ordered_json sweep_json(PassKind kind, const SweepExplanation& sweep) {
   nlohmann::ordered_json placed = nlohmann::ordered_json::array();
-  for (const Placement& p : sweep.placed) {
+  for (std::size_t i = 0; i < sweep.placed.size(); ++i) {
+    const Placement& p = sweep.placed[i];
+    nlohmann::ordered_json because = nlohmann::ordered_json::array();
+    for (const Exclusion& e : sweep.because[i]) {
+      because.push_back({{"digit", e.digit},
+                         {"cell", cell_json(e.cell)},
+                         {"by", e.by_present ? cell_json(e.by) : nlohmann::ordered_json(nullptr)}});
+    }
     placed.push_back({{"row", p.row + 1},
                       {"column", p.column + 1},
                       {"digit", int{p.digit}},
                       {"step", static_cast<int>(p.step)},
-                      {"technique", technique_id(p.step)}});
+                      {"technique", technique_id(p.step)},
+                      {"because", because}});
   }
   nlohmann::ordered_json no_candidate = nlohmann::ordered_json::array();
   for (const CellPosition cell : sweep.no_candidate) no_candidate.push_back(cell_json(cell));
@@ -250,7 +258,8 @@ nlohmann::ordered_json sweep_json(PassKind kind, const SweepExplanation& sweep) 
     writes.push_back({{"step", write.step},
                       {"row", write.cell.row + 1},
                       {"column", write.cell.column + 1},
-                      {"digit", write.digit}});
+                      {"digit", write.digit},
+                      {"kind", write_kind_name(write.kind)}});
   }
   nlohmann::ordered_json stale = nlohmann::ordered_json::array();
   for (const StaleCandidate& s : sweep.stale) {
@@ -360,6 +369,10 @@ void write_json_trace(ByteSink& out, const Explanation& explanation) {
   results["guess_digit"] = result.guess_digit != 0 ? nlohmann::ordered_json(result.guess_digit)
                                                    : nlohmann::ordered_json(nullptr);
   results["guess_matches_solution"] = or_null(result.guess_matches_solution);
+  results["deterministic_verdict"] = verdict_name(result.deterministic_verdict);
+  results["random_verdict"] = result.random_verdict
+                                  ? nlohmann::ordered_json(verdict_name(*result.random_verdict))
+                                  : nlohmann::ordered_json(nullptr);
   write_json_line(out, results);
 }
 

@@ -54,7 +54,7 @@ std::vector<CellWrite> writes_of(const SweepTrace& sweep) {
     for (int c = 0; c < kUnitSize; ++c) {
       for (int d = 0; d < kUnitSize; ++d) {
         if (((sweep.written[0][r][c] >> d) & 1U) != 0)
-          writes.push_back({3, CellPosition{narrow(r), narrow(c)}, d + 1});
+          writes.push_back({3, CellPosition{narrow(r), narrow(c)}, d + 1, WriteKind::kNew});
       }
     }
   }
@@ -64,12 +64,65 @@ std::vector<CellWrite> writes_of(const SweepTrace& sweep) {
         for (int i = 0; i < kUnitSize; ++i) {
           const CellPosition cell = cell_of_unit(units[k - 1], index, i);
           if (((sweep.written[k][cell.row][cell.column] >> d) & 1U) != 0)
-            writes.push_back({k + 3, cell, d + 1});
+            writes.push_back({k + 3, cell, d + 1, WriteKind::kNew});
         }
       }
     }
   }
+  // Each write told by the one before it into the same cell.
+  Grid last{};
+  for (CellWrite& write : writes) {
+    std::int32_t& before = last[write.cell.row][write.cell.column];
+    write.kind = before == 0             ? WriteKind::kNew
+                 : before == write.digit ? WriteKind::kAgain
+                                         : WriteKind::kOver;
+    before = write.digit;
+  }
   return writes;
+}
+
+// The first cell in row-major order that shares a unit with `cell` and holds `digit` in `start`.
+Exclusion exclusion_at(const Grid& start, CellPosition cell, int digit) {
+  Exclusion out{digit, cell, false, {}};
+  for (int r = 0; r < kUnitSize && !out.by_present; ++r) {
+    for (int c = 0; c < kUnitSize && !out.by_present; ++c) {
+      const CellPosition peer{narrow(r), narrow(c)};
+      if (start[r][c] == digit && sees(cell, peer) && (r != cell.row || c != cell.column)) {
+        out.by_present = true;
+        out.by = peer;
+      }
+    }
+  }
+  return out;
+}
+
+// What rules out the alternatives of a placement, by the grid the sweep started from: for a
+// naked single each other digit at its cell, for a hidden single its digit at each other cell of
+// the unit that was empty.
+std::vector<Exclusion> exclusions_of(const Placement& p, const Grid& start) {
+  std::vector<Exclusion> because;
+  const CellPosition cell{p.row, p.column};
+  if (p.step == PlacementStep::kSingleCandidate) {
+    for (int digit = 1; digit <= kUnitSize; ++digit) {
+      if (digit != p.digit) because.push_back(exclusion_at(start, cell, digit));
+    }
+    return because;
+  }
+  const RepeatUnit unit = p.step == PlacementStep::kOnlyInRow      ? RepeatUnit::kRow
+                          : p.step == PlacementStep::kOnlyInColumn ? RepeatUnit::kColumn
+                                                                   : RepeatUnit::kBox;
+  const int index = unit == RepeatUnit::kRow      ? p.row
+                    : unit == RepeatUnit::kColumn ? p.column
+                                                  : (p.row / 3) * 3 + p.column / 3;
+  for (int k = 0; k < kUnitSize; ++k) {
+    const CellPosition other = cell_of_unit(unit, index, k);
+    if ((other.row == cell.row && other.column == cell.column) ||
+        start[other.row][other.column] != 0) {
+      continue;
+    }
+    because.push_back(exclusion_at(start, other, p.digit));
+  }
+  return because;
 }
 
 std::vector<StaleCandidate> stale_of(const SweepTrace& sweep) {
@@ -105,8 +158,8 @@ struct RunMemory {
   bool repeat_told = false;
 };
 
-SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previous, int number,
-                               RunMemory& memory) {
+SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previous,
+                               const Grid& start, int number, RunMemory& memory) {
   SweepExplanation out;
   out.number = number;
   out.grid = sweep.grid;
@@ -116,6 +169,7 @@ SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previo
   out.no_candidate.assign(sweep.no_candidate.begin(),
                           sweep.no_candidate.begin() + sweep.no_candidate_count);
   out.writes = writes_of(sweep);
+  for (const Placement& p : out.placed) out.because.push_back(exclusions_of(p, start));
   out.stale = stale_of(sweep);
   out.repeats = find_unit_repeats(sweep.grid);
 
@@ -123,7 +177,9 @@ SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previo
                             return struck_out_sentence(l, number, sweep.removed);
                           })});
   // Placements by step, then cell: `placed` is row-major already.
-  for (const Placement& p : out.placed) {
+  for (std::size_t i = 0; i < out.placed.size(); ++i) {
+    const Placement& p = out.placed[i];
+    const std::vector<Exclusion>& because = out.because[i];
     const int step = static_cast<int>(p.step);
     NoteUnit unit;
     const CellPosition cell{p.row, p.column};
@@ -138,8 +194,42 @@ SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previo
     }
     out.steps[static_cast<std::size_t>(step - 2)].push_back(
         {NoteKind::kPlacement, step, p.step, unit, p.digit, {cell}, both([&](Language l) {
-           return placement_sentence(l, number, p);
+           const std::string why = exclusions_sentence(l, p, because);
+           const char* space = why.empty() || l == Language::kChinese ? "" : " ";
+           return placement_sentence(l, number, p) + space + why;
          })});
+  }
+  // A digit forced again where an earlier step of the sweep wrote it: it can be forced twice.
+  for (std::size_t i = 0; i < out.writes.size(); ++i) {
+    const CellWrite& write = out.writes[i];
+    if (write.kind != WriteKind::kAgain) continue;
+    // The step that placed the digit: the last write there that was not itself a repeat.
+    int earlier = 0;
+    for (std::size_t j = 0; j < i; ++j) {
+      const CellWrite& before = out.writes[j];
+      if (before.cell.row == write.cell.row && before.cell.column == write.cell.column &&
+          before.kind != WriteKind::kAgain) {
+        earlier = before.step;
+      }
+    }
+    const auto technique = static_cast<PlacementStep>(write.step);
+    NoteUnit unit{true,
+                  technique == PlacementStep::kOnlyInRow      ? RepeatUnit::kRow
+                  : technique == PlacementStep::kOnlyInColumn ? RepeatUnit::kColumn
+                                                              : RepeatUnit::kBox,
+                  0};
+    unit.index = unit.kind == RepeatUnit::kRow ? write.cell.row
+                 : unit.kind == RepeatUnit::kColumn
+                     ? write.cell.column
+                     : (write.cell.row / 3) * 3 + write.cell.column / 3;
+    out.steps[static_cast<std::size_t>(write.step - 2)].push_back(
+        {NoteKind::kForcedAgain,
+         write.step,
+         technique,
+         unit,
+         write.digit,
+         {write.cell},
+         both([&](Language l) { return forced_again_sentence(l, number, write, earlier); })});
   }
   // A cell written more than once, told at the step of its last write.
   for (int r = 0; r < kUnitSize; ++r) {
@@ -196,9 +286,24 @@ SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previo
                                       cell)) {
       continue;
     }
+    // A cell that holds a digit lost it to a later cell holding the same one.
+    const int digit = sweep.grid[cell.row][cell.column];
+    std::optional<CellPosition> by;
+    for (int r = kUnitSize - 1; r >= 0 && digit != 0; --r) {
+      for (int c = kUnitSize - 1; c >= 0; --c) {
+        const CellPosition peer{narrow(r), narrow(c)};
+        if (row_major_before(cell, peer) && sweep.grid[r][c] == digit && sees(cell, peer))
+          by = peer;
+      }
+    }
+    std::vector<CellPosition> cells = {cell};
+    if (by) cells.push_back(*by);
     out.after.push_back(
-        {NoteKind::kNoCandidate, 0, std::nullopt, {}, 0, {cell}, both([&](Language l) {
-           return no_candidate_sentence(l, number, cell);
+        {NoteKind::kNoCandidate, 0, std::nullopt, {}, digit, cells, both([&](Language l) {
+           std::string words = no_candidate_sentence(l, number, cell);
+           if (!by) return words;
+           if (l != Language::kChinese) words += ' ';
+           return words + cleared_by_sentence(l, digit, *by);
          })});
   }
   if (!out.stale.empty()) {
@@ -231,7 +336,8 @@ PassExplanation explain_pass(const PassTrace& pass, PassKind kind, const Grid& s
   if (!pass.ran) return out;
   for (int s = 0; s < pass.settled_after; ++s) {
     const SweepTrace* previous = s == 0 ? nullptr : &pass.sweeps[s - 1];
-    out.sweeps.push_back(explain_sweep(pass.sweeps[s], previous, s + 1, memory));
+    const Grid& before = s == 0 ? start : pass.sweeps[s - 1].grid;
+    out.sweeps.push_back(explain_sweep(pass.sweeps[s], previous, before, s + 1, memory));
   }
   if (pass.settled_after > 0) out.end = pass.sweeps[pass.settled_after - 1].grid;
   out.repeats = find_unit_repeats(out.end);
@@ -245,6 +351,11 @@ PassExplanation explain_pass(const PassTrace& pass, PassKind kind, const Grid& s
     }
   }
   return out;
+}
+
+Verdict verdict_of(int empty, const std::vector<UnitRepeat>& repeats) {
+  if (!repeats.empty()) return Verdict::kBroken;
+  return empty == 0 ? Verdict::kSolved : Verdict::kPartial;
 }
 
 Grid with_guess(Grid grid, const TrialTrace& trial, int digit) {
@@ -270,17 +381,25 @@ ResultExplanation explain_results(const Explanation& explanation, const Schedule
   if (one && out.guess_digit != 0) {
     out.guess_matches_solution = solutions.solution[trial.row][trial.column] == out.guess_digit;
   }
+  out.deterministic_repeats = find_unit_repeats(deterministic);
+  out.deterministic_verdict = verdict_of(out.deterministic_empty, out.deterministic_repeats);
+  if (random != nullptr)
+    out.random_verdict = verdict_of(*out.random_empty, find_unit_repeats(*random));
   const int det_empty = out.deterministic_empty;
+  const Verdict det_verdict = out.deterministic_verdict;
   out.sentences.push_back(
-      both([&](Language l) { return result_state_sentence(l, false, det_empty); }));
+      both([&](Language l) { return result_state_sentence(l, false, det_verdict, det_empty); }));
+  for (const UnitRepeat& repeat : out.deterministic_repeats)
+    out.sentences.push_back(both([&](Language l) { return grid_repeat_sentence(l, repeat); }));
   const int guess = out.guess_digit;
   const bool has_random = random != nullptr;
   out.sentences.push_back(
       both([&](Language l) { return random_basis_sentence(l, trial, guess, has_random); }));
   if (has_random) {
     const int empty = *out.random_empty;
+    const Verdict verdict = *out.random_verdict;
     out.sentences.push_back(
-        both([&](Language l) { return result_state_sentence(l, true, empty); }));
+        both([&](Language l) { return result_state_sentence(l, true, verdict, empty); }));
   }
   out.sentences.push_back(both([&](Language l) { return solver_sentence(l, solutions); }));
   if (!one) return out;
@@ -354,7 +473,23 @@ Explanation build_explanation(const Grid& puzzle, const ScheduleTrace& trace,
   out.passes[2] =
       explain_pass(trace.smaller, PassKind::kSmaller, with_guess(settled, trial, trial.smaller),
                    trial, &trace.smaller_outcome, memory);
-  out.trial_words = both([&](Language l) { return trial_sentence(l, trial); });
+  // A candidate of the guessed cell that a digit of the last sweep already rules out.
+  std::vector<std::pair<int, CellPosition>> stale;
+  if (trial.found && trial.held == 0) {
+    const CellPosition cell{trial.row, trial.column};
+    for (const int digit : {int{trial.smaller}, int{trial.larger}}) {
+      const Exclusion e = exclusion_at(settled, cell, digit);
+      if (e.by_present) stale.emplace_back(digit, e.by);
+    }
+  }
+  out.trial_words = both([&](Language l) {
+    std::string words = trial_sentence(l, trial);
+    for (const auto& [digit, by] : stale) {
+      if (l != Language::kChinese) words += ' ';
+      words += stale_guess_sentence(l, digit, by);
+    }
+    return words;
+  });
   out.result = explain_results(out, trace, deterministic, random);
   return out;
 }

@@ -36,6 +36,7 @@ enum class NoteKind {
   kRepeat,         // a digit that stands more than once in one unit after the sweep
   kNoCandidate,    // a cell left with no candidate, the first sweep it is so
   kStale,          // candidates that a peer's new digit rules out, which the next sweep strikes
+  kForcedAgain,    // a write of the same digit that an earlier step of the sweep wrote there
 };
 
 // The unit a note is about, when it has one.
@@ -66,7 +67,8 @@ struct SweepExplanation {
   Grid grid;
   CandidateMasks candidates;
   int removed;
-  std::vector<Placement> placed;  // row-major, as the trace holds them
+  std::vector<Placement> placed;                // row-major, as the trace holds them
+  std::vector<std::vector<Exclusion>> because;  // for each placement, what rules out the rest
   std::vector<CellPosition> no_candidate;
   std::vector<CellWrite> writes;  // in the order the steps make them
   std::vector<StaleCandidate> stale;
@@ -97,7 +99,10 @@ struct ResultExplanation {
   const char* random_pass;  // or nullptr
   int deterministic_empty;
   std::optional<int> random_empty;
-  int guess_digit;  // 0 for none
+  Verdict deterministic_verdict;
+  std::optional<Verdict> random_verdict;
+  std::vector<UnitRepeat> deterministic_repeats;  // a random result never repeats a digit
+  int guess_digit;                                // 0 for none
   std::optional<bool> guess_matches_solution;
   std::vector<Words> sentences;  // each result said for what it is
 };

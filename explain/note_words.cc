@@ -79,6 +79,20 @@ std::string repeat_body(Language language, const UnitRepeat& repeat) {
          " (" + listed(language, cells) + ")";
 }
 
+// A cell as sudoku players write it in short: r3c7 for row 3, column 7.
+std::string short_cell(CellPosition cell) {
+  return "r" + n(cell.row + 1) + "c" + n(cell.column + 1);
+}
+
+std::string join(const std::vector<std::string>& items, const char* between) {
+  std::string words;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i != 0) words += between;
+    words += items[i];
+  }
+  return words;
+}
+
 std::string sweep_prefix(Language language, int sweep) {
   return zh(language) ? "第 " + n(sweep) + " 轮" : "Sweep " + n(sweep);
 }
@@ -192,6 +206,77 @@ std::string placement_sentence(Language language, int sweep, const Placement& pl
          digit + ".";
 }
 
+const char* write_kind_name(WriteKind kind) {
+  switch (kind) {
+    case WriteKind::kNew:
+      return "new";
+    case WriteKind::kAgain:
+      return "again";
+    case WriteKind::kOver:
+      break;
+  }
+  return "over";
+}
+
+std::string exclusions_sentence(Language language, const Placement& placement,
+                                const std::vector<Exclusion>& because) {
+  if (because.empty()) return {};
+  std::vector<std::string> items;
+  items.reserve(because.size());
+  const bool naked = placement.step == PlacementStep::kSingleCandidate;
+  for (const Exclusion& e : because) {
+    const std::string what = naked ? n(e.digit) : short_cell(e.cell);
+    if (!e.by_present) {
+      items.push_back(what + (zh(language)
+                                  ? (naked ? " 被一个后来改写的数字排除" : " 看到的数字后来被改写")
+                                  : " by a digit since written over"));
+    } else {
+      items.push_back(what + (zh(language) ? (naked ? " 在 " : " 看到 ") + short_cell(e.by)
+                                           : " by " + short_cell(e.by)));
+    }
+  }
+  const std::string list = zh(language) ? join(items, "、") : join(items, ", ");
+  if (naked) {
+    return zh(language) ? "其余的数字都已在同行、同列或同宫里：" + list + "。"
+                        : "Its row, column and box hold the other digits: " + list + ".";
+  }
+  const RepeatUnit unit = placement.step == PlacementStep::kOnlyInRow      ? RepeatUnit::kRow
+                          : placement.step == PlacementStep::kOnlyInColumn ? RepeatUnit::kColumn
+                                                                           : RepeatUnit::kBox;
+  const int index = unit == RepeatUnit::kRow      ? placement.row
+                    : unit == RepeatUnit::kColumn ? placement.column
+                                                  : (placement.row / 3) * 3 + placement.column / 3;
+  const std::string digit = n(placement.digit);
+  if (zh(language)) {
+    return unit_words(language, unit, index) + "其余的空格都看得到一个 " + digit + "：" + list +
+           "。";
+  }
+  return "The other empty cells of " + unit_words(language, unit, index) + " each see a " + digit +
+         ": " + list + ".";
+}
+
+std::string forced_again_sentence(Language language, int sweep, const CellWrite& write,
+                                  int earlier_step) {
+  const auto step = static_cast<PlacementStep>(write.step);
+  const RepeatUnit unit = step == PlacementStep::kOnlyInRow      ? RepeatUnit::kRow
+                          : step == PlacementStep::kOnlyInColumn ? RepeatUnit::kColumn
+                                                                 : RepeatUnit::kBox;
+  const int index = unit == RepeatUnit::kRow ? write.cell.row
+                    : unit == RepeatUnit::kColumn
+                        ? write.cell.column
+                        : (write.cell.row / 3) * 3 + write.cell.column / 3;
+  const std::string where = unit_words(language, unit, index);
+  const std::string digit = n(write.digit);
+  if (zh(language)) {
+    return sweep_prefix(language, sweep) + "，" + technique_name(language, step) + "（第 " +
+           n(write.step) + " 步）：" + where + "也确定了第 " + n(earlier_step) + " 步在" +
+           cell_words(language, write.cell) + "填的 " + digit + "。";
+  }
+  return sweep_prefix(language, sweep) + ", " + technique_name(language, step) + " (step " +
+         n(write.step) + "): " + where + " also forces the " + digit + " that step " +
+         n(earlier_step) + " placed at " + cell_words(language, write.cell) + ".";
+}
+
 std::string overwrite_sentence(Language language, int sweep, const std::vector<CellWrite>& writes) {
   std::vector<std::string> items;
   items.reserve(writes.size());
@@ -245,17 +330,38 @@ std::string no_candidate_sentence(Language language, int sweep, CellPosition cel
   return after_sweep(language, sweep) + cell_words(language, cell) + " has no candidate left.";
 }
 
+std::string cleared_by_sentence(Language language, int digit, CellPosition by) {
+  if (zh(language)) {
+    return "同行、同列或同宫里排在它后面的 " + short_cell(by) + " 也有 " + n(digit) +
+           "，在这一格恢复自己的候选数之后又把它删去了。";
+  }
+  return "Its " + n(digit) + " stands at " + short_cell(by) +
+         " too, a later cell of its row, column or box, which struck it after this cell "
+         "restored it.";
+}
+
+std::string stale_guess_sentence(Language language, int digit, CellPosition by) {
+  if (zh(language)) {
+    return n(digit) + " 还在这一格的候选数里，只是因为候选数还没更新：" + short_cell(by) +
+           " 在最后一轮填了 " + n(digit) + "，要到下一轮才会把它删去。";
+  }
+  return n(digit) +
+         " is still listed there only because the candidates are out of date: " + short_cell(by) +
+         " got " + n(digit) +
+         " in the last sweep, and only the next sweep would "
+         "strike it.";
+}
+
 std::string stale_sentence(Language language, int sweep, int count, bool why) {
   if (zh(language)) {
     std::string words = after_sweep(language, sweep) + "有 " + n(count) +
-                        " 个候选数已被同行、同列或同宫新填的数字排除（候选数图里记作 x）。";
+                        " 个候选数已被同行、同列或同宫新填的数字排除。";
     if (why) words += "第 3 到 6 步读的是第 1、2 步留下的候选数，所以要到下一轮才把它们删去。";
     return words;
   }
-  std::string words = after_sweep(language, sweep) + n(count) +
-                      (count == 1 ? " candidate is" : " candidates are") +
-                      " stale (x in the pencil marks): a digit placed in this sweep rules "
-                      "them out.";
+  std::string words =
+      after_sweep(language, sweep) + n(count) + (count == 1 ? " candidate is" : " candidates are") +
+      " stale: a digit placed in this sweep rules " + (count == 1 ? "it" : "them") + " out.";
   if (why) {
     words +=
         " Steps 3 to 6 read the candidates as steps 1 and 2 left them, so only the next "
@@ -290,7 +396,7 @@ std::string settled_sentence(Language language, int settled_after) {
                         : "Sweep 1 changes nothing, and neither does any later sweep.";
   }
   if (settled_after == kSweepsPerPass) {
-    return zh(language) ? "第 10 轮仍有改变，这一趟到此为止。"
+    return zh(language) ? "第 10 轮仍有改变，这一遍推理到此为止。"
                         : "Sweep 10 still changed the board; the pass ends there.";
   }
   if (zh(language)) return "第 " + n(settled_after) + " 轮之后盘面不再变化。";
@@ -393,16 +499,46 @@ std::string candidates_heading(Language language, int sweep) {
                       : "Candidates after sweep " + n(sweep) + ":";
 }
 
-std::string result_state_sentence(Language language, bool random, int empty) {
+const char* verdict_name(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kSolved:
+      return "solved";
+    case Verdict::kPartial:
+      return "partial";
+    case Verdict::kBroken:
+      break;
+  }
+  return "broken";
+}
+
+std::string result_state_sentence(Language language, bool random, Verdict verdict, int empty) {
   if (zh(language)) {
     const std::string which = random ? "随机性结果" : "确定性结果";
-    if (empty == 0) return which + "是完整的：每一格都有数字。";
-    return which + "还有 " + n(empty) + " 个空格：它不是解。";
+    switch (verdict) {
+      case Verdict::kSolved:
+        return which + "已解出：每一格都有数字，没有重复的数字。";
+      case Verdict::kPartial:
+        return which + "未完成：还有 " + n(empty) + " 个空格，所以这个盘面不是解。";
+      case Verdict::kBroken:
+        break;
+    }
+    return which + "有冲突：有数字在同一行、列或宫里重复" +
+           (empty == 0 ? std::string() : "，还有 " + n(empty) + " 个空格") +
+           "，所以这个盘面不是解。";
   }
   const std::string which = random ? "The random result" : "The deterministic result";
-  if (empty == 0) return which + " is complete: every cell holds a digit.";
-  return which + " has " + n(empty) + (empty == 1 ? " cell" : " cells") +
-         " still empty: it is not a solution.";
+  const std::string cells = n(empty) + (empty == 1 ? " cell" : " cells") + " still empty";
+  switch (verdict) {
+    case Verdict::kSolved:
+      return which + " is solved: every cell holds a digit, and no digit repeats.";
+    case Verdict::kPartial:
+      return which + " is partial: it has " + cells + ", so this grid is not a solution.";
+    case Verdict::kBroken:
+      break;
+  }
+  return which + " is broken: a digit repeats in a row, column or box" +
+         (empty == 0 ? std::string() : ", and it has " + cells) +
+         ", so this grid is not a solution.";
 }
 
 std::string random_basis_sentence(Language language, const TrialTrace& trial, int guess_digit,
@@ -457,8 +593,8 @@ std::string guess_verdict_sentence(Language language, const TrialTrace& trial, i
   if (zh(language)) {
     const std::string guess = "试填在" + cell_words(language, cell) + "的 " + n(guess_digit);
     if (guess_digit == solution_digit)
-      return guess + "是对的：唯一的解在这里也是 " + n(solution_digit) + "。";
-    return guess + "是错的：唯一的解在这里是 " + n(solution_digit) +
+      return guess + " 是对的：唯一的解在这里也是 " + n(solution_digit) + "。";
+    return guess + " 是错的：唯一的解在这里是 " + n(solution_digit) +
            "；固定步骤无从知道这一点，因为它只检查有没有重复的数字。";
   }
   const std::string guess = "The guess " + n(guess_digit) + " at " + cell_words(language, cell);

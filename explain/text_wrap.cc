@@ -87,8 +87,13 @@ std::vector<std::string> wrap_text(std::string_view text, int width, int indent)
     const Character ch = character_at(text, at);
     at += ch.size;
     if (ch.code == ' ') {
-      break_at = line.size();
-      break_is_space = true;
+      // "第 4、5、6 步" stays on one line: no break after 第 or before 步.
+      const bool held =
+          previous == 0x7B2C || (at < text.size() && character_at(text, at).code == 0x6B65);
+      if (!held) {
+        break_at = line.size();
+        break_is_space = true;
+      }
     } else if (is_wide(ch.code) && is_wide(previous) && !closes_phrase(ch.code) &&
                !opens_phrase(previous) && !line.empty()) {
       break_at = line.size();

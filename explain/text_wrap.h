@@ -17,8 +17,9 @@ constexpr int kTerminalColumns = 80;
 int display_width(std::string_view text);
 
 // `text` in lines of at most `width` columns, every line after the first indented by `indent`
-// spaces. Breaks at a space, and between two wide characters unless the second is punctuation
-// that closes a phrase; a word longer than a line stands alone on its line.
+// spaces. Breaks at a space, except right after 第 or right before 步, so that "第 4、5、6 步"
+// stays whole, and between two wide characters unless the second is punctuation that closes a
+// phrase; a word longer than a line stands alone on its line.
 std::vector<std::string> wrap_text(std::string_view text, int width = kTerminalColumns,
                                    int indent = 2);
 

@@ -126,11 +126,16 @@ nlohmann::json stale_of(const CandidateCube& cube, const Grid& grid) {
 
 // What steps 3 to 6 write into the cells empty before the sweep, read from the cube they read:
 // step 3 cell by cell, then steps 4 to 6 unit by unit, digit by digit.
+// Each write is new in its cell, again with the digit written there last, or over another.
 nlohmann::json writes_of(const CandidateCube& cube, const Grid& before) {
   nlohmann::json writes = nlohmann::json::array();
+  Grid last{};
   const auto add = [&](int step, int r, int c, int digit) {
-    if (before[r][c] == 0 && step_holds(cube, r, c, digit, step))
-      writes.push_back({{"step", step}, {"row", r + 1}, {"column", c + 1}, {"digit", digit}});
+    if (before[r][c] != 0 || !step_holds(cube, r, c, digit, step)) return;
+    const char* kind = last[r][c] == 0 ? "new" : last[r][c] == digit ? "again" : "over";
+    last[r][c] = digit;
+    writes.push_back(
+        {{"step", step}, {"row", r + 1}, {"column", c + 1}, {"digit", digit}, {"kind", kind}});
   };
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
@@ -150,6 +155,54 @@ nlohmann::json writes_of(const CandidateCube& cube, const Grid& before) {
   return writes;
 }
 
+bool peers(int r, int c, int pr, int pc) {
+  return (pr != r || pc != c) && (pr == r || pc == c || (pr / 3 == r / 3 && pc / 3 == c / 3));
+}
+
+// Checks a placement's reasons by what they claim, and takes them off it: each names a digit
+// that is no candidate of its cell, and the first cell in row-major order that shares a unit
+// with it and held the digit when the sweep began, or null where none did. A naked single names
+// the other eight digits at its cell; a hidden single its digit at each other cell of its unit
+// that was empty.
+void expect_because(nlohmann::json& placed, const CandidateCube& cube, const Grid& before,
+                    const std::string& where) {
+  const nlohmann::json because = placed["because"];
+  placed.erase("because");
+  const int row = placed["row"].get<int>() - 1;
+  const int column = placed["column"].get<int>() - 1;
+  const int digit = placed["digit"];
+  const int step = placed["step"];
+  std::vector<std::pair<int, int>> expected;  // (cell, digit)
+  if (step == 3) {
+    for (int d = 1; d <= 9; ++d) {
+      if (d != digit) expected.emplace_back(row * 9 + column, d);
+    }
+  } else {
+    const int unit = step - 4;
+    const int index = unit == 0 ? row : unit == 1 ? column : (row / 3) * 3 + column / 3;
+    for (int k = 0; k < 9; ++k) {
+      const auto [r, c] = unit_cell(unit, index, k);
+      if ((r != row || c != column) && before[r][c] == 0) expected.emplace_back(r * 9 + c, digit);
+    }
+  }
+  ASSERT_EQ(because.size(), expected.size()) << where << ": " << placed;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const nlohmann::json& e = because[i];
+    const int r = e["cell"]["row"].get<int>() - 1;
+    const int c = e["cell"]["column"].get<int>() - 1;
+    const int d = e["digit"];
+    EXPECT_EQ(std::make_pair(r * 9 + c, d), expected[i]) << where << ": " << e;
+    EXPECT_EQ(cube[r][c][d - 1], 0) << where << ": " << e;
+    nlohmann::json by = nullptr;
+    for (int pr = 0; pr < 9 && by.is_null(); ++pr) {
+      for (int pc = 0; pc < 9 && by.is_null(); ++pc) {
+        if (peers(r, c, pr, pc) && before[pr][pc] == d) by = {{"row", pr + 1}, {"column", pc + 1}};
+      }
+    }
+    EXPECT_EQ(e["by"], by) << where << ": " << e;
+  }
+}
+
 int empty_of(const Grid& grid) {
   int empty = 0;
   for (const auto& row : grid) {
@@ -158,16 +211,27 @@ int empty_of(const Grid& grid) {
   return empty;
 }
 
+// Solved with no empty cell and no repeat, partial with empty cells and no repeat, else broken.
+nlohmann::json verdict_of(const Grid& grid) {
+  if (!repeats_of(grid).empty()) return "broken";
+  return empty_of(grid) == 0 ? "solved" : "partial";
+}
+
 // Checks the JSON objects of one pass, from `next` on, against the transcription's sweeps from
 // the board as it entered the pass; leaves the board as ten sweeps leave it.
 void expect_json_pass(const std::vector<nlohmann::json>& lines, std::size_t& next, const char* pass,
                       CandidateCube& cube, Grid& grid, const std::string& where) {
   int settled_after = 0;
   std::vector<nlohmann::json> expected;
+  // The grid each sweep starts from and the cube it leaves, by sweep from 1.
+  std::vector<Grid> grids = {grid};
+  std::vector<CandidateCube> cubes = {cube};
   for (int sweep = 1; sweep <= kSweepsPerPass; ++sweep) {
     const CandidateCube cube_before = cube;
     const Grid grid_before = grid;
     reference::propagate(cube, grid);
+    grids.push_back(grid);
+    cubes.push_back(cube);
     if (cube == cube_before && grid == grid_before) continue;
     settled_after = sweep;
     nlohmann::json object = {
@@ -206,7 +270,11 @@ void expect_json_pass(const std::vector<nlohmann::json>& lines, std::size_t& nex
   }
   for (const nlohmann::json& object : expected) {
     ASSERT_LT(next, lines.size()) << where;
-    EXPECT_EQ(lines[next++], object) << where;
+    nlohmann::json line = lines[next++];
+    for (nlohmann::json& placed : line["placed"])
+      expect_because(placed, cubes[object["sweep"].get<int>()],
+                     grids[object["sweep"].get<int>() - 1], where);
+    EXPECT_EQ(line, object) << where;
   }
   ASSERT_LT(next, lines.size()) << where;
   const nlohmann::json& settled = lines[next++];
@@ -293,14 +361,19 @@ void expect_json_matches(const Grid& puzzle, const std::string& where, int solut
   nlohmann::json matches = nullptr;
   if (solution != nullptr && !guess_digit.is_null())
     matches = (*solution)[trial_row][trial_column] == guess_digit.get<int>();
-  const nlohmann::json results = {{"type", "result"},
-                                  {"deterministic", digits_of(deterministic)},
-                                  {"random", random},
-                                  {"random_pass", random_pass},
-                                  {"deterministic_empty", empty_of(deterministic)},
-                                  {"random_empty", random_empty},
-                                  {"guess_digit", guess_digit},
-                                  {"guess_matches_solution", matches}};
+  const nlohmann::json results = {
+      {"type", "result"},
+      {"deterministic", digits_of(deterministic)},
+      {"random", random},
+      {"random_pass", random_pass},
+      {"deterministic_empty", empty_of(deterministic)},
+      {"random_empty", random_empty},
+      {"guess_digit", guess_digit},
+      {"guess_matches_solution", matches},
+      {"deterministic_verdict", verdict_of(deterministic)},
+      {"random_verdict", random.is_null()
+                             ? nlohmann::json(nullptr)
+                             : verdict_of(random_pass == "larger" ? trial_grid : grid)}};
   EXPECT_EQ(lines[next], results) << where;
 }
 
@@ -421,7 +494,14 @@ TEST(ExplainOutput, ABoardWorkedByHandReadsRightInChinese) {
                 "第 1 轮之后的盘面：\n"
                 "[5] 3  4 | 6  7  8 | 9  1  2\n" +
                 kGridBelowRow1 +
-                "第 1 轮，唯一余数（第 3 步）：第 1 行第 1 列只剩一个候选数 5。\n"
+                // Every other digit stands in row 1, the first peer in row-major order.
+                "第 1 轮，唯一余数（第 3 步）：第 1 行第 1 列只剩一个候选数 5。其余的数字都已在同\n"
+                "  行、同列或同宫里：1 在 r1c8、2 在 r1c9、3 在 r1c2、4 在 r1c3、6 在 r1c4、7 在\n"
+                "  r1c5、8 在 r1c6、9 在 r1c7。\n"
+                // Its row, column and box each force the 5 once more.
+                "第 1 轮，行摒除（第 4 步）：第 1 行也确定了第 3 步在第 1 行第 1 列填的 5。\n"
+                "第 1 轮，列摒除（第 5 步）：第 1 列也确定了第 3 步在第 1 行第 1 列填的 5。\n"
+                "第 1 轮，宫摒除（第 6 步）：第 1 宫也确定了第 3 步在第 1 行第 1 列填的 5。\n"
                 "\n"
                 "第 1 轮之后盘面不再变化。\n"
                 "试填：没有只剩两个候选数的格子，所以不作试填。副本照样再推 10 轮。\n"
@@ -431,9 +511,9 @@ TEST(ExplainOutput, ABoardWorkedByHandReadsRightInChinese) {
                 "没有试填，副本没有重复的数字：它的盘面就是随机性结果。\n"
                 "\n"
                 "== 结果 ==\n"
-                "确定性结果是完整的：每一格都有数字。\n"
+                "确定性结果已解出：每一格都有数字，没有重复的数字。\n"
                 "随机性结果没有经过试填，它的盘面只检查了有没有重复的数字。\n"
-                "随机性结果是完整的：每一格都有数字。\n"
+                "随机性结果已解出：每一格都有数字，没有重复的数字。\n"
                 "完整的搜索（不属于固定步骤）表明：这个数独恰好有一个解。\n"
                 "确定性结果就是这个解。\n"
                 "随机性结果就是这个解。\n"
@@ -459,7 +539,15 @@ TEST(ExplainOutput, ABoardWorkedByHandReadsRightInEnglish) {
                 "The grid after sweep 1:\n"
                 "[5] 3  4 | 6  7  8 | 9  1  2\n" +
                 kGridBelowRow1 +
-                "Sweep 1, naked single (step 3): row 1, column 1 has only one candidate, 5.\n"
+                "Sweep 1, naked single (step 3): row 1, column 1 has only one candidate, 5. Its\n"
+                "  row, column and box hold the other digits: 1 by r1c8, 2 by r1c9, 3 by r1c2, 4\n"
+                "  by r1c3, 6 by r1c4, 7 by r1c5, 8 by r1c6, 9 by r1c7.\n"
+                "Sweep 1, hidden single in a row (step 4): row 1 also forces the 5 that step 3\n"
+                "  placed at row 1, column 1.\n"
+                "Sweep 1, hidden single in a column (step 5): column 1 also forces the 5 that\n"
+                "  step 3 placed at row 1, column 1.\n"
+                "Sweep 1, hidden single in a box (step 6): box 1 also forces the 5 that step 3\n"
+                "  placed at row 1, column 1.\n"
                 "\n"
                 "After sweep 1 the board no longer changes.\n"
                 "Guess: no cell has exactly two candidates, so nothing is guessed. The copy of\n"
@@ -471,10 +559,11 @@ TEST(ExplainOutput, ABoardWorkedByHandReadsRightInEnglish) {
                 "  result.\n"
                 "\n"
                 "== Results ==\n"
-                "The deterministic result is complete: every cell holds a digit.\n"
+                "The deterministic result is solved: every cell holds a digit, and no digit\n"
+                "  repeats.\n"
                 "The random result rests on no guess, as nothing was guessed; its grid was\n"
                 "  checked only for repeated digits.\n"
-                "The random result is complete: every cell holds a digit.\n"
+                "The random result is solved: every cell holds a digit, and no digit repeats.\n"
                 "A complete search, which the schedule does not make, finds that the puzzle has\n"
                 "  exactly one solution.\n"
                 "The deterministic result is the solution.\n"
@@ -596,6 +685,81 @@ TEST(ExplainOutput, EveryLineFitsEightyColumnsOverTheEasedCorpus) {
   }
 }
 
+// The writes into one cell in sweep 1 of the deterministic pass, each told by the write before
+// it, and the reasons of the placement there, worked by hand.
+struct WritesCase {
+  const char* name;
+  const char* puzzle;
+  int row;  // from 1
+  int column;
+  const char* writes;   // the cell's writes as step:digit:kind, in order
+  const char* because;  // the placement's reasons as digit@cell<by, in order
+};
+
+std::string cell_name(const nlohmann::json& cell) {
+  if (cell.is_null()) return "-";
+  std::string name = "r";
+  name += std::to_string(cell["row"].get<int>());
+  name += 'c';
+  name += std::to_string(cell["column"].get<int>());
+  return name;
+}
+
+class WritesTest : public ::testing::TestWithParam<WritesCase> {};
+
+TEST_P(WritesTest, TellsNewAgainAndOverAndWhatRulesOutTheRest) {
+  const WritesCase& test = GetParam();
+  const std::vector<nlohmann::json> lines = json_lines(run_on(board_of(test.puzzle)));
+  ASSERT_GT(lines.size(), 1U);
+  const nlohmann::json& sweep = lines[1];
+  ASSERT_EQ(sweep["sweep"], 1);
+  std::string writes;
+  for (const nlohmann::json& w : sweep["writes"]) {
+    if (w["row"] != test.row || w["column"] != test.column) continue;
+    if (!writes.empty()) writes += ' ';
+    writes += std::to_string(w["step"].get<int>()) + ":" + std::to_string(w["digit"].get<int>()) +
+              ":" + w["kind"].get<std::string>();
+  }
+  EXPECT_EQ(writes, test.writes);
+  std::string because = "no placement";
+  for (const nlohmann::json& p : sweep["placed"]) {
+    if (p["row"] != test.row || p["column"] != test.column) continue;
+    because.clear();
+    for (const nlohmann::json& e : p["because"]) {
+      if (!because.empty()) because += ' ';
+      because += std::to_string(e["digit"].get<int>()) + "@" + cell_name(e["cell"]) + "<" +
+                 cell_name(e["by"]);
+    }
+  }
+  EXPECT_EQ(because, test.because);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, WritesTest,
+    ::testing::Values(
+        // r5c7 is the only place of 7 in row 5 (step 4) and in box 6 (step 6), not in column 7
+        // (r3c7 can hold it); the row's other empty cells each see a 7.
+        WritesCase{
+            "ForcedAgain",
+            "000703000002090300100802006500070009240000013670000085000651000006000800010000060", 5,
+            7, "4:7:new 6:7:again", "7@r5c3<r6c2 7@r5c4<r1c4 7@r5c5<r4c5 7@r5c6<r4c5"},
+        // A naked single: its row, column and box hold the other eight digits.
+        WritesCase{
+            "NakedSingle",
+            "000703000002090300100802006500070009240000013670000085000651000006000800010000060", 3,
+            5, "3:4:new",
+            "1@r3c5<r3c1 2@r3c5<r3c6 3@r3c5<r1c6 5@r3c5<r7c5 6@r3c5<r3c9 7@r3c5<r1c4 "
+            "8@r3c5<r3c4 9@r3c5<r2c5"},
+        // 1 and 2 each have only r1c1 in row 1, column 1 and box 1, so each step writes both,
+        // the larger last; 2 stands, placed by step 4, and row 1's other cells each see a 2.
+        WritesCase{
+            "WrittenOver",
+            "000000000000012000000000012000000000012000000000000000000000000021000000000000000", 1,
+            1, "4:1:new 4:2:over 5:1:over 5:2:over 6:1:over 6:2:over",
+            "2@r1c2<r8c2 2@r1c3<r5c3 2@r1c4<r2c6 2@r1c5<r2c6 2@r1c6<r2c6 2@r1c7<r3c9 "
+            "2@r1c8<r3c9 2@r1c9<r3c9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The boards that looked like mistakes, each told for what it is, worked by hand.
 struct TeachingCase {
   const char* name;
@@ -650,25 +814,40 @@ INSTANTIATE_TEST_SUITE_P(
              "The random result rests on no guess"},
             {"both candidates"},
             R"({"random_pass":"larger","guess_digit":null,"guess_matches_solution":null,
-                         "deterministic_empty":0})"},
+                         "deterministic_empty":0,"deterministic_verdict":"solved",
+                         "random_verdict":"solved"})"},
         // The guess 6 at row 1, column 3 is wrong; the random grid holds 17 wrong digits and 13
         // empty cells.
         TeachingCase{
             "WrongGuess",
             "080900710002800300000040080090200400020000090005007030050070000003009100041005070",
             {"The guess 6 at row 1, column 3 was wrong: the only solution has 4 there;",
-             "The random result has 13 cells still empty: it is not a solution.",
+             "The random result is partial: it has 13 cells still empty, so this grid is not a\n"
+             "  solution.",
              "The random result is not the solution: 17 digits differ from it, and 13"},
             {},
-            R"({"guess_digit":6,"guess_matches_solution":false,"random_empty":13})"},
+            R"({"guess_digit":6,"guess_matches_solution":false,"random_empty":13,
+                         "random_verdict":"partial"})"},
         // The first diabolical puzzle ends far from a solution.
         TeachingCase{
             "Unfinished",
             "083020090000800100029300008000098700070000060006740000300006980002005000010030540",
-            {"The deterministic result has 50 cells still empty: it is not a solution.",
-             "The random result has 46 cells still empty: it is not a solution."},
+            {"The deterministic result is partial: it has 50 cells still empty, so this grid",
+             "The random result is partial: it has 46 cells still empty, so this grid is not"},
             {},
-            R"({"deterministic_empty":50,"random_empty":46,"guess_digit":6})"},
+            R"({"deterministic_empty":50,"random_empty":46,"guess_digit":6,
+                         "deterministic_verdict":"partial","random_verdict":"partial"})"},
+        // Both guesses fail, and the deterministic result is full but repeats 7 in column 1
+        // (rows 6 and 9) and 1 in column 2 (rows 2 and 5): broken, not "complete".
+        TeachingCase{
+            "FullButBroken",
+            "380470000400000705007000001500210000803706402000039106600000500201000008000098020",
+            {"The deterministic result is broken: a digit repeats in a row, column or box, so\n"
+             "  this grid is not a solution.\n"
+             "Column 1 holds 7 twice (row 6 and row 9).\n"
+             "Column 2 holds 1 twice (row 2 and row 5).\n"},
+            {"is complete", "is solved"},
+            R"({"deterministic_empty":0,"deterministic_verdict":"broken","random_verdict":null})"},
         // A repeated given: marked on the puzzle, and no word of two candidates.
         TeachingCase{
             "RepeatedGiven",

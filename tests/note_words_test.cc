@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "explain/text_wrap.h"
 
 namespace sudoku {
 
@@ -83,6 +86,22 @@ TEST(NoteWords, SettledSaysWhenThePassStoppedChangingTheBoard) {
             "Sweep 1 changes nothing, and neither does any later sweep.");
   EXPECT_EQ(settled_sentence(Language::kEnglish, 10),
             "Sweep 10 still changed the board; the pass ends there.");
+}
+
+// A step list is one phrase: a line never ends inside "第 4、5、6 步", wherever it falls.
+TEST(TextWrap, KeepsAStepListOnOneLine) {
+  const std::string list = "第 4、5、6 步";
+  for (int lead = 0; lead < 12; ++lead) {
+    const std::string text =
+        std::string(static_cast<std::size_t>(lead), 'a') + "一二三" + list + "填";
+    const std::vector<std::string> lines = wrap_text(text, 16, 0);
+    bool whole = false;
+    for (const std::string& line : lines) {
+      EXPECT_LE(display_width(line), 16) << line;
+      whole = whole || line.find(list) != std::string::npos;
+    }
+    EXPECT_TRUE(whole) << text;
+  }
 }
 
 }  // namespace

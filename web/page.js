@@ -35,25 +35,32 @@
       undo: '撤销',
       redo: '重做',
       clear: '清空',
-      toSteps: '跳到一步一步',
+      toSteps: '去看逐步讲解',
       deterministicHeading: '计算机的确定性结果为',
       randomHeading: '计算机的随机性结果为',
       copyLine: '复制为一行',
       copyGrid: '复制为九行',
+      copyLineDeterministic: '复制为一行：确定性结果',
+      copyGridDeterministic: '复制为九行：确定性结果',
+      copyLineRandom: '复制为一行：随机性结果',
+      copyGridRandom: '复制为九行：随机性结果',
+      legendBy: '排除其余可能的数字（内框）',
       share: '复制分享链接',
       copied: (what) => `已复制：${what}`,
       notCopied: (what) => `无法写入剪贴板，请自己复制：${what}`,
       legend: '图例',
-      stepLegend: '一步一步的图例',
+      stepLegend: '逐步讲解的图例',
       resultsLabel: '结果',
       legendGiven: '已知数（粗体，灰底）',
       legendDeterministic: '确定性推理所填（小字为第几轮）',
       legendGuess: '猜测的格（双线框）',
       legendAfterGuess: '猜测之后所填（斜体，虚线框）',
       legendNew: '本轮新填（实线框）',
+      legendAgain: '又一次确定，不是新填的（虚线框）',
+      noNewPlacement: '这一步没有新填的数字：它写下的数字都是前面的步骤已经填过的。',
       legendMarks: '小字为候选数',
       legendNone: '没有候选数（红底）',
-      stepsHeading: '一步一步',
+      stepsHeading: '逐步讲解',
       back: '上一步',
       forward: '下一步',
       row: (r) => `第 ${r} 行`,
@@ -76,13 +83,14 @@
       inUnit: '所在的单元',
       notHere: (d) => `这里不能填 ${d}`,
       passName: { deterministic: '确定性推理', larger: '试较大的候选数', smaller: '试较小的候选数' },
+      passUnguessed: { larger: '副本（没有试填）', smaller: '原盘面（没有试填）' },
       stepName: (step) => (step === 2 ? '第 1、2 步' : `第 ${step} 步`),
       sweepTitle: (pass, sweep, step) => `${pass}，第 ${sweep} 轮，${step}`,
       outcomeTitle: (pass) => `${pass}：结果`,
       legendStale: '过时的候选数（删除线）：下一轮才划去',
       legendStruck: '第 1、2 步划去的候选数（删除线，红色）',
       legendRepeat: '同一单元里重复的数字（红框，感叹号）',
-      legendUnit: '所选填数的单元（浅黄底）；斜线：这里不能填这个数字',
+      legendUnit: '所选填数的单元（底色）；斜线：这里不能填这个数字',
       candidates: (digits) => `候选数 ${digits.join('、')}`,
       noCandidate: '没有候选数',
       faulty: '读不下去的格',
@@ -93,8 +101,37 @@
       randomSummary: (filled, left) => `随机性结果：又填了 ${filled} 个，还空 ${left} 个`,
       noRandomSummary: '没有随机性结果',
       stepSummary: (n, total, title, placed) =>
-        `第 ${n} 步，共 ${total} 步：${title}${placed === undefined ? '' : `，新填 ${placed} 个`}`,
+        `第 ${n} 步，共 ${total} 步：${title}${placed === undefined ? '' : placed === 0 ? '，没有新填的数字' : `，新填 ${placed} 个`}`,
       sentence: (parts) => parts.join('；') + '。',
+      verdictName: { solved: '已解出', partial: '未完成', broken: '有冲突' },
+      practice: '练习',
+      showResults: '显示结果',
+      hint: '提示',
+      showStep: '显示这一步',
+      practiceHow: '把这一步填的数字填进它的格子：选中一个空格，按数字键。提示每按一次多说一点。',
+      resultsHidden: '结果先藏起来了，自己试过再看。',
+      hintTechnique: {
+        'naked single': '找唯一余数：只剩一个候选数的格子。',
+        'hidden single in a row': '找行摒除：在一行里只有一个位置能填的数字。',
+        'hidden single in a column': '找列摒除：在一列里只有一个位置能填的数字。',
+        'hidden single in a box': '找宫摒除：在一宫里只有一个位置能填的数字。',
+      },
+      hintUnit: (unit) => `看${unit}。`,
+      unitName: { row: (n) => `第 ${n} 行`, column: (n) => `第 ${n} 列`, box: (n) => `第 ${n} 宫` },
+      hintCell: (r, c) => `是第 ${r} 行第 ${c} 列。`,
+      hintDigit: (d) => `要填的数字是 ${d}。`,
+      practiceRight: (r, c, d) => `对：第 ${r} 行第 ${c} 列填 ${d}。`,
+      practiceInUnit: (d, unit) => `不对：${unit}已经有 ${d} 了。`,
+      practiceNotCandidate: (d) => `不对：${d} 不在这一格的候选数里。`,
+      practiceNothingHere: '不对：这一步在这里什么也不填。',
+      practiceOther: (d) => `不对：这一步在这里填的不是 ${d}。`,
+      practiceStepDone: '这一步填的数字都找到了，接着看下一步。',
+      practiceDone: '能练习的步骤都做完了。',
+      practiceStart: (title) => `练习：${title}。结果先藏起来了。`,
+      verdictOf: (summary, verdict) => `${summary}（${verdict}）`,
+      randomSame: (verdict) => `随机性结果与确定性结果相同（${verdict}）`,
+      wrongGuess: '猜错的数字：唯一的解在这里不是它',
+      writtenAgain: (step) => `第 ${step} 步又确定了这个数字，不是新填的`,
     },
     en: {
       title: 'Sudoku',
@@ -118,6 +155,11 @@
       randomHeading: 'The computer’s random result',
       copyLine: 'Copy as a line',
       copyGrid: 'Copy as a grid',
+      copyLineDeterministic: 'Copy as a line: the deterministic result',
+      copyGridDeterministic: 'Copy as a grid: the deterministic result',
+      copyLineRandom: 'Copy as a line: the random result',
+      copyGridRandom: 'Copy as a grid: the random result',
+      legendBy: 'a digit that rules out the rest (inner frame)',
       share: 'Copy a link to share',
       copied: (what) => `Copied: ${what}`,
       notCopied: (what) => `The clipboard cannot be written; copy it yourself: ${what}`,
@@ -129,6 +171,8 @@
       legendGuess: 'the guessed cell (double frame)',
       legendAfterGuess: 'placed after the guess (italic, dashed frame)',
       legendNew: 'new in this sweep (solid frame)',
+      legendAgain: 'forced again, no new placement (dashed frame)',
+      noNewPlacement: 'This step makes no new placement: every digit it writes an earlier step placed already.',
       legendMarks: 'small digits are candidates',
       legendNone: 'no candidate left (red)',
       stepsHeading: 'Step by step',
@@ -154,13 +198,14 @@
       inUnit: 'in the unit',
       notHere: (d) => `${d} is not possible here`,
       passName: { deterministic: 'deterministic pass', larger: 'trying the larger candidate', smaller: 'trying the smaller candidate' },
+      passUnguessed: { larger: 'the copy, nothing guessed', smaller: 'the main board, nothing guessed' },
       stepName: (step) => (step === 2 ? 'steps 1 and 2' : `step ${step}`),
       sweepTitle: (pass, sweep, step) => `${pass}, sweep ${sweep}, ${step}`,
       outcomeTitle: (pass) => `${pass}: the outcome`,
       legendStale: 'stale candidate (struck through): the next sweep strikes it',
       legendStruck: 'struck out by steps 1 and 2 (struck through, red)',
       legendRepeat: 'a digit twice in one unit (red frame, exclamation mark)',
-      legendUnit: 'the unit of the chosen placement (pale yellow); hatched: the digit is not possible there',
+      legendUnit: 'the unit of the chosen placement (shaded); hatched: the digit is not possible there',
       candidates: (digits) => `candidates ${digits.join(', ')}`,
       noCandidate: 'no candidate',
       faulty: 'the cell that could not be read',
@@ -171,8 +216,37 @@
       randomSummary: (filled, left) => `random result: ${filled} more filled, ${left} still empty`,
       noRandomSummary: 'no random result',
       stepSummary: (n, total, title, placed) =>
-        `${n} of ${total}: ${title}${placed === undefined ? '' : `, ${placed} placed`}`,
+        `${n} of ${total}: ${title}${placed === undefined ? '' : placed === 0 ? ', no new placement' : `, ${placed} placed`}`,
       sentence: (parts) => parts.join('; ') + '.',
+      verdictName: { solved: 'solved', partial: 'partial', broken: 'broken' },
+      practice: 'Practice',
+      showResults: 'Show the results',
+      hint: 'Hint',
+      showStep: 'Show step',
+      practiceHow: 'Type each digit this step places into its cell: choose an empty cell and press the digit key. Each press of Hint tells a little more.',
+      resultsHidden: 'The results are hidden until you have tried.',
+      hintTechnique: {
+        'naked single': 'Look for a naked single: a cell with only one candidate left.',
+        'hidden single in a row': 'Look for a hidden single in a row: a digit that has only one possible cell in a row.',
+        'hidden single in a column': 'Look for a hidden single in a column: a digit that has only one possible cell in a column.',
+        'hidden single in a box': 'Look for a hidden single in a box: a digit that has only one possible cell in a box.',
+      },
+      hintUnit: (unit) => `Look in ${unit}.`,
+      unitName: { row: (n) => `row ${n}`, column: (n) => `column ${n}`, box: (n) => `box ${n}` },
+      hintCell: (r, c) => `The cell is row ${r}, column ${c}.`,
+      hintDigit: (d) => `The digit is ${d}.`,
+      practiceRight: (r, c, d) => `Right: ${d} at row ${r}, column ${c}.`,
+      practiceInUnit: (d, unit) => `Not ${d}: ${unit} already holds ${d}.`,
+      practiceNotCandidate: (d) => `Not ${d}: ${d} is not in this cell's candidates.`,
+      practiceNothingHere: 'Not here: this step places nothing here.',
+      practiceOther: (d) => `Not ${d}: this step places another digit here.`,
+      practiceStepDone: 'Every digit of this step is found; on to the next step.',
+      practiceDone: 'Every step to practise is done.',
+      practiceStart: (title) => `Practice: ${title}. The results are hidden.`,
+      verdictOf: (summary, verdict) => `${summary} (${verdict})`,
+      randomSame: (verdict) => `random result: the same (${verdict})`,
+      wrongGuess: 'the wrong guess: the only solution has another digit here',
+      writtenAgain: (step) => `forced again by step ${step}, no new placement`,
     },
   };
 
@@ -264,7 +338,8 @@
     root.dataset.empty = String(!/[1-9]/.test(answer.puzzle));
     draw_results();
     build_steps();
-    if (root.dataset.empty === 'false') announce(solve_summary());
+    sync_practice();
+    if (root.dataset.empty === 'false') announce(practice_on() ? practice_summary() : solve_summary());
     root.dataset.state = 'done';
   }
 
@@ -392,12 +467,16 @@
     const empty = empty_count(answer.puzzle);
     const left = empty_count(answer.deterministic);
     const pass = pass_named('deterministic');
-    const parts = [t.solved(empty - left, empty, pass ? pass.settled_after : 0, left)];
+    // Each result with its verdict: solved, partial or broken.
+    const parts = [t.verdictOf(t.solved(empty - left, empty, pass ? pass.settled_after : 0, left),
+      t.verdictName[answer.deterministic_verdict])];
     if (answer.random === null) {
       parts.push(t.noRandomSummary);
     } else if (answer.random !== answer.deterministic) {
       const rest = empty_count(answer.random);
-      parts.push(t.randomSummary(left - rest, rest));
+      parts.push(t.verdictOf(t.randomSummary(left - rest, rest), t.verdictName[answer.random_verdict]));
+    } else {
+      parts.push(t.randomSame(t.verdictName[answer.random_verdict]));
     }
     return t.sentence(parts);
   }
@@ -413,7 +492,7 @@
 
   // The address shows the language and the puzzle that was run, without running it again.
   function link_fragment(line) {
-    return `#lang=${lang}&p=${line}`;
+    return `#${practice ? 'mode=practice&' : ''}lang=${lang}&p=${line}`;
   }
 
   function show_in_address(line) {
@@ -529,6 +608,7 @@
       const shown = document.createElement('span');
       shown.className = 'digit';
       shown.textContent = digit;
+      shown.setAttribute('aria-hidden', 'true');  // the words below say it
       cell.appendChild(shown);
     } else if (marks) {
       cell.appendChild(marks);
@@ -545,21 +625,38 @@
     cell.appendChild(said);
   }
 
-  function draw_grid(element, digits, origins, sweeps) {
+  // `marked` adds to a cell's classes and words: the repeats of a broken grid, a wrong guess.
+  function draw_grid(element, digits, origins, sweeps, marked = new Map()) {
     const t = kTexts[lang];
     table_cells(element).forEach((cell, i) => {
       const origin = origins[i];
       const words = [];
+      const classes = origin ? [origin] : [];
       let sweep;
       if (origin === 'given') words.push(t.given);
       if (origin === 'guess') words.push(t.guessed);
+      for (const mark of marked.get(i) || []) {
+        classes.push(mark);
+        words.push(mark === 'repeat' ? t.repeated : t.wrongGuess);
+      }
       if ((origin === 'deterministic' || origin === 'after-guess') && sweeps.has(i)) {
         const placed = sweeps.get(i);
         sweep = placed.sweep;
         words.push(origin === 'deterministic' ? t.placedIn(sweep, placed.step) : t.afterGuessIn(sweep, placed.step));
       }
-      draw_cell(cell, digits[i], origin ? [origin] : [], words, sweep);
+      draw_cell(cell, digits[i], classes, words, sweep);
     });
+  }
+
+  // The cells of a result to mark: every repeated digit, and the guess where it was wrong.
+  function result_marks(grid, guess) {
+    const marked = new Map();
+    const add = (cell, mark) => marked.set(cell, (marked.get(cell) || []).concat(mark));
+    for (const repeat of unit_repeats(grid)) {
+      for (const cell of repeat.cells) if (!(marked.get(cell) || []).includes('repeat')) add(cell, 'repeat');
+    }
+    if (guess >= 0 && answer.guess_matches_solution === false) add(guess, 'wrong-guess');
+    return marked;
   }
 
   function draw_results() {
@@ -571,7 +668,7 @@
     }
     const deterministicGrid = document.querySelector('[data-result="deterministic"]');
     deterministicGrid.dataset.grid = deterministic;
-    draw_grid(deterministicGrid, deterministic, origins, placed_in(pass_named('deterministic')));
+    draw_grid(deterministicGrid, deterministic, origins, placed_in(pass_named('deterministic')), result_marks(deterministic, -1));
 
     const randomGrid = document.querySelector('[data-result="random"]');
     const random = answer.random;
@@ -598,7 +695,7 @@
       randomGrid.hidden = false;
       randomCopy.hidden = false;
       noRandom.hidden = true;
-      draw_grid(randomGrid, random, randomOrigins, sweeps);
+      draw_grid(randomGrid, random, randomOrigins, sweeps, result_marks(random, guess));
     }
     draw_verdicts(deterministicGrid, randomGrid);
     results.hidden = false;
@@ -610,6 +707,16 @@
   // its state when there is one, then the verdicts.
   function draw_verdicts(deterministicGrid, randomGrid) {
     root.dataset.solutions = String(answer.solutions);
+    const t = kTexts[lang];
+    deterministicGrid.dataset.verdict = answer.deterministic_verdict;
+    randomGrid.dataset.verdict = answer.random_verdict === null ? '' : answer.random_verdict;
+    document.getElementById('deterministic-verdict').textContent = t.verdictName[answer.deterministic_verdict];
+    document.getElementById('random-verdict').textContent =
+      answer.random_verdict === null ? '' : t.verdictName[answer.random_verdict];
+    for (const figure of results.querySelectorAll('figure')) {
+      const grid = figure.querySelector('[data-result]');
+      figure.dataset.verdict = grid.dataset.verdict;
+    }
     deterministicGrid.dataset.empty = String(answer.deterministic_empty);
     randomGrid.dataset.empty = answer.random_empty === null ? '' : String(answer.random_empty);
     randomGrid.dataset.guess = answer.guess_digit === null ? 'none'
@@ -624,11 +731,13 @@
         element.appendChild(p);
       }
     };
-    paragraphs(document.getElementById('deterministic-state'), sentences.slice(0, 1));
-    const random_words = sentences.slice(1, has_random ? 3 : 2);
+    // The deterministic result's state is followed by each of its repeats.
+    const own = 1 + unit_repeats(answer.deterministic).length;
+    paragraphs(document.getElementById('deterministic-state'), sentences.slice(0, own));
+    const random_words = sentences.slice(own, own + (has_random ? 2 : 1));
     paragraphs(document.getElementById('random-state'), has_random ? random_words : []);
     paragraphs(noRandom, has_random ? [] : random_words);
-    paragraphs(document.getElementById('verdicts'), sentences.slice(has_random ? 3 : 2));
+    paragraphs(document.getElementById('verdicts'), sentences.slice(own + (has_random ? 2 : 1)));
   }
 
   // The solve step by step: the puzzle, each sweep of each pass, the guess between the passes and
@@ -701,7 +810,9 @@
     const title = {};
     for (const l of Object.keys(kTexts)) {
       const t = kTexts[l];
-      title[l] = sweep === undefined ? t.outcomeTitle(t.passName[pass]) : t.sweepTitle(t.passName[pass], sweep, t.stepName(step));
+      // With nothing guessed a trial pass tries no candidate.
+      const name = !answer.trial && pass !== 'deterministic' ? t.passUnguessed[pass] : t.passName[pass];
+      title[l] = sweep === undefined ? t.outcomeTitle(name) : t.sweepTitle(name, sweep, t.stepName(step));
     }
     return title;
   }
@@ -741,19 +852,29 @@
         const writes = step === 2 ? [] : sweep.writes.filter((w) => w.step === step);
         const notes = step_notes(words.steps[step - 2]);
         if (step === 2 ? sweep.removed === 0 : writes.length === 0 && notes.length === 0) continue;
+        // Each written cell by its write's kind (new before over before again, where a step
+        // writes a cell twice); only a new write is a placement.
         const fresh = new Map();
         const overrides = new Map();
+        const kinds = new Map();
+        const rank = { again: 0, over: 1, new: 2 };
         for (const write of writes) {
           const cell = cell_index(write);
           const earlier = written.get(cell);
           if (earlier && earlier.digit !== write.digit) overrides.set(cell, earlier);
+          if (!kinds.has(cell) || rank[write.kind] > rank[kinds.get(cell)]) kinds.set(cell, write.kind);
+          if (write.kind === 'again') continue;
           written.set(cell, write);
           fresh.set(cell, step);
           grid = set_digit(grid, cell, write.digit);
         }
+        const placed = [...kinds.values()].filter((kind) => kind === 'new').length;
+        if (writes.length && writes.every((w) => w.kind === 'again')) {
+          notes.push({ kind: 'no_new', words: { zh: kTexts.zh.noNewPlacement, en: kTexts.en.noNewPlacement }, cells: [] });
+        }
         views.push({
           key: `${pass.pass}:${sweep.sweep}:${step}`, title: title_of(pass.pass, sweep.sweep, step),
-          grid, marks, fresh, overrides, written: new Map(written), guess, notes, pass: pass.pass,
+          grid, marks, fresh, overrides, kinds, placed, written: new Map(written), guess, notes, pass: pass.pass,
           sweep: sweep.sweep, step, struck: step === 2 ? struck : null,
         });
       }
@@ -778,7 +899,7 @@
 
   // Pencil marks: each digit in its place of a 3 × 3 block, a stale one and one struck out by
   // steps 1 and 2 drawn struck through.
-  function pencil_marks(digits, stale = [], struck = []) {
+  function pencil_marks(digits, stale = [], struck = [], struck_by = []) {
     const marks = document.createElement('span');
     marks.className = 'marks';
     marks.setAttribute('aria-hidden', 'true');
@@ -788,7 +909,10 @@
       if (digits.includes(digit) || struck.includes(digit)) {
         mark.textContent = digit;
         if (stale.includes(digit)) mark.className = 'stale';
-        if (struck.includes(digit)) mark.className = 'struck';
+        if (struck.includes(digit)) {
+          mark.className = 'struck';
+          mark.title = struck_by[struck.indexOf(digit)] || digit;
+        }
       }
       marks.appendChild(mark);
     }
@@ -806,12 +930,33 @@
     const cells = table_cells(stepGrid);
     const linked = new Set(note ? note.cells : []);
     const unit = note && note.kind === 'placement' && note.unit ? new Set(unit_cells(note.unit)) : new Set();
+    // The cells that rule out a placement's alternatives, from its record's `because`.
+    const by = new Set();
+    const record = note && note.kind === 'placement' ? placement_record(view, note.cells[0]) : undefined;
+    if (record) for (const e of record.because) if (e.by) by.add(cell_index(e.by));
     cells.forEach((cell, i) => {
       cell.classList.toggle('linked', linked.has(i));
+      cell.classList.toggle('by', by.has(i) && !linked.has(i));
       cell.classList.toggle('unit', unit.has(i) && !linked.has(i));
       cell.classList.toggle('excluded', unit.has(i) && !linked.has(i) && note.technique !== 'naked single');
     });
     [...stepNotes.children].forEach((item, j) => item.classList.toggle('linked', j === k));
+  }
+
+  function placement_record(view, cell) {
+    const pass = view.pass ? pass_named(view.pass) : undefined;
+    const sweep = pass ? pass.sweeps.find((s) => s.sweep === view.sweep) : undefined;
+    return sweep ? sweep.placed.find((p) => cell_index(p) === cell) : undefined;
+  }
+
+  // The first cell in row-major order that shares a unit with `cell` and holds `digit`.
+  function holder(grid, cell, digit) {
+    for (let j = 0; j < kCells; ++j) if (j !== cell && grid[j] === digit && sees(cell, j)) return j;
+    return -1;
+  }
+
+  function short_cell(i) {
+    return `r${Math.floor(i / 9) + 1}c${(i % 9) + 1}`;
   }
 
   function draw_step() {
@@ -824,27 +969,39 @@
     stepSlider.setAttribute('aria-valuetext', `${position}: ${view.title[lang]}`);
     stepPosition.textContent = position;
     // For tests and scripts: which sweep and step is shown, and the grid after it.
-    stepGrid.dataset.grid = view.grid;
+    stepGrid.dataset.grid = shown_grid(view, hidden_cells(view));
     for (const name of ['pass', 'sweep', 'step', 'outcome']) {
       if (view[name] !== undefined) stepGrid.dataset[name] = String(view[name]);
       else delete stepGrid.dataset[name];
     }
-    const repeats = view.repeats || unit_repeats(view.grid);
+    const hidden = hidden_cells(view);
+    const grid = shown_grid(view, hidden);
+    const repeats = view.repeats || unit_repeats(grid);
     const repeated = new Set();
     for (const repeat of repeats) for (const cell of repeat.cells) repeated.add(cell);
-    const stale = stale_marks(view.grid, view.marks);
+    const stale = stale_marks(grid, view.marks);
+    // In practice a note about a placement still to find is kept back.
+    const kept_back = view.notes.map((note) => note.cells.some((cell) => hidden.has(cell)));
     const notes_of = new Map();
     view.notes.forEach((note, k) => {
+      if (kept_back[k]) return;
       for (const cell of note.cells) if (!notes_of.has(cell)) notes_of.set(cell, k);
     });
+    const feedback = practice_on() && practised(view) ? practice.feedback : {};
+    let first_empty = -1;
     table_cells(stepGrid).forEach((cell, i) => {
-      const digit = view.grid[i];
+      const digit = grid[i];
       const classes = [];
       const words = [];
       let marks;
       if (digit === '0' && view.marks) {
         const struck = view.struck ? view.struck[i] : [];
-        marks = pencil_marks(view.marks[i], stale.get(i), struck);
+        // Each struck candidate with the cell whose digit struck it, from the sweep's start.
+        const struck_by = struck.map((d) => {
+          const j = holder(view.grid, i, d);
+          return j < 0 ? d : `${d} (${short_cell(j)})`;
+        });
+        marks = pencil_marks(view.marks[i], stale.get(i), struck, struck_by);
         const digits = [...view.marks[i]].map(Number);
         words.push(digits.length ? t.candidates(digits) : t.noCandidate);
         if (stale.has(i)) {
@@ -853,7 +1010,7 @@
         }
         if (struck.length) {
           classes.push('has-struck');
-          words.push(t.struckMarks(struck));
+          words.push(t.struckMarks(struck_by));
         }
       }
       if (answer.puzzle[i] !== '0') {
@@ -864,14 +1021,18 @@
         classes.push('guess');
         words.push(t.guessed);
       }
-      if (view.fresh && view.fresh.has(i)) {
+      const kind = view.kinds && !hidden.has(i) ? view.kinds.get(i) : undefined;
+      if (kind === 'new' || kind === 'over') {
         classes.push('new');
-        words.push(t.newBy(view.fresh.get(i)));
+        if (kind === 'new') words.push(t.newBy(view.fresh.get(i)));
         if (view.overrides.has(i)) {
           const earlier = view.overrides.get(i);
           classes.push('override');
           words.push(t.overrides(earlier.step, earlier.digit));
         }
+      } else if (kind === 'again') {
+        classes.push('again');
+        words.push(t.writtenAgain(view.step));
       } else if (view.written && view.written.has(i) && digit !== '0') {
         classes.push('earlier-step');
         words.push(t.placedThisSweep(view.written.get(i).step));
@@ -886,6 +1047,12 @@
       draw_cell(cell, digit, classes, words, undefined, marks);
       if (view.fresh && view.fresh.has(i)) cell.dataset.step = String(view.fresh.get(i));
       else delete cell.dataset.step;
+      if (kind) cell.dataset.write = kind;
+      else delete cell.dataset.write;
+      cell.dataset.row = String(Math.floor(i / 9) + 1);
+      cell.dataset.column = String((i % 9) + 1);
+      if (Object.hasOwn(feedback, i) && (digit === '0' || feedback[i] === 'right')) cell.dataset.feedback = feedback[i];
+      else delete cell.dataset.feedback;
       // A cell tied to a note marks it when hovered or focused, and the note marks the cell.
       if (notes_of.has(i)) {
         cell.tabIndex = -1;
@@ -894,10 +1061,16 @@
         cell.removeAttribute('tabindex');
         delete cell.dataset.note;
       }
+      // In practice every empty cell takes a digit; the first is the grid's tab stop.
+      if (feedback !== undefined && practice_on() && practised(view) && digit === '0') {
+        cell.tabIndex = first_empty < 0 ? 0 : -1;
+        if (first_empty < 0) first_empty = i;
+      }
     });
     stepNotes.textContent = '';
     view.notes.forEach((note, k) => {
       const item = document.createElement('li');
+      item.hidden = kept_back[k];
       item.textContent = note.words[lang];
       if (note.kind) item.dataset.kind = note.kind;
       if (note.cells.length) {
@@ -906,8 +1079,13 @@
       }
       stepNotes.appendChild(item);
     });
-    const first = view.notes.findIndex((note) => note.kind === 'placement');
-    choose_note(first >= 0 ? first : view.notes.findIndex((note) => note.cells.length > 0));
+    const first = view.notes.findIndex((note, k) => note.kind === 'placement' && !kept_back[k]);
+    choose_note(first >= 0 ? first : view.notes.findIndex((note, k) => note.cells.length > 0 && !kept_back[k]));
+    if (practice_on()) {
+      practice.view = view.key;
+      store_practice();
+    }
+    draw_hints(view);
     set_enabled(stepBack, n > 0);
     set_enabled(stepForward, n < views.length - 1);
   }
@@ -922,10 +1100,222 @@
     if (cell) choose_note(Number(cell.dataset.note));
   }
 
+  // Practice: the results hidden until asked for, the step view at a step that places digits
+  // with those digits hidden, for the learner to type, and hints that tell a little more at each
+  // press: the technique, the unit, the cell, the digit. The state lasts over a reload.
+  const kStoredPractice = 'sudoku-practice';
+  // { puzzle, view: a view's key, found: { key: [cells] }, feedback: { cell: 'right' | 'wrong' },
+  //   hint: 0 to 4, results: 'hidden' | 'shown' }, or { wanted } before the first run.
+  let practice = null;
+  const practiceButton = document.getElementById('practice');
+  const hintList = document.getElementById('hints');
+
+  function practice_on() {
+    return Boolean(practice && practice.puzzle);
+  }
+
+  function stored_practice() {
+    try {
+      const stored = JSON.parse(localStorage.getItem(kStoredPractice) || 'null');
+      return stored && typeof stored === 'object' && Object.hasOwn(stored, 'puzzle') ? stored : null;
+    } catch (e) {
+      return null;  // storage may be off
+    }
+  }
+
+  function store_practice() {
+    try {
+      if (practice_on()) localStorage.setItem(kStoredPractice, JSON.stringify(practice));
+      else localStorage.removeItem(kStoredPractice);
+    } catch (e) {
+      // the practice then lasts for this visit
+    }
+  }
+
+  // A view that practice asks about: a step of 3 to 6 that places a digit.
+  function practised(view) {
+    return view.step > 2 && view.placed > 0;
+  }
+
+  // The cells of a practised view whose placements the learner has not found yet.
+  function hidden_cells(view) {
+    if (!practice_on() || !practised(view)) return new Set();
+    const found = Object.hasOwn(practice.found, view.key) ? practice.found[view.key] : [];
+    const hidden = new Set();
+    for (const [cell, kind] of view.kinds) if (kind === 'new' && !found.includes(cell)) hidden.add(cell);
+    return hidden;
+  }
+
+  // After a run: practice goes on where it was for this puzzle, or starts at its first step.
+  function sync_practice() {
+    if (!practice) {
+      root.dataset.results = 'shown';
+      delete root.dataset.mode;
+      practiceButton.setAttribute('aria-pressed', 'false');
+      return;
+    }
+    const first = views.findIndex(practised);
+    if (!answer.passes || root.dataset.empty === 'true' || first < 0) {
+      practice = { wanted: true };
+      root.dataset.results = 'shown';
+      return;
+    }
+    if (practice.puzzle !== answer.puzzle) {
+      const stored = stored_practice();
+      practice = stored && stored.puzzle === answer.puzzle ? stored
+        : { puzzle: answer.puzzle, view: views[first].key, found: {}, feedback: {}, hint: 0, results: 'hidden' };
+    }
+    root.dataset.mode = 'practice';
+    root.dataset.results = practice.results;
+    practiceButton.setAttribute('aria-pressed', 'true');
+    const at = views.findIndex((view) => view.key === practice.view);
+    stepSlider.value = String(at >= 0 ? at : first);
+    draw_step();
+    store_practice();
+  }
+
+  function set_practice(on) {
+    practice = on ? { wanted: true } : null;
+    store_practice();
+    if (answer && answer.error === undefined) {
+      sync_practice();
+      if (!on) draw_step();
+      show_in_address(board_line());
+      announce(on ? practice_summary() : step_summary());
+    }
+  }
+
+  function practice_summary() {
+    const view = views[Number(stepSlider.value)];
+    return kTexts[lang].practiceStart(view ? view.title[lang] : '');
+  }
+
+  // The placement that the hints are about: the first hidden one, row by row.
+  function hint_target(view) {
+    const hidden = [...hidden_cells(view)].sort((a, b) => a - b);
+    return hidden.length ? placement_record(view, hidden[0]) : undefined;
+  }
+
+  function draw_hints(view) {
+    hintList.textContent = '';
+    const record = practice_on() ? hint_target(view) : undefined;
+    if (!record) return;
+    const t = kTexts[lang];
+    const unit = record.step === 5 ? ['column', record.column]
+      : record.step === 6 ? ['box', Math.floor((record.row - 1) / 3) * 3 + Math.floor((record.column - 1) / 3) + 1]
+        : ['row', record.row];
+    const levels = [t.hintTechnique[record.technique], t.hintUnit(t.unitName[unit[0]](unit[1])),
+      t.hintCell(record.row, record.column), t.hintDigit(record.digit)];
+    for (let level = 1; level <= practice.hint; ++level) {
+      const item = document.createElement('li');
+      item.dataset.hintLevel = String(level);
+      item.textContent = levels[level - 1];
+      hintList.appendChild(item);
+    }
+  }
+
+  function next_hint() {
+    const view = views[Number(stepSlider.value)];
+    if (!practice_on() || !hint_target(view) || practice.hint >= 4) return;
+    practice.hint += 1;
+    store_practice();
+    draw_hints(view);
+    announce(hintList.lastChild.textContent);
+  }
+
+  // The next view to practise after `n`, or -1.
+  function next_practised(n) {
+    for (let k = n + 1; k < views.length; ++k) if (practised(views[k])) return k;
+    return -1;
+  }
+
+  // A step all found, or shown: the view moves on to the next step to practise.
+  function finish_step(view) {
+    const t = kTexts[lang];
+    practice.found[view.key] = [...view.kinds].filter(([, kind]) => kind === 'new').map(([cell]) => cell);
+    practice.feedback = {};
+    practice.hint = 0;
+    const next = next_practised(Number(stepSlider.value));
+    if (next >= 0) {
+      practice.view = views[next].key;
+      stepSlider.value = String(next);
+    }
+    store_practice();
+    draw_step();
+    announce(next >= 0 ? `${t.practiceStepDone} ${views[next].title[lang]}` : t.practiceDone);
+  }
+
+  // A digit typed into cell `i` of the step grid: right when the step places it there; else
+  // why not.
+  function answer_digit(i, digit) {
+    const view = views[Number(stepSlider.value)];
+    const hidden = hidden_cells(view);
+    const shown = shown_grid(view, hidden);
+    if (shown[i] !== '0') return;
+    const t = kTexts[lang];
+    const [r, c] = [Math.floor(i / 9) + 1, (i % 9) + 1];
+    let words;
+    if (hidden.has(i) && view.grid[i] === digit) {
+      practice.feedback[i] = 'right';
+      if (!Object.hasOwn(practice.found, view.key)) practice.found[view.key] = [];
+      practice.found[view.key].push(i);
+      practice.hint = 0;
+      words = t.practiceRight(r, c, digit);
+    } else {
+      practice.feedback[i] = 'wrong';
+      const unit = kUnits.find((u) => u.cells.includes(i) && u.cells.some((j) => shown[j] === digit));
+      if (unit) words = t.practiceInUnit(digit, t.unitName[unit.unit](unit.index));
+      else if (view.marks && !view.marks[i].includes(digit)) words = t.practiceNotCandidate(digit);
+      else words = hidden.has(i) ? t.practiceOther(digit) : t.practiceNothingHere;
+    }
+    store_practice();
+    if (hidden_cells(view).size === 0) {
+      finish_step(view);
+      announce(`${words} ${announcer.textContent}`);
+      return;
+    }
+    draw_step();
+    focus_step_cell(i);
+    announce(words);
+  }
+
+  // The grid a view shows: in practice, without the placements still to find.
+  function shown_grid(view, hidden) {
+    if (hidden.size === 0) return view.grid;
+    return [...view.grid].map((d, i) => (hidden.has(i) ? '0' : d)).join('');
+  }
+
+  function focus_step_cell(i) {
+    const cells = table_cells(stepGrid);
+    for (const cell of cells) if (cell.tabIndex === 0) cell.tabIndex = -1;
+    cells[i].tabIndex = 0;
+    cells[i].focus();
+  }
+
+  function on_step_key(event) {
+    const td = event.target.closest('#step-grid tbody td');
+    if (!td || !practice_on() || !practised(views[Number(stepSlider.value)])) return;
+    const i = table_cells(stepGrid).indexOf(td);
+    if (event.ctrlKey || event.metaKey || event.altKey) return;
+    if (/^[1-9]$/.test(event.key)) {
+      event.preventDefault();
+      answer_digit(i, event.key);
+    } else if (event.key in kMoves) {
+      event.preventDefault();
+      const c = i % 9;
+      const next = i + kMoves[event.key];
+      const inside = event.key === 'ArrowLeft' ? c > 0 : event.key === 'ArrowRight' ? c < 8 : next >= 0 && next < kCells;
+      if (inside) focus_step_cell(next);
+    }
+  }
+
   function step_summary() {
     const n = Number(stepSlider.value);
     const view = views[n];
-    return kTexts[lang].stepSummary(n + 1, views.length, view.title[lang], view.fresh ? view.fresh.size : undefined);
+    const summary = kTexts[lang].stepSummary(n + 1, views.length, view.title[lang], view.step > 2 ? view.placed : undefined);
+    // The reason of the note shown as chosen, or the view's first.
+    const note = view.notes[chosen] || view.notes[0];
+    return note ? `${summary}${lang === 'zh' ? '。' : '. '}${note.words[lang]}` : summary;
   }
 
   function step_by(delta) {
@@ -1083,7 +1473,7 @@
   // kept as the fragment writes it, its %XX escapes read as bytes when it is run.
   function read_fragment() {
     const text = location.hash.slice(1);
-    if (!/^(lang|p)=/.test(text)) return { puzzle: text };
+    if (!/^(lang|p|mode)=/.test(text)) return { puzzle: text };
     const fields = {};
     for (const part of text.split('&')) {
       const at = part.indexOf('=');
@@ -1092,7 +1482,18 @@
     return { puzzle: fields.p, lang: fields.lang in kTexts ? fields.lang : undefined };
   }
 
+  // The fragment's `mode`, which asks for practice.
+  function fragment_mode() {
+    const fields = {};
+    for (const part of location.hash.slice(1).split('&')) {
+      const at = part.indexOf('=');
+      if (at > 0) fields[part.slice(0, at)] = part.slice(at + 1);
+    }
+    return Object.hasOwn(fields, 'mode') ? fields.mode : undefined;
+  }
+
   function run_fragment() {
+    if (fragment_mode() === 'practice' && !practice) practice = { wanted: true };
     const fragment = read_fragment();
     if (fragment.lang && fragment.lang !== lang) set_language(fragment.lang);
     if (fragment.puzzle === undefined) {
@@ -1198,6 +1599,20 @@
     stepGrid.addEventListener('mouseover', on_cell_event);
     stepGrid.addEventListener('focusin', on_cell_event);
     stepBack.addEventListener('click', () => { if (enabled(stepBack)) step_by(-1); });
+    stepGrid.addEventListener('keydown', on_step_key);
+    practiceButton.addEventListener('click', () => set_practice(!practice_on() && !(practice && practice.wanted)));
+    document.getElementById('hint').addEventListener('click', next_hint);
+    document.getElementById('show-step').addEventListener('click', () => {
+      const view = views[Number(stepSlider.value)];
+      if (practice_on() && practised(view)) finish_step(view);
+    });
+    document.getElementById('show-results').addEventListener('click', () => {
+      if (!practice_on()) return;
+      practice.results = 'shown';
+      root.dataset.results = 'shown';
+      store_practice();
+      announce(solve_summary());
+    });
     stepForward.addEventListener('click', () => { if (enabled(stepForward)) step_by(1); });
     show_undo();
     createSudokuEngine().then((module) => {

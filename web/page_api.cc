@@ -57,6 +57,8 @@ const char* note_kind_name(NoteKind kind) {
       return "repeat";
     case NoteKind::kNoCandidate:
       return "no_candidate";
+    case NoteKind::kForcedAgain:
+      return "again";
     case NoteKind::kStale:
       break;
   }

@@ -67,6 +67,14 @@ const kStates = [
   ['at a failed trial', async (page) => { assert.ok(await browser.step_to(page, '#step-grid[data-outcome] td.repeat')); }],
   ['with no random result', async (page) => { await browser.run_fragment(page, '55' + '.'.repeat(79)); }],
   ['with an error', async (page) => { await browser.run_fragment(page, kPuzzle.slice(1)); }],
+  ['in practice, with hints and a wrong digit', async (page) => {
+    await browser.run_fragment(page, `mode=practice&p=${kGuessed}`);
+    await page.click('#hint');
+    await page.click('#hint');
+    await page.focus('#step-grid td[tabindex="0"]');
+    await page.keyboard.press('9');
+  }],
+  ['in practice, with the results shown', async (page) => { await page.click('#show-results'); }],
 ];
 
 for (const [language, locale] of [['Chinese', 'zh-CN'], ['English', 'en-US']]) {
@@ -204,9 +212,10 @@ test('the live region tells of each solve, paste and step in one line', async ()
     const empty = [...kGuessed].filter((d) => d === '0').length;
     assert.strictEqual(await page.getAttribute('#announce', 'aria-live'), 'polite');
     const solved = await page.textContent('#announce');
-    assert.match(solved, new RegExp(`^deterministic result: \\d+ of ${empty} empty cells filled in \\d+ sweeps, \\d+ still empty; random result: \\d+ more filled, 0 still empty\\.$`));
+    assert.match(solved, new RegExp(`^deterministic result: \\d+ of ${empty} empty cells filled in \\d+ sweeps, \\d+ still empty \\(partial\\); random result: \\d+ more filled, 0 still empty \\(solved\\)\\.$`));
+    // Forward says where it is and why: the view's reason follows its title.
     await page.click('#step-forward');
-    assert.match(await page.textContent('#announce'), /^2 of \d+: deterministic pass.*, \d+ placed$/);
+    assert.match(await page.textContent('#announce'), /^2 of \d+: deterministic pass, sweep 1, steps 1 and 2\. Sweep 1, steps 1 and 2: \d+ candidates struck out\.$/);
     const before = await browser.run_count(page);
     await page.evaluate((t) => {
       const data = new DataTransfer();
@@ -242,8 +251,10 @@ test('the step view\'s cells say given, guessed, new by which step, placed befor
   });
 });
 
-test('on paper: the grids and the notes of the view shown, with no control', async () => {
-  await with_page({}, async (page, session) => {
+// Every ink is set for paper, also from a dark screen: the digits' colours are those of light.
+test('on paper: the grids and the notes of the view shown, with no control, in light and dark', async () => {
+  const inks = {};
+  for (const scheme of ['light', 'dark']) await with_page({ options: { colorScheme: scheme } }, async (page, session) => {
     await browser.open(session, kGuessed);
     await page.click('#step-forward');
     await page.emulateMedia({ media: 'print' });
@@ -260,7 +271,18 @@ test('on paper: the grids and the notes of the view shown, with no control', asy
     assert.deepStrictEqual(shown, {
       controls: [], grids: [true, true, true, true], notes: true, unbroken: true, tinted: 'rgb(255, 255, 255)',
     });
+    assert.ok(await browser.step_to(page, '#step-grid td.new'));
+    inks[scheme] = await page.evaluate(() => {
+      const colour = (selector) => getComputedStyle(document.querySelector(selector)).color;
+      return {
+        placed: colour('[data-result="deterministic"] td.deterministic'),
+        new: colour('#step-grid td.new'),
+        ink: getComputedStyle(document.body).color,
+      };
+    });
   });
+  assert.deepStrictEqual(inks.dark, inks.light);
+  assert.strictEqual(inks.light.ink, 'rgb(0, 0, 0)');
 });
 
 test('without JavaScript the page says so, and what is hidden takes no room', async () => {

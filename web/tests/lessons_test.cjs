@@ -77,7 +77,8 @@ test('steps 1 and 2 show what they struck out, then each step its own writes', a
     assert.ok(first.cells.every((c) => !c.classes.includes('new')));
     // Step 4 of sweep 1: the hidden single in row 5 shades its row and hatches the other cells.
     const four = await view(page, '#step-grid[data-sweep="1"][data-step="4"]');
-    assert.match(four.notes[0].text, /^Sweep 1, hidden single in a row \(step 4\): in row 5, only column 7 can hold 7\.$/);
+    // Each other empty cell of row 5 sees a 7: in row 6, column 4, and column 5 (twice).
+    assert.match(four.notes[0].text, /^Sweep 1, hidden single in a row \(step 4\): in row 5, only column 7 can hold 7\. The other empty cells of row 5 each see a 7: r5c3 by r6c2, r5c4 by r1c4, r5c5 by r4c5, r5c6 by r4c5\.$/);
     assert.ok(four.cells[cell(5, 7)].classes.includes('new') && four.cells[cell(5, 7)].classes.includes('linked'));
     for (let c = 1; c <= 9; ++c) {
       if (c !== 7) assert.ok(four.cells[cell(5, c)].classes.includes('excluded'), `row 5, column ${c}`);
@@ -148,7 +149,8 @@ test('each write is shown in its step, and a write that overrides another says s
     assert.match(five.cells[cell(6, 2)].words, /overrides the 9 of step 4/);
     const six = await view(page, '#step-grid[data-pass="larger"][data-sweep="7"][data-step="6"]');
     assert.strictEqual(six.cells[cell(6, 2)].digit, '9');
-    assert.match(six.cells[cell(6, 2)].words, /overrides the 8 of step 6/);
+    // Step 6 forces step 5's 8 again, then writes 9 over it: the 8 it overrides is step 5's.
+    assert.match(six.cells[cell(6, 2)].words, /overrides the 8 of step 5/);
     assert.ok(six.notes.some((n) => n.kind === 'overwrite' &&
       /^Sweep 7 wrote row 6, column 2 more than once: 9 by step 4, then 8 by step 5, then 8 by step 6, then 9 by step 6/.test(n.text)));
   });
@@ -166,16 +168,16 @@ test('each result says what it is, in words and as data', async () => {
     await browser.open(session, kWrongGuess);
     assert.deepStrictEqual(await data(), { solutions: '1', deterministic: '50', random: '13', guess: 'wrong' });
     assert.match(await text('#random-state'), /rests on a guess, 6 at row 1, column 3, which was checked only for repeated digits\./);
-    assert.match(await text('#random-state'), /13 cells still empty: it is not a solution\./);
+    assert.match(await text('#random-state'), /The random result is partial: it has 13 cells still empty, so this grid is not a solution\./);
     assert.match(await text('#verdicts'), /The guess 6 at row 1, column 3 was wrong: the only solution has 4 there/);
 
     await browser.run_fragment(page, kDiabolical);
     assert.deepStrictEqual((await data()).random, '46');
-    assert.match(await text('#deterministic-state'), /^The deterministic result has 50 cells still empty: it is not a solution\.$/);
+    assert.match(await text('#deterministic-state'), /^The deterministic result is partial: it has 50 cells still empty, so this grid is not a solution\.$/);
 
     await browser.run_fragment(page, kTwice);
     assert.deepStrictEqual(await data(), { solutions: '1', deterministic: '26', random: '0', guess: 'right' });
-    assert.match(await text('#random-state'), /The random result is complete: every cell holds a digit\./);
+    assert.match(await text('#random-state'), /The random result is solved: every cell holds a digit, and no digit repeats\./);
 
     await browser.run_fragment(page, kRepeated);
     assert.deepStrictEqual(await data(), { solutions: '0', deterministic: '1', random: '', guess: 'none' });

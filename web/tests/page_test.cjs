@@ -182,7 +182,7 @@ test('the keyboard alone reaches the grid, the switch and the steps, and walks t
   const { page } = session;
   await browser.open(session, kPuzzle);
   const stops = [];
-  for (let i = 0; i < 20; ++i) {
+  for (let i = 0; i < 21; ++i) {
     await page.keyboard.press('Tab');
     stops.push(await page.evaluate(() => {
       const e = document.activeElement;
@@ -195,8 +195,8 @@ test('the keyboard alone reaches the grid, the switch and the steps, and walks t
   // One stop for the whole grid, whose arrow keys move within it; "back" is in the order at the
   // first step too, marked as off, so that focus on it is never lost.
   assert.deepStrictEqual(stops, ['language', ...Array(6).fill('example'), 'cell', 'undo', 'redo',
-    'clear', 'to-steps', 'copy', 'copy', 'copy', 'copy', 'share', 'step-back', 'step-slider',
-    'step-forward']);
+    'clear', 'to-steps', 'copy', 'copy', 'copy', 'copy', 'share', 'practice', 'step-back',
+    'step-slider', 'step-forward']);
   await page.focus('#step-slider');
   const first = await page.textContent('#step-title');
   await page.keyboard.press('ArrowRight');

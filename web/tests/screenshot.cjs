@@ -2,7 +2,8 @@
 // README's picture (a puzzle solved, with the step view at step 4 of its first sweep); with one, the
 // same page in light, dark and print at 1280 and 360 px, and the first visit, to look at; and in
 // both languages at both widths, the step view at the start of a sweep, at a stale candidate, at
-// a digit placed twice in one unit and at a failed trial.
+// a digit placed twice in one unit and at a failed trial; and practice, with two hints and a
+// wrong digit, in light, dark and print at both widths.
 // Usage: node screenshot.cjs PAGE OUTPUT_PNG [PICTURE_DIR]
 'use strict';
 const path = require('node:path');
@@ -23,11 +24,16 @@ const kMoments = [
   ['failed-trial', '#step-grid[data-outcome] td.repeat'],
 ];
 
-async function picture(chromium, file, { width, height, media, colorScheme, fragment = kPuzzle, step = true, at, lang }) {
+async function picture(chromium, file, { width, height, media, colorScheme, fragment = kPuzzle, step = true, at, lang, practice }) {
   const session = await browser.new_page(chromium, pagePath, { width, height, options: { colorScheme } });
-  const link = lang ? `lang=${lang}&p=${fragment}` : fragment;
+  const link = practice ? `mode=practice&lang=${lang || 'zh'}&p=${fragment}` : lang ? `lang=${lang}&p=${fragment}` : fragment;
   if ((await browser.open(session, link)) !== 'done') throw new Error('the page did not solve');
-  if (at) {
+  if (practice) {
+    await session.page.click('#hint');
+    await session.page.click('#hint');
+    await session.page.focus('#step-grid td[tabindex="0"]');
+    await session.page.keyboard.press('9');
+  } else if (at) {
     if (!(await browser.step_to(session.page, at))) throw new Error(`no view shows ${at}`);
     await session.page.locator('#step-title').scrollIntoViewIfNeeded();
   } else if (step) {
@@ -57,6 +63,9 @@ async function picture(chromium, file, { width, height, media, colorScheme, frag
         await picture(chromium, path.join(pictureDir, `page-${width}-${name}.png`), { width, height, ...look });
       }
       await picture(chromium, path.join(pictureDir, `page-${width}-first-visit.png`), { width, height, fragment: '', step: false });
+      for (const [name, look] of [['light', {}], ['dark', { colorScheme: 'dark' }], ['print', { media: 'print' }]]) {
+        await picture(chromium, path.join(pictureDir, `page-${width}-practice-${name}.png`), { width, height, practice: true, lang: 'en', ...look });
+      }
       for (const lang of ['zh', 'en']) {
         for (const [name, at] of kMoments) {
           await picture(chromium, path.join(pictureDir, `page-${width}-${lang}-${name}.png`), { width, height, fragment: kTrial, at, lang });

@@ -57,7 +57,8 @@ function page_notes(page) {
     for (let v = 0; v <= Number(slider.max); ++v) {
       slider.value = String(v);
       slider.dispatchEvent(new Event('input'));
-      for (const li of document.querySelectorAll('#step-notes li')) notes.push(li.textContent);
+      // The page's own note on a step that places nothing new is not the explain program's.
+      for (const li of document.querySelectorAll('#step-notes li:not([data-kind="no_new"])')) notes.push(li.textContent);
     }
     return notes;
   });
@@ -77,7 +78,7 @@ function page_views(page) {
       if (!grid.dataset.pass && !grid.dataset.outcome) continue;
       const view = {
         pass: grid.dataset.pass || grid.dataset.outcome, sweep: Number(grid.dataset.sweep || 0),
-        step: Number(grid.dataset.step || 0), grid: grid.dataset.grid, fresh: [], stale: [], struck: [],
+        step: Number(grid.dataset.step || 0), grid: grid.dataset.grid, fresh: [], writes: [], stale: [], struck: [],
         repeats: [], none: [], notes: [...document.querySelectorAll('#step-notes li')].map((li) => li.dataset.kind || ''),
       };
       [...grid.querySelectorAll('tbody td')].forEach((cell, i) => {
@@ -85,6 +86,7 @@ function page_views(page) {
         if (cell.classList.contains('new')) {
           view.fresh.push({ ...at, digit: Number(cell.querySelector('.digit').textContent), step: Number(cell.dataset.step) });
         }
+        if (cell.dataset.write) view.writes.push({ ...at, kind: cell.dataset.write });
         if (cell.classList.contains('repeat')) view.repeats.push(at);
         if (cell.classList.contains('none')) view.none.push(at);
         for (const mark of cell.querySelectorAll('.marks .stale')) view.stale.push({ ...at, digit: Number(mark.textContent) });
@@ -125,7 +127,7 @@ function expected_views(lines) {
         const last = previous && previous.pass === line.pass ? previous : null;
         const cells = new Set(line.repeats.flatMap((r) => r.cells.map(index)));
         views.push({
-          pass: line.pass, sweep: 0, step: 0, grid: last ? last.grid : trial_start(line.pass), fresh: [], stale: [], struck: [],
+          pass: line.pass, sweep: 0, step: 0, grid: last ? last.grid : trial_start(line.pass), fresh: [], writes: [], stale: [], struck: [],
           repeats: [...cells].sort((a, b) => a - b).map(at), none: last ? last.no_candidate : [],
         });
       }
@@ -145,22 +147,31 @@ function expected_views(lines) {
         if (before[i] !== '0') continue;
         for (const d of candidates[i]) if (!line.candidates[i].includes(d)) struck.push({ ...at(i), digit: Number(d) });
       }
-      steps.push({ step: 2, fresh: [], struck });
+      steps.push({ step: 2, fresh: [], writes: [], struck });
     }
+    // A write again of the digit a cell holds is no new digit: it is framed apart. Each written
+    // cell carries its write's kind, new before over before again.
+    const rank = { again: 0, over: 1, new: 2 };
     for (let step = 3; step <= 6; ++step) {
       const last = new Map();
-      for (const w of line.writes) if (w.step === step) last.set(index(w), w);
-      if (last.size === 0) continue;
+      const kinds = new Map();
+      for (const w of line.writes) {
+        if (w.step !== step) continue;
+        if (!kinds.has(index(w)) || rank[w.kind] > rank[kinds.get(index(w))]) kinds.set(index(w), w.kind);
+        if (w.kind !== 'again') last.set(index(w), w);
+      }
+      if (kinds.size === 0) continue;
       const fresh = [...last.keys()].sort((a, b) => a - b).map((i) => ({ ...at(i), digit: last.get(i).digit, step }));
-      steps.push({ step, fresh, struck: [] });
+      const writes = [...kinds.keys()].sort((a, b) => a - b).map((i) => ({ ...at(i), kind: kinds.get(i) }));
+      steps.push({ step, fresh, writes, struck: [] });
     }
-    if (steps.length === 0) steps.push({ step: 2, fresh: [], struck: [] });
+    if (steps.length === 0) steps.push({ step: 2, fresh: [], writes: [], struck: [] });
     let grid = before;
     for (const view of steps) {
       for (const w of line.writes) {
         if (w.step === view.step) grid = grid.slice(0, index(w)) + w.digit + grid.slice(index(w) + 1);
       }
-      views.push({ pass: line.pass, sweep: line.sweep, step: view.step, grid, fresh: view.fresh, struck: view.struck });
+      views.push({ pass: line.pass, sweep: line.sweep, step: view.step, grid, fresh: view.fresh, writes: view.writes, struck: view.struck });
     }
     const last = views[views.length - 1];
     assert.strictEqual(last.grid, line.grid, 'the writes end in the sweep\'s grid');
@@ -186,7 +197,7 @@ test('the step view shows what sudoku-explain --json says, step by step', async 
       // A view's repeats, stale candidates and cells with no candidate are checked where the
       // JSON tells them: at the end of a sweep and of a trial.
       const compared = shown.map((view, k) => {
-        const out = { pass: view.pass, sweep: view.sweep, step: view.step, grid: view.grid, fresh: view.fresh, struck: view.struck };
+        const out = { pass: view.pass, sweep: view.sweep, step: view.step, grid: view.grid, fresh: view.fresh, writes: view.writes, struck: view.struck };
         for (const key of ['repeats', 'stale', 'none']) if (expected[k] && key in expected[k]) out[key] = view[key];
         return out;
       });
@@ -227,8 +238,10 @@ test('the step view shows what sudoku-explain --json says, step by step', async 
       if (trial && results.random !== null) {
         assert.strictEqual(answer, (trial.row - 1) * 9 + trial.column - 1, 'the guessed cell');
       }
-      // The same facts as data: the empty cells, the number of solutions and the guess.
+      // The same facts as data: the empty cells, the verdicts, the number of solutions and the
+      // guess.
       const data = await session.page.evaluate(() => ({
+        verdicts: [...document.querySelectorAll('#results figure')].map((f) => f.dataset.verdict),
         solutions: document.documentElement.dataset.solutions,
         deterministic: document.querySelector('[data-result="deterministic"]').dataset.empty,
         random: document.querySelector('[data-result="random"]').dataset.empty,
@@ -237,6 +250,7 @@ test('the step view shows what sudoku-explain --json says, step by step', async 
       const guess = results.guess_digit === null ? 'none'
         : results.guess_matches_solution === null ? 'unknown' : results.guess_matches_solution ? 'right' : 'wrong';
       assert.deepStrictEqual(data, {
+        verdicts: [results.deterministic_verdict, results.random_verdict === null ? '' : results.random_verdict],
         solutions: String(lines[0].solutions), deterministic: String(results.deterministic_empty),
         random: results.random_empty === null ? '' : String(results.random_empty), guess,
       });
