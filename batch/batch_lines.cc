@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "batch/grid_rows.h"
 #include "batch/line_splitter.h"
 #include "console/schedule.h"
 #include "engine/grid_line.h"
@@ -87,29 +88,110 @@ void append_line_result(const LineScanner& scanner, std::string_view line,
   }
 }
 
+namespace {
+
+// The lines of a chunk, with the blocks of nine rows among them: a block is one puzzle, its rule
+// lines are skipped, and a block cut short is one line without a puzzle.
+class ChunkLines {
+ public:
+  ChunkLines(std::size_t field, bool after_rows, LinesResult& result)
+      : field_(field), result_(result) {
+    blocks_.after_rows = after_rows;
+  }
+
+  void take(std::string_view line, std::uint64_t line_number) {
+    if (field_ != kFirstToken) {
+      take_other(line, line_number);
+      return;
+    }
+    if (scan_plain_puzzle(line, puzzle_)) {
+      close_blocks();
+      ++result_.stats.lines;
+      append_puzzle_result(puzzle_, result_);
+      blocks_ = BlockState();
+      return;
+    }
+    GridRow row;
+    const GridLineKind kind = classify_grid_line(line, row);
+    if (kind == GridLineKind::kOther) {
+      close_blocks();
+      take_other(line, line_number);
+    } else if (kind == GridLineKind::kRule) {
+      ++result_.stats.lines;
+      if (!blocks_.after_rows) {
+        if (blocks_.rule_waits) take_other(waiting_rule_, waiting_rule_number_, false);
+        waiting_rule_ = line;
+        waiting_rule_number_ = line_number;
+      }
+    } else {
+      ++result_.stats.lines;
+      if (blocks_.rows == 0) block_start_ = line_number;
+      block_[static_cast<std::size_t>(blocks_.rows)] = row;
+      if (blocks_.rows + 1 == kUnitSize) append_puzzle_result(block_, result_);
+    }
+    advance_blocks(blocks_, kind);
+  }
+
+  // Once the lines are all taken: a block still open is cut short, a rule line still waiting is
+  // no part of one.
+  void close_blocks() {
+    if (blocks_.rule_waits) take_other(waiting_rule_, waiting_rule_number_, false);
+    if (blocks_.rows > 0) {
+      result_.out += "?\n";
+      LineProblem problem;
+      problem.line_number = block_start_;
+      problem.kind = LineProblem::Kind::kShortGrid;
+      problem.count = static_cast<std::uint64_t>(blocks_.rows);
+      result_.problems.push_back(problem);
+      ++result_.stats.no_puzzle;
+    }
+    blocks_ = BlockState();
+  }
+
+ private:
+  // A line that is no row of a block, read as a line of its own. `counted`: whether the summary
+  // has counted it among the lines already.
+  void take_other(std::string_view line, std::uint64_t line_number, bool counted = true) {
+    if (!counted) --result_.stats.lines;
+    if (field_ == kFirstToken && scan_plain_puzzle(line, puzzle_)) {
+      ++result_.stats.lines;
+      append_puzzle_result(puzzle_, result_);
+      return;
+    }
+    LineScanner scanner(line_number == 1, field_);
+    scanner.feed(line);
+    scanner.finish();
+    append_line_result(scanner, line, line_number, result_);
+  }
+
+  std::size_t field_;
+  LinesResult& result_;
+  BlockState blocks_;
+  Grid block_{};
+  std::uint64_t block_start_ = 0;
+  std::string_view waiting_rule_;
+  std::uint64_t waiting_rule_number_ = 0;
+  Grid puzzle_;
+};
+
+}  // namespace
+
 void process_lines(std::string_view bytes, std::uint64_t first_line_number, std::size_t field,
-                   LinesResult& result) {
+                   bool after_rows, LinesResult& result) {
   // No line gives more than twice its bytes with its line end, or "?" and a line end.
   result.out.reserve(result.out.size() + 2 * bytes.size() + 2);
   std::uint64_t line_number = first_line_number;
-  Grid puzzle;
+  ChunkLines chunk(field, after_rows, result);
   LineSplitter lines(bytes);
   while (!lines.done()) {
     std::string_view line = lines.next().line;
     if (line_number == 1 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
       line.remove_prefix(kByteOrderMark.size());
     }
-    if (field == kFirstToken && scan_plain_puzzle(line, puzzle)) {
-      ++result.stats.lines;
-      append_puzzle_result(puzzle, result);
-    } else {
-      LineScanner scanner(line_number == 1, field);
-      scanner.feed(line);
-      scanner.finish();
-      append_line_result(scanner, line, line_number, result);
-    }
+    chunk.take(line, line_number);
     ++line_number;
   }
+  chunk.close_blocks();
 }
 
 }  // namespace sudoku

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "batch/batch_lines.h"
+#include "batch/grid_rows.h"
 #include "batch/line_splitter.h"
 #include "batch/worker_budget.h"
 #include "command_names.h"
@@ -31,6 +32,9 @@ constexpr std::size_t kReadBlock = std::size_t{1} << 16;
 // Messages about lines go out in blocks of about this size, whatever the number of lines.
 constexpr std::size_t kMessageBlock = std::size_t{1} << 16;
 constexpr auto kProgressEvery = std::chrono::milliseconds(250);
+// Rows of a grid wait for the rest of their block in up to about this many bytes, which nine
+// rows and their rules take many times over, however small the chunks.
+constexpr std::size_t kLongestBlock = std::size_t{1} << 15;
 
 // Some whole lines of one input, solved by a worker.
 struct Chunk {
@@ -38,6 +42,7 @@ struct Chunk {
   const std::string* display_name = nullptr;  // the input's, for the messages
   bool starts_input = false;                  // whether its first line is the input's first
   std::size_t field = kFirstToken;            // where the lines' puzzles are
+  bool after_rows = false;                    // the line before it was a row of a grid
   LinesResult result;
   bool done = false;
   bool out_of_memory = false;  // the worker ran out of memory on it
@@ -50,7 +55,8 @@ struct Chunk {
 std::uint64_t provisional_first_line(const Chunk& chunk) { return chunk.starts_input ? 1 : 2; }
 
 void solve(Chunk& chunk) {
-  process_lines(chunk.bytes, provisional_first_line(chunk), chunk.field, chunk.result);
+  process_lines(chunk.bytes, provisional_first_line(chunk), chunk.field, chunk.after_rows,
+                chunk.result);
 }
 
 // Chunks in flight for each worker, so that one worker set aside by the system does not hold up
@@ -185,6 +191,9 @@ class Run {
                                const std::string& display_name, std::uint64_t line_number,
                                bool& paused, bool& lf_may_follow);
   void submit(std::string bytes, const std::string& display_name, bool starts_input);
+  // How much of `pending`, whose first `whole` bytes are whole lines, may be handed on: all of
+  // them, but for the rows of a grid whose block is not yet whole, which wait for the rest of it.
+  std::size_t handable_length(std::string_view pending, std::size_t whole, bool at_start);
   // For --field with a name: finds the field in the input's first line, or says that it is not
   // there and stops reading the input.
   void find_field(std::string_view first_bytes, const std::string& display_name);
@@ -225,6 +234,8 @@ class Run {
   Clock::time_point last_progress_ = start_;
   std::uint64_t bytes_read_ = 0;
   std::size_t field_ = kFirstToken;     // of the input being read
+  bool chunk_after_rows_ = false;       // the line before the next chunk was a row of a grid
+  bool cut_after_rows_ = false;         // the same after what handable_length gave
   bool field_known_ = true;             // whether the input's field is known yet
   bool field_missing_ = false;          // no field of the name in the input's first line
   std::uint64_t next_line_number_ = 1;  // of the line after those written, in its input
@@ -278,6 +289,7 @@ void Run::read_input(const std::string& name) {
   field_ = options_.field;
   field_known_ = options_.field_name.empty();
   field_missing_ = false;
+  chunk_after_rows_ = false;
   int error = 0;
   const std::unique_ptr<BatchInput> input = opener_.open(name, error);
   if (input == nullptr) {
@@ -318,19 +330,22 @@ void Run::read_input(const std::string& name) {
     for (;;) {
       while ((paused && worker_may_idle()) || pending.size() >= options_.chunk_bytes) {
         const std::size_t whole = whole_lines_length(pending, searched);
-        if (whole > 0) {
+        const std::size_t cut = handable_length(pending, whole, at_start);
+        if (cut > 0) {
           std::string rest = spare_bytes_.take();
           rest.reserve(options_.chunk_bytes + kReadBlock);
-          rest.assign(pending, whole);
-          pending.resize(whole);
+          rest.assign(pending, cut);
+          pending.resize(cut);
           submit(std::move(pending), display_name, at_start);
+          chunk_after_rows_ = cut_after_rows_;
           if (field_missing_) return;
           pending = std::move(rest);
           at_start = false;
         }
-        // What is left holds no line end, but for a CR at its end that may become one.
-        searched = searched_length(pending);
-        if (pending.size() < options_.chunk_bytes) break;
+        // What is left holds no line end, but for a CR at its end that may become one; or it
+        // holds the rows of a block, which wait for more.
+        searched = cut == whole ? searched_length(pending) : 0;
+        if (pending.size() < options_.chunk_bytes || cut < whole) break;
         // One line longer than a chunk: taken on its own, piece by piece, once everything
         // before it is out, since a comment goes out as it comes.
         write_finished(true);
@@ -339,6 +354,7 @@ void Run::read_input(const std::string& name) {
         const AfterLongLine after =
             read_long_line(*input, pending, display_name, line_number, paused, lf_may_follow);
         next_line_number_ = line_number + 1;
+        chunk_after_rows_ = false;
         at_start = false;
         searched = 0;
         if (after == AfterLongLine::kStopped) return;
@@ -348,7 +364,8 @@ void Run::read_input(const std::string& name) {
         }
       }
       if (ended || !paused) break;
-      const bool holding = whole_lines_length(pending, searched) > 0;
+      const bool holding =
+          handable_length(pending, whole_lines_length(pending, searched), at_start) > 0;
       if (await_input(*input, holding)) break;
     }
   }
@@ -439,6 +456,19 @@ void Run::find_field(std::string_view first_bytes, const std::string& display_na
                  escaped_controls(options_.field_name) + "' in the first line\n");
 }
 
+std::size_t Run::handable_length(std::string_view pending, std::size_t whole, bool at_start) {
+  cut_after_rows_ = false;
+  if (whole == 0 || options_.field != kFirstToken || !options_.field_name.empty()) return whole;
+  // A block that does not end (rules without end between its rows) is cut, so that memory stays
+  // bounded: the chunk's end then cuts it short.
+  if (pending.size() >= 2 * std::max(options_.chunk_bytes, kLongestBlock)) return whole;
+  BlockState state;
+  state.after_rows = chunk_after_rows_;
+  const std::size_t cut = block_boundary(pending.substr(0, whole), at_start, state);
+  cut_after_rows_ = state.after_rows;
+  return cut;
+}
+
 void Run::submit(std::string bytes, const std::string& display_name, bool starts_input) {
   if (!field_known_) find_field(bytes, display_name);
   if (field_missing_) return;
@@ -447,6 +477,7 @@ void Run::submit(std::string bytes, const std::string& display_name, bool starts
   chunk->display_name = &display_name;
   chunk->starts_input = starts_input;
   chunk->field = field_;
+  chunk->after_rows = chunk_after_rows_;
   chunk->result.out = spare_results_.take();
   if (workers_ == nullptr) {
     solve(*chunk);

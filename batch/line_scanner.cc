@@ -113,6 +113,12 @@ void append_problem_message(std::string_view display_name, const LineProblem& pr
       text += problem.count == 1 ? " character" : " characters";
       text += ", not 81";
       break;
+    case LineProblem::Kind::kShortGrid:
+      text += "the grid has ";
+      text += std::to_string(problem.count);
+      text += problem.count == 1 ? " row" : " rows";
+      text += ", not 9";
+      break;
   }
   text += '\n';
 }

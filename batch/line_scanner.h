@@ -18,9 +18,9 @@ enum class LineKind { kPuzzle, kCopy, kBlank, kNoPuzzle };
 
 // What is wrong with a line without a puzzle, small enough to keep one per line of a chunk.
 struct LineProblem {
-  enum class Kind : std::uint8_t { kNoToken, kBadCharacter, kWrongLength };
+  enum class Kind : std::uint8_t { kNoToken, kBadCharacter, kWrongLength, kShortGrid };
   std::uint64_t line_number = 0;
-  std::uint64_t count = 0;  // the token's characters, or where the bad one is (from 1)
+  std::uint64_t count = 0;  // the token's characters, where the bad one is (from 1), or rows
   Kind kind = Kind::kNoToken;
   // The bad character's bytes: a UTF-8 character, or one byte that is no character.
   std::uint8_t size = 0;

@@ -121,6 +121,14 @@ std::string batch_reads(const std::string& line) {
   return scanner.kind() == LineKind::kPuzzle ? digits_of(scanner.puzzle()) : "no puzzle";
 }
 
+// What sudoku-batch writes for `text`, away from the start of its input: one result line for a
+// grid, whether on one line or on nine.
+std::string batch_results(const std::string& text) {
+  LinesResult result;
+  process_lines(text, 2, kFirstToken, false, result);
+  return result.problems.empty() ? result.out : "no puzzle";
+}
+
 std::vector<Grid> round_trip_puzzles() {
   std::vector<Grid> puzzles = {grid_from_line(kPuzzle), Grid{}};
   // A given that repeats a digit, so that no random result follows.
@@ -194,6 +202,7 @@ TEST(GridReading, EveryPrintedGridReadsBackInEveryReader) {
       for (const TextEncoding encoding : kEncodings) {
         EXPECT_EQ(read_back(grid, encoding), shown_values(grid)) << grid;
       }
+      EXPECT_EQ(batch_results(grid), batch_results(shown_values(grid))) << grid;
     }
   }
 }
@@ -208,6 +217,7 @@ TEST(GridReading, DecorationOfPastedGridsReadsAsBlanks) {
   const struct {
     const char* name;
     std::string text;
+    bool one_batch_record = true;  // whether sudoku-batch reads it as one record too
   } cases[] = {
       {"a forum grid",
        "5 3 . | . 7 . | . . .\n6 . . | 1 9 5 | . . .\n. 9 8 | . . . | . 6 .\n"
@@ -228,7 +238,7 @@ TEST(GridReading, DecorationOfPastedGridsReadsAsBlanks) {
        " 5' 3  . | . <7> .| .  .  .\n 6  .  . |!1!!9! 5'| .  .  .\n . 9' 8 | . . . | . 6 .\n"
        "8 . . | . 6 . | . . 3\n4 . . | 8 . 3 | . . 1\n7 . . | . 2 . | . . 6\n"
        ". 6 . | . . . | 2 8 .\n. . . | 4 1 9 | . . 5\n. . . | . 8 . | . 7 9'\n"},
-      {"a rule longer than the look-ahead", std::string(200, '-') + "\n" + kPuzzle},
+      {"a rule longer than the look-ahead", std::string(200, '-') + "\n" + kPuzzle, false},
       {"comma-separated cells", comma_cells},
       {"semicolon-separated cells", semicolon_cells},
       {"cells parted by commas and blanks",
@@ -242,6 +252,9 @@ TEST(GridReading, DecorationOfPastedGridsReadsAsBlanks) {
   for (const auto& c : cases) {
     for (const TextEncoding encoding : kEncodings) {
       EXPECT_EQ(read_back(c.text, encoding), shown_values(kPuzzle)) << c.name;
+    }
+    if (c.one_batch_record) {
+      EXPECT_EQ(batch_results(c.text), batch_results(kPuzzle)) << c.name;
     }
   }
 }
