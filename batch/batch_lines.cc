@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 
 #include "batch/grid_rows.h"
 #include "batch/line_splitter.h"
@@ -21,7 +22,88 @@ constexpr std::size_t kResultLength = 2 * kCellCount + 2;
 // allocations instead of a dozen doublings, each of which copies what is there.
 constexpr std::size_t kResultsAhead = 1024;
 
+// The grid's cells as digits, '0' for an empty cell, and how many are empty.
+std::string grid_digits(const Grid& grid, int& empty) {
+  std::string digits(kCellCount, '0');
+  write_grid_line(grid, digits.data());
+  empty = static_cast<int>(std::count(digits.begin(), digits.end(), '0'));
+  return digits;
+}
+
+// A record's start, up to its line number, which goes in once it is known.
+void open_record(std::uint64_t line_number, LinesResult& result) {
+  result.out += "{\"line\":";
+  result.record_lines.push_back({result.out.size(), line_number});
+}
+
+// The rest of the record after its line number, and its line end.
+void close_record(const nlohmann::ordered_json& fields, LinesResult& result) {
+  const std::string text = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  result.out += ',';
+  result.out.append(text, 1);
+  result.out += '\n';
+}
+
+void append_puzzle_record(const Grid& puzzle, const Grid& deterministic, const Grid* random,
+                          std::uint64_t line_number, LinesResult& result) {
+  int puzzle_empty = 0;
+  int deterministic_empty = 0;
+  int random_empty = 0;
+  nlohmann::ordered_json fields;
+  fields["puzzle"] = grid_digits(puzzle, puzzle_empty);
+  fields["deterministic"] = grid_digits(deterministic, deterministic_empty);
+  fields["random"] = nullptr;
+  if (random != nullptr) fields["random"] = grid_digits(*random, random_empty);
+  fields["deterministic_empty"] = deterministic_empty;
+  fields["random_empty"] = nullptr;
+  if (random != nullptr) fields["random_empty"] = random_empty;
+  fields["error"] = nullptr;
+  open_record(line_number, result);
+  close_record(fields, result);
+  BatchStats& stats = result.stats;
+  ++stats.puzzles;
+  stats.deterministic_complete += deterministic_empty == 0 ? 1 : 0;
+  stats.random_printed += random != nullptr ? 1 : 0;
+  stats.random_complete += random != nullptr && random_empty == 0 ? 1 : 0;
+  stats.neither_complete += deterministic_empty > 0 && (random == nullptr || random_empty > 0);
+}
+
 }  // namespace
+
+void append_no_puzzle(const LineProblem& problem, LinesResult& result) {
+  result.problems.push_back(problem);
+  ++result.stats.no_puzzle;
+  if (!result.json) {
+    result.out += "?\n";
+    return;
+  }
+  // The message without its "NAME:LINE: " and its line end.
+  std::string message;
+  append_problem_message("", problem, message);
+  message.erase(0, message.find(": ") + 2);
+  message.pop_back();
+  nlohmann::ordered_json fields;
+  for (const char* name :
+       {"puzzle", "deterministic", "random", "deterministic_empty", "random_empty"}) {
+    fields[name] = nullptr;
+  }
+  fields["error"] = message;
+  open_record(problem.line_number, result);
+  close_record(fields, result);
+}
+
+std::string with_line_numbers(const LinesResult& result, std::uint64_t shift) {
+  std::string text;
+  text.reserve(result.out.size() + 12 * result.record_lines.size());
+  std::size_t from = 0;
+  for (const RecordLine& record : result.record_lines) {
+    text.append(result.out, from, record.at - from);
+    text += std::to_string(record.line_number + shift);
+    from = record.at;
+  }
+  text.append(result.out, from);
+  return text;
+}
 
 void BatchStats::add(const BatchStats& other) {
   lines += other.lines;
@@ -35,11 +117,15 @@ void BatchStats::add(const BatchStats& other) {
 
 // The schedule on boards of masks, as the console program's on its cubes; the digits go straight
 // into the output, whose room for a whole line is made first.
-void append_puzzle_result(const Grid& puzzle, LinesResult& result) {
+void append_puzzle_result(const Grid& puzzle, std::uint64_t line_number, LinesResult& result) {
   MaskBoard main_board, trial_board;
   const ScheduleResult schedule = run_schedule(puzzle, main_board, trial_board);
   const Grid& deterministic = schedule.deterministic;
   const Grid* random = random_grid(schedule.random, main_board.grid, trial_board.grid);
+  if (result.json) {
+    append_puzzle_record(puzzle, deterministic, random, line_number, result);
+    return;
+  }
   std::string& out = result.out;
   const std::size_t start = out.size();
   if (out.capacity() - start < kResultLength) {
@@ -71,19 +157,18 @@ void append_line_result(const LineScanner& scanner, std::string_view line,
   ++result.stats.lines;
   switch (scanner.kind()) {
     case LineKind::kPuzzle:
-      append_puzzle_result(scanner.puzzle(), result);
+      append_puzzle_result(scanner.puzzle(), line_number, result);
       return;
     case LineKind::kCopy:
+      if (result.json) return;
       result.out += line;
       result.out += '\n';
       return;
     case LineKind::kBlank:
-      result.out += '\n';
+      if (!result.json) result.out += '\n';
       return;
     case LineKind::kNoPuzzle:
-      result.out += "?\n";
-      result.problems.push_back(scanner.problem(line_number));
-      ++result.stats.no_puzzle;
+      append_no_puzzle(scanner.problem(line_number), result);
       return;
   }
 }
@@ -107,7 +192,7 @@ class ChunkLines {
     if (scan_plain_puzzle(line, puzzle_)) {
       close_blocks();
       ++result_.stats.lines;
-      append_puzzle_result(puzzle_, result_);
+      append_puzzle_result(puzzle_, line_number, result_);
       blocks_ = BlockState();
       return;
     }
@@ -127,7 +212,7 @@ class ChunkLines {
       ++result_.stats.lines;
       if (blocks_.rows == 0) block_start_ = line_number;
       block_[static_cast<std::size_t>(blocks_.rows)] = row;
-      if (blocks_.rows + 1 == kUnitSize) append_puzzle_result(block_, result_);
+      if (blocks_.rows + 1 == kUnitSize) append_puzzle_result(block_, block_start_, result_);
     }
     advance_blocks(blocks_, kind);
   }
@@ -137,13 +222,11 @@ class ChunkLines {
   void close_blocks() {
     if (blocks_.rule_waits) take_other(waiting_rule_, waiting_rule_number_, false);
     if (blocks_.rows > 0) {
-      result_.out += "?\n";
       LineProblem problem;
       problem.line_number = block_start_;
       problem.kind = LineProblem::Kind::kShortGrid;
       problem.count = static_cast<std::uint64_t>(blocks_.rows);
-      result_.problems.push_back(problem);
-      ++result_.stats.no_puzzle;
+      append_no_puzzle(problem, result_);
     }
     blocks_ = BlockState();
   }
@@ -155,7 +238,7 @@ class ChunkLines {
     if (!counted) --result_.stats.lines;
     if (field_ == kFirstToken && scan_plain_puzzle(line, puzzle_)) {
       ++result_.stats.lines;
-      append_puzzle_result(puzzle_, result_);
+      append_puzzle_result(puzzle_, line_number, result_);
       return;
     }
     LineScanner scanner(line_number == 1, field_);

@@ -28,15 +28,30 @@ struct BatchStats {
 
 // The output of some lines: their result lines, and what is wrong with each line without a
 // puzzle, written as messages with the input's name when the lines are written out.
+// With `json`, the output is JSON Lines, an object for each record that holds a puzzle or should,
+// and the number of each record's first line goes in at `record_lines`, once it is known.
+struct RecordLine {
+  std::size_t at;  // where in `out` the number goes
+  std::uint64_t line_number;
+};
 struct LinesResult {
   std::string out;
   std::vector<LineProblem> problems;
   BatchStats stats;
+  bool json = false;
+  std::vector<RecordLine> record_lines;
 };
 
 // Appends the result line of a puzzle: its deterministic grid as 81 digits, a space, and the
-// random grid as 81 digits or "-" when the trial stage prints none.
-void append_puzzle_result(const Grid& puzzle, LinesResult& result);
+// random grid as 81 digits or "-" when the trial stage prints none; or, with `json`, its record,
+// whose first line is `line_number`.
+void append_puzzle_result(const Grid& puzzle, std::uint64_t line_number, LinesResult& result);
+
+// Appends "?" for a record without a puzzle, or its JSON record, and keeps its problem.
+void append_no_puzzle(const LineProblem& problem, LinesResult& result);
+
+// `result.out` with every record's line number in its place, each shifted by `shift`.
+std::string with_line_numbers(const LinesResult& result, std::uint64_t shift);
 
 // Appends what a finished scan of a line gives: a result, the line itself (`line`, for a line to
 // copy through), an empty line for a blank one, or "?" and the line's problem.

@@ -385,10 +385,12 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
   const auto take = [&](std::string_view piece) {
     scanner.feed(piece);
     if (copying) {
-      write_out(piece);
+      if (!options_.json) write_out(piece);
     } else if (scanner.is_comment()) {
-      write_out(held);
-      write_out(piece);
+      if (!options_.json) {
+        write_out(held);
+        write_out(piece);
+      }
       held = std::string();
       copying = true;
     } else if (scanner.may_be_copied()) {
@@ -428,13 +430,14 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
   }
   scanner.finish();
   LinesResult result;
+  result.json = options_.json;
   if (copying) {
     ++result.stats.lines;
-    result.out = "\n";
+    if (!options_.json) result.out = "\n";
   } else {
     append_line_result(scanner, held, line_number, result);
   }
-  const bool written = write_out(result.out);
+  const bool written = write_out(with_line_numbers(result, 0));
   write_problems(display_name, result.problems);
   count(result.stats, written);
   if (error != 0) report_input_error(display_name, error);
@@ -479,6 +482,7 @@ void Run::submit(std::string bytes, const std::string& display_name, bool starts
   chunk->field = field_;
   chunk->after_rows = chunk_after_rows_;
   chunk->result.out = spare_results_.take();
+  chunk->result.json = options_.json;
   if (workers_ == nullptr) {
     solve(*chunk);
     chunk->done = true;
@@ -510,12 +514,15 @@ void Run::write_finished(bool wait_for_all) {
       // Solved again here, where the memory the others hold may have been given back; if it
       // runs out here too, the run ends.
       front.result = LinesResult();
+      front.result.json = options_.json;
       solve(front);
     }
     const std::uint64_t shift = next_line_number_ - provisional_first_line(front);
     for (LineProblem& problem : front.result.problems) problem.line_number += shift;
     next_line_number_ += front.result.stats.lines;
-    const bool written = write_out(front.result.out);
+    const bool written = write_out(front.result.record_lines.empty()
+                                       ? std::string_view(front.result.out)
+                                       : std::string_view(with_line_numbers(front.result, shift)));
     write_problems(*front.display_name, front.result.problems);
     count(front.result.stats, written);
     const std::size_t kept = most_in_flight() + 1;

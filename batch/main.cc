@@ -51,12 +51,15 @@ constexpr char kUsage[] =
     "grid as 81 digits, or '-' when there is none; 0 marks an empty cell. Comments ('#' after\n"
     "any blanks) and a first line without a digit (a header) are copied through, a blank line\n"
     "gives an empty line; a line without a puzzle gives '?' and a message on standard error.\n"
+    "A grid on nine lines, one row of nine cells a line, is one puzzle too.\n"
     "\n"
     "Options:\n"
     "  -j, --jobs N   solve on N threads, 1 to 256 (default: one per core)\n"
     "      --field F  read the puzzle from field F of CSV lines (fields parted by ',', ';'\n"
     "                 or tabs, quotes taken off): its number from 1, or its name in the\n"
     "                 first line, such as 'puzzle'\n"
+    "      --json     write JSON Lines: for each puzzle, or line without one, an object\n"
+    "                 with its line, puzzle, grids, their empty cells and the error\n"
     "      --stats    write a summary to standard error at the end\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
@@ -262,6 +265,18 @@ bool parse_field(std::string_view text, BatchOptions& options, std::string& mess
   return true;
 }
 
+enum LongOnly { kStats = 256, kVersionOption, kField, kJson };
+
+constexpr option kOptions[] = {
+    {"jobs", required_argument, nullptr, 'j'},
+    {"field", required_argument, nullptr, kField},
+    {"stats", no_argument, nullptr, kStats},
+    {"json", no_argument, nullptr, kJson},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersionOption},
+    {nullptr, 0, nullptr, 0},
+};
+
 // What is wrong with an option getopt_long refused: `given` is the argument it was read from,
 // `option` the option's value when it is known.
 std::string refused_option(std::string_view given, int option) {
@@ -271,19 +286,20 @@ std::string refused_option(std::string_view given, int option) {
   if (option != 0 && value != std::string_view::npos) {
     return "option '" + std::string(given.substr(0, value)) + "' takes no value";
   }
+  // A prefix of several long options, such as "--j" of --jobs and --json.
+  const std::string_view name =
+      given.substr(2, value == std::string_view::npos ? std::string_view::npos : value - 2);
+  std::string matches;
+  int count = 0;
+  for (const struct option& known : kOptions) {
+    if (known.name == nullptr || std::string_view(known.name).rfind(name, 0) != 0) continue;
+    matches += std::string(count++ == 0 ? "" : ", ") + "--" + known.name;
+  }
+  if (count > 1) {
+    return "option '--" + std::string(name) + "' is ambiguous: " + matches;
+  }
   return "unknown option '" + std::string(given) + "'";
 }
-
-enum LongOnly { kStats = 256, kVersionOption, kField };
-
-constexpr option kOptions[] = {
-    {"jobs", required_argument, nullptr, 'j'},
-    {"field", required_argument, nullptr, kField},
-    {"stats", no_argument, nullptr, kStats},
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, kVersionOption},
-    {nullptr, 0, nullptr, 0},
-};
 
 int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
   BatchOptions options;
@@ -299,6 +315,9 @@ int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
         return show(out, err, kVersion);
       case kStats:
         options.stats = true;
+        break;
+      case kJson:
+        options.json = true;
         break;
       case kField: {
         std::string message;

@@ -246,7 +246,8 @@ while IFS='|' read -r expected output args; do
 done <<'FORMS'
 0|results|--job=3 @F@
 0|results|--jo 3 @F@
-0|results|--j=2 --jobs=1 @F@
+0|results|--jo=2 --jobs=1 @F@
+2||--j=2 @F@
 0|results|--st @F@
 0|results|-- @F@
 0|results|-j2 -- @F@

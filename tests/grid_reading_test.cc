@@ -190,7 +190,7 @@ TEST(GridReading, EveryPrintedGridReadsBackInEveryReader) {
     }
     // sudoku-batch: its result line, and each of its grids on its own.
     LinesResult lines;
-    append_puzzle_result(puzzle, lines);
+    append_puzzle_result(puzzle, 1, lines);
     const std::string line = lines.out.substr(0, lines.out.size() - 1);
     EXPECT_EQ(batch_reads(line), digits_of(result.deterministic)) << name;
     printed.push_back(line.substr(0, kCellCount));
