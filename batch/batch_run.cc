@@ -32,6 +32,9 @@ constexpr std::size_t kReadBlock = std::size_t{1} << 16;
 // Messages about lines go out in blocks of about this size, whatever the number of lines.
 constexpr std::size_t kMessageBlock = std::size_t{1} << 16;
 constexpr auto kProgressEvery = std::chrono::milliseconds(250);
+// Messages about lines without a puzzle stop after this many, so that a wrong --field or a file
+// that is no text gives a screenful rather than one message a line; one line then counts the rest.
+constexpr std::uint64_t kMostLineMessages = 20;
 // Rows of a grid wait for the rest of their block in up to about this many bytes, which nine
 // rows and their rules take many times over, however small the chunks.
 constexpr std::size_t kLongestBlock = std::size_t{1} << 15;
@@ -229,6 +232,7 @@ class Run {
   std::string block_ = std::string(kReadBlock, '\0');
   BatchStats stats_;
   bool input_failed_ = false;
+  std::uint64_t line_messages_ = 0;  // about lines without a puzzle, shown or not
   bool output_failed_ = false;
   Clock::time_point start_ = Clock::now();
   Clock::time_point last_progress_ = start_;
@@ -264,6 +268,11 @@ int Run::run() {
   if (!output_failed_) write_finished(true);
   workers_.reset();
   clear_progress();
+  if (line_messages_ > kMostLineMessages && !output_failed_) {
+    const std::uint64_t more = line_messages_ - kMostLineMessages;
+    write_messages(SUDOKU_BATCH_COMMAND ": " + std::to_string(more) + " more " +
+                   (more == 1 ? "line" : "lines") + " without a puzzle, not shown\n");
+  }
   if (options_.stats) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
     const auto rate =
@@ -581,6 +590,7 @@ void Run::write_problems(const std::string& display_name,
   if (output_failed_ || problems.empty()) return;
   std::string text;
   for (const LineProblem& problem : problems) {
+    if (++line_messages_ > kMostLineMessages) continue;
     append_problem_message(display_name, problem, text);
     if (text.size() >= kMessageBlock) {
       write_messages(text);

@@ -138,7 +138,7 @@ lines=$(od -An -v -tx1 "$work/binary" | tr -s ' \n' '\n\n' | awk '
 [ "$(wc -l <"$work/out")" -eq "$lines" ] || fail "binary: not one output line per input line"
 
 # A 100 MB line, and 400,000 lines without a puzzle in a file whose name is 1,000 bytes long,
-# in bounded memory.
+# in bounded memory, their messages cut off after the twentieth.
 if [ -n "${SUDOKU_NO_MEMORY_LIMIT:-}" ]; then
   echo "skipped: a long line and a long name in bounded memory, under $SUDOKU_NO_MEMORY_LIMIT, which reserves its shadow memory first"
 elif [ "$line_end" = LF ]; then
@@ -154,8 +154,9 @@ elif [ "$line_end" = LF ]; then
   yes x1 | head -n 400000 >"$long_name"
   (ulimit -s 8192 && ulimit -v 200000 && "$batch" --jobs 2 "$long_name" 2>&1 >"$work/out"
     echo "status $?") |
-    tail -n 2 >"$work/err"
-  has_message "long name" "$long_name:400000: character 1 of the puzzle, 'x', is not a digit or '.'"
+    tail -n 3 >"$work/err"
+  has_message "long name" "$long_name:20: character 1 of the puzzle, 'x', is not a digit or '.'"
+  has_message "long name" "sudoku-batch: 399980 more lines without a puzzle, not shown"
   has_message "long name" "status 1"
   [ "$(grep -c '^?$' "$work/out")" -eq 400000 ] || fail "long name: not one '?' per line"
   rm -f "$long_name"

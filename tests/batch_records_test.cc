@@ -1,6 +1,7 @@
-// Grids of nine lines in the batch program: each block of nine rows is one puzzle and gives what
-// the puzzle's one-line form gives, its rules skipped; a block cut short is one line without a
-// puzzle; and the output is the same however the input is cut into chunks and reads.
+// The batch program's records as collections hold them: grids of nine lines, each block of nine
+// rows one puzzle that gives what the puzzle's one-line form gives, its rules skipped, and a
+// block cut short one line without a puzzle, however the input is cut into chunks and reads; and
+// the messages about lines without a puzzle, cut off after the twentieth.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,7 +70,7 @@ BatchResult run_input(const std::string& input, unsigned jobs, std::size_t chunk
   return run_batch_on(options, opener);
 }
 
-TEST(BatchGrids, NineRowsAreOnePuzzle) {
+TEST(BatchRecords, NineRowsAreOnePuzzle) {
   const std::string solved = run_input(kPuzzle + "\n", 1, 1 << 17, 1 << 16).out;
   const std::string other = run_input(kOther + "\n", 1, 1 << 17, 1 << 16).out;
   const std::string readable_rule = "-------|-------|-------";
@@ -137,7 +138,7 @@ TEST(BatchGrids, NineRowsAreOnePuzzle) {
 }
 
 // Only the first token is read as rows: with --field, each row is a line of its own.
-TEST(BatchGrids, NoBlocksUnderField) {
+TEST(BatchRecords, NoBlocksUnderField) {
   StringOpener opener;
   opener.files["-"] = rows_of(kPuzzle, compact);
   BatchOptions options;
@@ -147,6 +148,39 @@ TEST(BatchGrids, NoBlocksUnderField) {
   for (int i = 0; i < 9; ++i) expected += "?\n";
   EXPECT_EQ(run.out, expected);
   EXPECT_EQ(run.status, kBatchNoPuzzle);
+}
+
+// Twenty messages in input order, across inputs, then one line with the count of the rest; the
+// summary and the status count every line.
+TEST(BatchRecords, MessagesStopAfterTwenty) {
+  std::string expected;
+  StringOpener opener;
+  for (int i = 1; i <= 15; ++i) {
+    opener.files["a"] += kPuzzle + "\nx\n";
+    expected +=
+        "a:" + std::to_string(2 * i) + ": character 1 of the puzzle, 'x', is not a digit or '.'\n";
+  }
+  for (int i = 1; i <= 10; ++i) {
+    opener.files["b"] += "y1\n";
+    if (i <= 5)
+      expected +=
+          "b:" + std::to_string(i) + ": character 1 of the puzzle, 'y', is not a digit or '.'\n";
+  }
+  expected += "sudoku-batch: 5 more lines without a puzzle, not shown\n";
+  for (const unsigned jobs : {1U, 3U}) {
+    for (const std::size_t chunk : {std::size_t{64}, std::size_t{1} << 17}) {
+      BatchOptions options;
+      options.jobs = jobs;
+      options.chunk_bytes = chunk;
+      options.inputs = {"a", "b"};
+      options.stats = true;
+      const BatchResult run = run_batch_on(options, opener);
+      const std::string where = std::to_string(jobs) + " jobs, chunks of " + std::to_string(chunk);
+      EXPECT_EQ(run.err.substr(0, expected.size()), expected) << where;
+      EXPECT_NE(run.err.find("\nlines without a puzzle: 25\n"), std::string::npos) << where;
+      EXPECT_EQ(run.status, kBatchNoPuzzle) << where;
+    }
+  }
 }
 
 }  // namespace
