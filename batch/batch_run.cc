@@ -21,6 +21,7 @@
 #include "command_names.h"
 #include "io/character_names.h"
 #include "io/error_words.h"
+#include "io/utf16.h"
 
 namespace sudoku {
 
@@ -194,6 +195,10 @@ class Run {
                                const std::string& display_name, std::uint64_t line_number,
                                bool& paused, bool& lf_may_follow);
   void submit(std::string bytes, const std::string& display_name, bool starts_input);
+  // After a read that put bytes at `from` in `pending`: once an input's first two bytes are in,
+  // a UTF-16 byte-order mark makes it read as the UTF-8 it stands for, from then on, and the
+  // look of UTF-16 without a mark gets a message. False while the first two bytes are not in.
+  bool decode_utf16(std::string& pending, std::size_t from, const std::string& display_name);
   // How much of `pending`, whose first `whole` bytes are whole lines, may be handed on: all of
   // them, but for the rows of a grid whose block is not yet whole, which wait for the rest of it.
   std::size_t handable_length(std::string_view pending, std::size_t whole, bool at_start);
@@ -237,13 +242,16 @@ class Run {
   Clock::time_point start_ = Clock::now();
   Clock::time_point last_progress_ = start_;
   std::uint64_t bytes_read_ = 0;
-  std::size_t field_ = kFirstToken;     // of the input being read
-  bool chunk_after_rows_ = false;       // the line before the next chunk was a row of a grid
-  bool cut_after_rows_ = false;         // the same after what handable_length gave
-  bool field_known_ = true;             // whether the input's field is known yet
-  bool field_missing_ = false;          // no field of the name in the input's first line
-  std::uint64_t next_line_number_ = 1;  // of the line after those written, in its input
-  std::int64_t total_bytes_ = -1;       // of all inputs, when known
+  std::size_t field_ = kFirstToken;      // of the input being read
+  bool chunk_after_rows_ = false;        // the line before the next chunk was a row of a grid
+  std::unique_ptr<Utf16Decoder> utf16_;  // for an input with a UTF-16 byte-order mark
+  std::string input_start_;              // the first two bytes of the input, once in
+  std::string decoded_;                  // a piece of a long line, decoded
+  bool cut_after_rows_ = false;          // the same after what handable_length gave
+  bool field_known_ = true;              // whether the input's field is known yet
+  bool field_missing_ = false;           // no field of the name in the input's first line
+  std::uint64_t next_line_number_ = 1;   // of the line after those written, in its input
+  std::int64_t total_bytes_ = -1;        // of all inputs, when known
   std::size_t progress_width_ = 0;
 };
 
@@ -299,6 +307,8 @@ void Run::read_input(const std::string& name) {
   field_known_ = options_.field_name.empty();
   field_missing_ = false;
   chunk_after_rows_ = false;
+  utf16_.reset();
+  input_start_.clear();
   int error = 0;
   const std::unique_ptr<BatchInput> input = opener_.open(name, error);
   if (input == nullptr) {
@@ -328,9 +338,15 @@ void Run::read_input(const std::string& name) {
       report_input_error(display_name, input->error());
       return;
     }
-    if (count == 0) break;
+    if (count == 0) {
+      if (utf16_ != nullptr) utf16_->finish(pending);
+      break;
+    }
     bytes_read_ += static_cast<std::uint64_t>(count);
-    if (lf_may_follow && pending[before] == '\n') pending.erase(before, 1);
+    if (!decode_utf16(pending, before, display_name)) continue;
+    if (lf_may_follow && pending.size() > before && pending[before] == '\n') {
+      pending.erase(before, 1);
+    }
     lf_may_follow = false;
     // A read that gives less than it could, with nothing more to read at once, means that the
     // input pauses (a pipe, a terminal): the whole lines so far are handed on as soon as a worker
@@ -436,6 +452,11 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
     bytes_read_ += static_cast<std::uint64_t>(count);
     paused = static_cast<std::size_t>(count) < block_.size();
     piece = std::string_view(block_.data(), static_cast<std::size_t>(count));
+    if (utf16_ != nullptr) {
+      decoded_.clear();
+      utf16_->decode(piece, decoded_);
+      piece = decoded_;
+    }
   }
   scanner.finish();
   LinesResult result;
@@ -466,6 +487,27 @@ void Run::find_field(std::string_view first_bytes, const std::string& display_na
   write_finished(true);
   write_messages("sudoku-batch: " + display_name + ": no field named '" +
                  escaped_controls(options_.field_name) + "' in the first line\n");
+}
+
+bool Run::decode_utf16(std::string& pending, std::size_t from, const std::string& display_name) {
+  if (input_start_.size() < 2) {
+    input_start_.append(pending, from, 2 - std::min<std::size_t>(2, input_start_.size()));
+    if (input_start_.size() < 2) return false;
+    const Utf16Order order = utf16_mark(input_start_);
+    if (order != Utf16Order::kNone) {
+      utf16_ = std::make_unique<Utf16Decoder>(order);
+      from = 0;  // nothing of the input is handed on yet
+    } else if (looks_like_utf16(input_start_)) {
+      write_finished(true);
+      write_messages(SUDOKU_BATCH_COMMAND ": " + display_name + ": " + std::string(kSaveAsUtf8) +
+                     "\n");
+    }
+  }
+  if (utf16_ == nullptr) return true;
+  const std::string raw = pending.substr(from);
+  pending.resize(from);
+  utf16_->decode(raw, pending);
+  return true;
 }
 
 std::size_t Run::handable_length(std::string_view pending, std::size_t whole, bool at_start) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "command_names.h"
 #include "console/matrix_input.h"
 #include "console/message_template.h"
 #include "console/print_grid.h"
@@ -10,6 +11,7 @@
 #include "console/schedule.h"
 #include "console/texts.h"
 #include "io/error_words.h"
+#include "io/utf16.h"
 
 namespace sudoku {
 
@@ -35,9 +37,20 @@ void write_arguments_note(ByteSink& err, const Texts& texts, std::string_view co
 
 bool read_initial_matrix(ByteSource& in, ByteSink& err, TextEncoding encoding, Language language,
                          Grid& grid) {
-  const MatrixReading reading = read_matrix(in, encoding, grid);
+  // UTF-16 with a mark reads as the UTF-8 it stands for, in either program.
+  Utf16Source source(in);
+  const TextEncoding read_as = source.is_utf16() ? TextEncoding::kUtf8 : encoding;
+  const MatrixReading reading = read_matrix(source, read_as, grid);
   if (reading.fault != InputFault::kNone) {
     write_input_error(err, reading, encoding, language);
+    const Texts& texts = texts_for(encoding, language);
+    if (source.looks_utf16()) {
+      write_line(err, texts.utf16_hint);
+    } else if (encoding == TextEncoding::kGbk && source.utf8_beyond_ascii()) {
+      TemplateFields fields;
+      fields.text = SUDOKU_COMMAND;
+      write_line(err, fill_template(texts.utf8_hint, fields));
+    }
     return false;
   }
   // Givens that repeat a digit are still run as they are, as the schedule defines; the warning
