@@ -246,6 +246,39 @@ TEST(GridReading, DecorationOfPastedGridsReadsAsBlanks) {
   }
 }
 
+// A line of only rules and blanks is skipped however long it is, and one with more after its
+// rules refused at its first token however long the rules are, around the reader's look-ahead
+// of 96 characters too.
+TEST(GridReading, RuleLinesOfAnyLength) {
+  const std::string rows =
+      "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n"
+      "...419..5\n....8..79\n";
+  for (const std::size_t length : {1, 32, 33, 94, 95, 96, 97, 200, 5000}) {
+    const std::string rule(length, '-');
+    // The refusal of a first token, quoted as far as 32 bytes.
+    const auto refused = [](const std::string& token) {
+      const std::string quoted = token.size() <= 32 ? token : token.substr(0, 32) + "... (cut)";
+      return "input error: row 1, column 1: \"" + quoted + "\" is not an integer";
+    };
+    const struct {
+      std::string text;
+      std::string read;
+    } cases[] = {
+        {rule + "\n" + kPuzzle, shown_values(kPuzzle)},
+        {" " + rule + "+" + rule + " \t\n" + rows, shown_values(kPuzzle)},
+        {rule + " " + kPuzzle, refused(rule)},
+        {rule + "  5 3 0", refused(rule)},
+        {rule + "= =" + rule + " 5\n" + kPuzzle, refused(rule + "=")},
+        {rows.substr(0, 30) + rule + " 6..195...\n",
+         "input error: the matrix in nine rows, row 4: a row needs 9 characters; this one has " +
+             std::to_string(length)},
+    };
+    for (const auto& c : cases) {
+      EXPECT_EQ(read_back(c.text, TextEncoding::kGbk), c.read) << length << ": " << c.text;
+    }
+  }
+}
+
 // The no-break space, and the full-width comma, semicolon and vertical line, in each encoding.
 TEST(GridReading, WideSeparatorsReadAsTheirAsciiForms) {
   const struct {
