@@ -88,7 +88,7 @@ void append_line_result(const LineScanner& scanner, std::string_view line,
 }
 
 void process_lines(std::string_view bytes, std::uint64_t first_line_number, std::size_t field,
-                   LinesResult& result) {
+                   bool header, LinesResult& result) {
   // No line gives more than twice its bytes with its line end, or "?" and a line end.
   result.out.reserve(result.out.size() + 2 * bytes.size() + 2);
   std::uint64_t line_number = first_line_number;
@@ -99,7 +99,11 @@ void process_lines(std::string_view bytes, std::uint64_t first_line_number, std:
     if (line_number == 1 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
       line.remove_prefix(kByteOrderMark.size());
     }
-    if (field == kFirstToken && scan_plain_puzzle(line, puzzle)) {
+    if (header && line_number == 1) {
+      ++result.stats.lines;
+      result.out += line;
+      result.out += '\n';
+    } else if (field == kFirstToken && scan_plain_puzzle(line, puzzle)) {
       ++result.stats.lines;
       append_puzzle_result(puzzle, result);
     } else {

@@ -45,9 +45,10 @@ void append_line_result(const LineScanner& scanner, std::string_view line,
 
 // Every line of `bytes`, which ends where a line ends or where the input ends, cut at LF, CR LF
 // and lone CR. `first_line_number` is the number of the first line, counted from 1; on line 1 a
-// UTF-8 byte-order mark is skipped. The puzzle is read from `field` (line_scanner.h).
+// UTF-8 byte-order mark is skipped. The puzzle is read from `field` (line_scanner.h). With
+// `header`, line 1 is the header that named the field, and is copied through whatever it holds.
 void process_lines(std::string_view bytes, std::uint64_t first_line_number, std::size_t field,
-                   LinesResult& result);
+                   bool header, LinesResult& result);
 
 }  // namespace sudoku
 

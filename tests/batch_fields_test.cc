@@ -166,6 +166,28 @@ TEST(BatchFields, NamesInMessagesShowTheirControls) {
             "sudoku-batch: caf\xC3\xA9: No such file or directory\n");
 }
 
+// The header that names the field is copied through whatever its length, around the 4096 bytes
+// that decide other copies and the 128 KiB of a chunk, and whatever it holds, digits too.
+TEST(BatchFields, HeadersOfAnyLengthNameTheField) {
+  for (const std::size_t length : {10, 4090, 4100, 131060, 131100, 300000}) {
+    const std::string headers[] = {
+        "id," + std::string(length, 'x') + ",puzzle",
+        "\xEF\xBB\xBF\"" + std::string(length, ' ') + "a, b\";x;\"Puzzle\"",
+        "id1;" + std::string(length, '-') + ";puzzle",
+    };
+    for (const std::string& header : headers) {
+      const std::string row = "7,x," + kPuzzle + "\n";
+      const std::string copied = header.substr(header[0] == '\xEF' ? 3 : 0) + "\n";
+      for (const unsigned jobs : {1U, 3U}) {
+        const BatchResult run = run_on(header + "\n" + row + row, "puzzle", jobs);
+        EXPECT_EQ(run.out, copied + kSolved + kSolved) << length << " " << jobs;
+        EXPECT_EQ(run.err, "") << length << " " << jobs;
+        EXPECT_EQ(run.status, kBatchSuccess) << length << " " << jobs;
+      }
+    }
+  }
+}
+
 TEST(BatchFields, EveryChunkReadsTheNamedField) {
   std::string input = "id,puzzle\n";
   std::string out = input;
