@@ -21,10 +21,13 @@ bool is_ascii_blank(unsigned char byte) {
   return byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f';
 }
 
-// A byte as it can be shown in an ASCII message.
+// A byte as it can be shown in an ASCII message; a backslash is doubled, so that it never reads
+// as the start of an escape.
 std::string escaped_byte(int byte) {
   std::string text;
-  if (byte > 0x20 && byte < 0x7F && byte != '\'') {
+  if (byte == '\\') {
+    text += "\\\\";
+  } else if (byte > 0x20 && byte < 0x7F && byte != '\'') {
     text += static_cast<char>(byte);
   } else {
     constexpr char kHex[] = "0123456789ABCDEF";

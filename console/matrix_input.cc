@@ -61,9 +61,9 @@ bool is_hex_digit(unsigned char byte) {
 }
 
 // Keeps the first kFoundLimit bytes of a token, whole characters only, in a form safe to print:
-// control bytes and bytes that are no character as \xNN, in UTF-8 the C1 controls and the
-// characters that show nothing or turn the text around too. A hex digit after an escape is set
-// off by a space, which no token holds, so that "\x81 0" is the byte 81 and then a 0.
+// a backslash as \\, control bytes and bytes that are no character as \xNN, in UTF-8 the C1
+// controls and the characters that show nothing or turn the text around too. A hex digit after an
+// escape is set off by a space, which no token holds, so that "\x81 0" is the byte 81 and then a 0.
 class FoundText {
  public:
   void add(const InputChar& ch, TextEncoding encoding) {
@@ -82,7 +82,9 @@ class FoundText {
     if (text && escaped_ && is_hex_digit(ch.bytes[0])) text_ += ' ';
     escaped_ = !text;
     for (std::size_t i = 0; i < ch.size; ++i) {
-      if (text) {
+      if (text && ch.size == 1 && ch.code == '\\') {
+        text_ += "\\\\";  // a typed backslash, never the start of an escape
+      } else if (text) {
         text_ += static_cast<char>(ch.bytes[i]);
       } else {
         constexpr char kHex[] = "0123456789ABCDEF";

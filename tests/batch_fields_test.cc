@@ -157,13 +157,14 @@ TEST(BatchFields, NamesInMessagesShowTheirControls) {
   EXPECT_EQ(err.text,
             "sudoku-batch: a\\xE2\\x80\\xAE.csv: no field named 'p\\xE2\\x80\\x8Buzzle' in the "
             "first line\n");
-  options.inputs = {"b\x1B[2J.txt", "caf\xC3\xA9"};
+  options.inputs = {"b\x1B[2J.txt", "caf\xC3\xA9", "d\\x1B.txt"};
   options.field_name.clear();
   StringSink err2;
   EXPECT_EQ(run_batch(options, opener, out, err2), kBatchFailed);
   EXPECT_EQ(err2.text,
             "b\\x1B[2J.txt:1: the puzzle has 1 character, not 81\n"
-            "sudoku-batch: caf\xC3\xA9: No such file or directory\n");
+            "sudoku-batch: caf\xC3\xA9: No such file or directory\n"
+            "sudoku-batch: d\\\\x1B.txt: No such file or directory\n");
 }
 
 // The header that names the field is copied through whatever its length, around the 4096 bytes
@@ -249,6 +250,8 @@ TEST(BatchFields, CharactersAreNamedWhole) {
        "character 1 of the puzzle, U+00E9 '\xC3\xA9', is not a digit or '.'\n"},
       {"a byte that is no character", "\xC2" + kPuzzle.substr(1), "?\n",
        "character 1 of the puzzle, '\\xC2', is not a digit or '.'\n"},
+      {"a typed backslash, told from a byte", "\\xC2" + kPuzzle.substr(4), "?\n",
+       "character 1 of the puzzle, '\\\\', is not a digit or '.'\n"},
   };
   for (const auto& c : cases) {
     const BatchResult run = run_on("#\n" + c.line + "\n", "");
