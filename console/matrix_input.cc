@@ -209,6 +209,15 @@ bool rule_line_ahead(Cursor& in, bool& whole) {
   return true;
 }
 
+// Whether the token at the reader holds only rules, as far as the look-ahead shows it.
+bool rules_to_token_end(Cursor& in) {
+  for (std::size_t i = 0; i < CharReader::kLookAhead; ++i) {
+    if (in.ends_token(i)) return true;
+    if (!is_rule(in.peek(i))) return false;
+  }
+  return true;
+}
+
 // Moves past whitespace, the decoration that reads as whitespace and lines of rules, and returns
 // how much there was. Each line is looked ahead on once, at its first rule, so that reading
 // stays linear however long the rules are.
@@ -230,6 +239,12 @@ std::size_t skip_space(Cursor& in) {
         if (in.gap(0)) {
           in.rule_token_done = in.rule_token_length > 0;
         } else {
+          // A first token with more than rules in it ("+9") makes the line no line of rules;
+          // only vertical lines and blanks, which part cells anyway, have been moved past.
+          if (in.rule_token_length == 0 && !rules_to_token_end(in)) {
+            in.in_rule = false;
+            break;
+          }
           in.rule_token.add(ch, in.chars.encoding());
           ++in.rule_token_length;
         }

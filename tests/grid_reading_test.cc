@@ -253,6 +253,11 @@ TEST(GridReading, RuleLinesOfAnyLength) {
   const std::string rows =
       "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n"
       "...419..5\n....8..79\n";
+  std::string values;  // the puzzle as 81 values, the first with a sign
+  for (const char ch : kPuzzle) {
+    values += values.empty() ? '+' : ' ';
+    values += ch == '.' ? '0' : ch;
+  }
   for (const std::size_t length : {1, 32, 33, 94, 95, 96, 97, 200, 5000}) {
     const std::string rule(length, '-');
     // The refusal of a first token, quoted as far as 32 bytes.
@@ -266,6 +271,7 @@ TEST(GridReading, RuleLinesOfAnyLength) {
     } cases[] = {
         {rule + "\n" + kPuzzle, shown_values(kPuzzle)},
         {" " + rule + "+" + rule + " \t\n" + rows, shown_values(kPuzzle)},
+        {std::string(length, '|') + values, shown_values(kPuzzle)},
         {rule + " " + kPuzzle, refused(rule)},
         {rule + "  5 3 0", refused(rule)},
         {rule + "= =" + rule + " 5\n" + kPuzzle, refused(rule + "=")},
