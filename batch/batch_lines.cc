@@ -260,7 +260,7 @@ class ChunkLines {
 }  // namespace
 
 void process_lines(std::string_view bytes, std::uint64_t first_line_number, std::size_t field,
-                   bool after_rows, LinesResult& result) {
+                   bool header, bool after_rows, LinesResult& result) {
   // No line gives more than twice its bytes with its line end, or "?" and a line end.
   result.out.reserve(result.out.size() + 2 * bytes.size() + 2);
   std::uint64_t line_number = first_line_number;
@@ -271,7 +271,15 @@ void process_lines(std::string_view bytes, std::uint64_t first_line_number, std:
     if (line_number == 1 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
       line.remove_prefix(kByteOrderMark.size());
     }
-    chunk.take(line, line_number);
+    if (header && line_number == 1) {
+      ++result.stats.lines;
+      if (!result.json) {
+        result.out += line;
+        result.out += '\n';
+      }
+    } else {
+      chunk.take(line, line_number);
+    }
     ++line_number;
   }
   chunk.close_blocks();

@@ -60,12 +60,13 @@ void append_line_result(const LineScanner& scanner, std::string_view line,
 
 // Every line of `bytes`, which ends where a line ends or where the input ends, cut at LF, CR LF
 // and lone CR. `first_line_number` is the number of the first line, counted from 1; on line 1 a
-// UTF-8 byte-order mark is skipped. The puzzle is read from `field` (line_scanner.h); with the
-// first token, nine lines that are rows of a grid are one puzzle (grid_rows.h), `bytes` start
-// where no block is open, and `after_rows` tells whether the line before them was a row. A block
-// still open at the end of `bytes` is cut short.
+// UTF-8 byte-order mark is skipped. The puzzle is read from `field` (line_scanner.h). With
+// `header`, line 1 is the header that named the field, and is copied through whatever it holds.
+// With the first token, nine lines that are rows of a grid are one puzzle (grid_rows.h), `bytes`
+// start where no block is open, and `after_rows` tells whether the line before them was a row. A
+// block still open at the end of `bytes` is cut short.
 void process_lines(std::string_view bytes, std::uint64_t first_line_number, std::size_t field,
-                   bool after_rows, LinesResult& result);
+                   bool header, bool after_rows, LinesResult& result);
 
 }  // namespace sudoku
 

@@ -47,6 +47,7 @@ struct Chunk {
   bool starts_input = false;                  // whether its first line is the input's first
   std::size_t field = kFirstToken;            // where the lines' puzzles are
   bool after_rows = false;                    // the line before it was a row of a grid
+  bool header = false;                        // its first line is the header that names the field
   LinesResult result;
   bool done = false;
   bool out_of_memory = false;  // the worker ran out of memory on it
@@ -59,8 +60,8 @@ struct Chunk {
 std::uint64_t provisional_first_line(const Chunk& chunk) { return chunk.starts_input ? 1 : 2; }
 
 void solve(Chunk& chunk) {
-  process_lines(chunk.bytes, provisional_first_line(chunk), chunk.field, chunk.after_rows,
-                chunk.result);
+  process_lines(chunk.bytes, provisional_first_line(chunk), chunk.field, chunk.header,
+                chunk.after_rows, chunk.result);
 }
 
 // Chunks in flight for each worker, so that one worker set aside by the system does not hold up
@@ -194,6 +195,8 @@ class Run {
   AfterLongLine read_long_line(BatchInput& input, std::string& pending,
                                const std::string& display_name, std::uint64_t line_number,
                                bool& paused, bool& lf_may_follow);
+  AfterLongLine read_long_header(BatchInput& input, std::string& pending,
+                                 const std::string& display_name, bool& lf_may_follow);
   void submit(std::string bytes, const std::string& display_name, bool starts_input);
   // After a read that put bytes at `from` in `pending`: once an input's first two bytes are in,
   // a UTF-16 byte-order mark makes it read as the UTF-8 it stands for, from then on, and the
@@ -400,10 +403,7 @@ void Run::read_input(const std::string& name) {
 Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
                                        const std::string& display_name, std::uint64_t line_number,
                                        bool& paused, bool& lf_may_follow) {
-  if (!field_known_) {
-    find_field({}, display_name);
-    return AfterLongLine::kStopped;
-  }
+  if (!field_known_) return read_long_header(input, pending, display_name, lf_may_follow);
   LineScanner scanner(line_number == 1, field_);
   std::string held;      // the line so far, while it may still be copied through
   bool copying = false;  // a comment, written out as it comes
@@ -474,6 +474,60 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
   return output_failed_ ? AfterLongLine::kStopped : after;
 }
 
+// A header longer than a chunk, which names the field: held whole, since its field may be its
+// last, and copied through once the field is found.
+Run::AfterLongLine Run::read_long_header(BatchInput& input, std::string& pending,
+                                         const std::string& display_name, bool& lf_may_follow) {
+  std::string header;
+  const std::string first_piece = std::move(pending);
+  pending.clear();
+  std::string_view piece = first_piece;
+  AfterLongLine after = AfterLongLine::kMore;
+  int error = 0;
+  try {
+    for (;;) {
+      const SplitLine split = split_line(piece);
+      header += split.line;
+      if (split.end_length > 0) {
+        lf_may_follow = may_continue_line_end(piece, split);
+        pending.assign(piece.substr(split.line.size() + split.end_length));
+        break;
+      }
+      const long count = input.read(block_.data(), block_.size());
+      if (count < 0) error = input.error();
+      if (count <= 0) {
+        after = count < 0 ? AfterLongLine::kStopped : AfterLongLine::kInputEnded;
+        break;
+      }
+      bytes_read_ += static_cast<std::uint64_t>(count);
+      piece = std::string_view(block_.data(), static_cast<std::size_t>(count));
+      if (utf16_ != nullptr) {
+        decoded_.clear();
+        utf16_->decode(piece, decoded_);
+        piece = decoded_;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    header = std::string();
+    input_failed_ = true;
+    write_messages(SUDOKU_BATCH_COMMAND ": " + display_name +
+                   ": the first line is too long to hold\n");
+    return AfterLongLine::kStopped;
+  }
+  find_field(header, display_name);
+  if (field_missing_) return AfterLongLine::kStopped;
+  std::string_view line = header;
+  if (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    line.remove_prefix(kByteOrderMark.size());
+  }
+  BatchStats stats;
+  stats.lines = 1;
+  const bool written = options_.json || (write_out(line) && write_out("\n"));
+  count(stats, written);
+  if (error != 0) report_input_error(display_name, error);
+  return output_failed_ ? AfterLongLine::kStopped : after;
+}
+
 void Run::find_field(std::string_view first_bytes, const std::string& display_name) {
   std::string_view header = first_bytes.substr(0, first_bytes.find_first_of("\r\n"));
   if (header.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
@@ -532,6 +586,7 @@ void Run::submit(std::string bytes, const std::string& display_name, bool starts
   chunk->starts_input = starts_input;
   chunk->field = field_;
   chunk->after_rows = chunk_after_rows_;
+  chunk->header = starts_input && !options_.field_name.empty();
   chunk->result.out = spare_results_.take();
   chunk->result.json = options_.json;
   if (workers_ == nullptr) {

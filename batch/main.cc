@@ -28,6 +28,7 @@
 #include "io/error_words.h"
 #include "io/fd_io.h"
 #include "io/io_error.h"
+#include "io/standard_descriptors.h"
 #include "sudoku_version.h"
 
 namespace sudoku {
@@ -171,9 +172,12 @@ FileIdentity identify(int fd) {
 // would read the results as more puzzles, without end.
 class FileOpener final : public BatchOpener {
  public:
+  // Standard input and output on these descriptors (standard_descriptors.h).
+  FileOpener(int input, int output) : input_(input), output_(identify(output)) {}
+
   std::unique_ptr<BatchInput> open(const std::string& name, int& error) override {
     const bool standard = name == "-";
-    const int fd = standard ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | kBinary);
+    const int fd = standard ? input_ : ::open(name.c_str(), O_RDONLY | kBinary);
     if (fd < 0) {
       error = errno;
       return nullptr;
@@ -188,7 +192,7 @@ class FileOpener final : public BatchOpener {
   }
   std::int64_t size(const std::string& name) override {
     struct stat status {};
-    const int result = name == "-" ? ::fstat(STDIN_FILENO, &status) : ::stat(name.c_str(), &status);
+    const int result = name == "-" ? ::fstat(input_, &status) : ::stat(name.c_str(), &status);
     if (result != 0 || !S_ISREG(status.st_mode)) return -1;
     return static_cast<std::int64_t>(status.st_size);
   }
@@ -200,7 +204,8 @@ class FileOpener final : public BatchOpener {
     return input.regular && input.device == output_.device && input.file == output_.file;
   }
 
-  FileIdentity output_ = identify(STDOUT_FILENO);
+  int input_;
+  FileIdentity output_;
 };
 
 // A usage error: the message, a hint, and status 2.
@@ -301,7 +306,7 @@ std::string refused_option(std::string_view given, int option) {
   return "unknown option '" + std::string(given) + "'";
 }
 
-int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
+int run(int argc, char** argv, const StandardDescriptors& standard, ByteSink& out, ByteSink& err) {
   BatchOptions options;
   options.jobs = std::clamp(std::thread::hardware_concurrency(), 1U, kMostJobs);
   opterr = 0;  // the messages below say what is wrong in this program's words
@@ -347,23 +352,24 @@ int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
   for (int i = optind; i < argc; ++i) options.inputs.emplace_back(argv[i]);
   // The progress line only where nobody reads the results on the same screen.
   options.progress = ::isatty(STDERR_FILENO) != 0 && ::isatty(STDOUT_FILENO) == 0;
-  FileOpener opener;
+  FileOpener opener(standard.input, standard.output);
   return run_batch(options, opener, out, err);
 }
 
 }  // namespace
 
 int run_program(int argc, char** argv) {
+  const StandardDescriptors standard = hold_standard_descriptors();
 #if defined(_WIN32)
   _setmode(STDIN_FILENO, _O_BINARY);  // the output gets CR LF line ends (io/windows_write.h)
 #endif
   // The program's own words are ASCII; the names and lines it repeats from its input go out as
   // the bytes they came as, which is how kGbk is written.
-  FdSink out(STDOUT_FILENO, TextEncoding::kGbk);
+  FdSink out(standard.output, TextEncoding::kGbk);
   FdSink err(STDERR_FILENO, TextEncoding::kGbk);
   // Nothing leaves main by an exception: memory that runs out ends the run with a word.
   try {
-    return run(argc, argv, out, err);
+    return run(argc, argv, standard, out, err);
   } catch (const std::bad_alloc&) {
     err.write(std::string_view(SUDOKU_BATCH_COMMAND ": out of memory\n"));
   } catch (const std::exception& failure) {

@@ -25,6 +25,7 @@
 #include "io/exit_pause.h"
 #include "io/fd_io.h"
 #include "io/language.h"
+#include "io/standard_descriptors.h"
 #include "io/terminal.h"
 #include "sudoku_version.h"
 
@@ -243,9 +244,9 @@ int usage_error(ByteSink& err, Language language, const std::string& message) {
 }
 
 // The whole run but for the console's start and end, returning the exit status.
-int explain(int argc, char** argv) {
-  FdSource in(STDIN_FILENO);
-  FdSink out(STDOUT_FILENO, kEncoding);
+int explain(int argc, char** argv, const StandardDescriptors& standard) {
+  FdSource in(standard.input);
+  FdSink out(standard.output, kEncoding);
   FdSink err(STDERR_FILENO, kEncoding);
   Arguments args = parse_arguments(argc, argv);
   const Language language = args.options.language;
@@ -295,12 +296,13 @@ int explain(int argc, char** argv) {
 }  // namespace
 
 int run_program(int argc, char** argv) {
+  const StandardDescriptors standard = hold_standard_descriptors();
 #if defined(_WIN32)
   // The input is read as bytes, so that a regular file's offset can be set back exactly; the
   // output's line ends become CR LF on the way out (io/windows_write.h).
   _setmode(STDIN_FILENO, _O_BINARY);
 #endif
-  const int status = explain(argc, argv);
+  const int status = explain(argc, argv, standard);
   end_console_run(kEncoding);
   return status;
 }

@@ -109,8 +109,11 @@ bool is_cell_list(std::string_view line, std::size_t at, std::string& cells) {
   return true;
 }
 
-// What a line is to hold: its kind, and for a puzzle the cells of its first token, without its
-// quotes, or of the whole line written as cells parted by commas.
+// What a line is to hold: its kind, and for a puzzle the cells of its first token, or of the
+// whole line written as cells parted by commas. A token that opens with a quote runs to its
+// closing quote, a doubled quote inside it one quote and its blanks at both ends trimmed, and
+// only a blank, a separator or the line end may follow that quote; one never closed, or with
+// more after it, holds no puzzle.
 enum class Expected { kBlank, kCopy, kPuzzle, kNoPuzzle };
 
 Expected expected_kind(std::string_view line, bool opens_input, std::string& cells) {
@@ -120,16 +123,40 @@ Expected expected_kind(std::string_view line, bool opens_input, std::string& cel
   if (at == line.size()) return Expected::kBlank;
   if (line[at] == '#' && at < 4096) return Expected::kCopy;
   if (is_cell_list(line, at, cells)) return Expected::kPuzzle;
-  bool all_cells = true;
-  while (at < line.size()) {
-    c = character_at(line, at);
-    if (c.ch == ' ' || c.ch == ',' || c.ch == ';') break;
-    at += c.length;
-    if (c.ch == '"') continue;  // a quote is no part of the puzzle
-    all_cells = all_cells && is_cell(c.ch);
-    cells += c.ch;
+  bool quotes_hold = true;
+  if (line[at] == '"') {
+    ++at;
+    bool closed = false;
+    while (at < line.size() && !closed) {
+      c = character_at(line, at);
+      at += c.length;
+      if (c.ch != '"') {
+        cells += c.ch;
+      } else if (at < line.size() && line[at] == '"') {
+        cells += '"';
+        ++at;
+      } else {
+        closed = true;
+      }
+    }
+    if (closed && at < line.size()) {
+      const char next = character_at(line, at).ch;
+      closed = next == ' ' || next == ',' || next == ';';
+    }
+    quotes_hold = closed;
+    cells.erase(0, cells.find_first_not_of(' '));
+    cells.erase(cells.find_last_not_of(' ') + 1);
+  } else {
+    while (at < line.size()) {
+      c = character_at(line, at);
+      if (c.ch == ' ' || c.ch == ',' || c.ch == ';') break;
+      at += c.length;
+      cells += c.ch;
+    }
   }
-  if (all_cells && cells.size() == 81) return Expected::kPuzzle;
+  bool all_cells = true;
+  for (const char ch : cells) all_cells = all_cells && is_cell(ch);
+  if (quotes_hold && all_cells && cells.size() == 81) return Expected::kPuzzle;
   if (opens_input && line.size() <= 4096) {
     bool digit = false;
     for (std::size_t i = 0; i < line.size() && !digit; i += c.length) {

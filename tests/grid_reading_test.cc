@@ -125,7 +125,7 @@ std::string batch_reads(const std::string& line) {
 // grid, whether on one line or on nine.
 std::string batch_results(const std::string& text) {
   LinesResult result;
-  process_lines(text, 2, kFirstToken, false, result);
+  process_lines(text, 2, kFirstToken, false, false, result);
   return result.problems.empty() ? result.out : "no puzzle";
 }
 
@@ -259,6 +259,45 @@ TEST(GridReading, DecorationOfPastedGridsReadsAsBlanks) {
   }
 }
 
+// A line of only rules and blanks is skipped however long it is, and one with more after its
+// rules refused at its first token however long the rules are, around the reader's look-ahead
+// of 96 characters too.
+TEST(GridReading, RuleLinesOfAnyLength) {
+  const std::string rows =
+      "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n"
+      "...419..5\n....8..79\n";
+  std::string values;  // the puzzle as 81 values, the first with a sign
+  for (const char ch : kPuzzle) {
+    values += values.empty() ? '+' : ' ';
+    values += ch == '.' ? '0' : ch;
+  }
+  for (const std::size_t length : {1, 32, 33, 94, 95, 96, 97, 200, 5000}) {
+    const std::string rule(length, '-');
+    // The refusal of a first token, quoted as far as 32 bytes.
+    const auto refused = [](const std::string& token) {
+      const std::string quoted = token.size() <= 32 ? token : token.substr(0, 32) + "... (cut)";
+      return "input error: row 1, column 1: \"" + quoted + "\" is not an integer";
+    };
+    const struct {
+      std::string text;
+      std::string read;
+    } cases[] = {
+        {rule + "\n" + kPuzzle, shown_values(kPuzzle)},
+        {" " + rule + "+" + rule + " \t\n" + rows, shown_values(kPuzzle)},
+        {std::string(length, '|') + values, shown_values(kPuzzle)},
+        {rule + " " + kPuzzle, refused(rule)},
+        {rule + "  5 3 0", refused(rule)},
+        {rule + "= =" + rule + " 5\n" + kPuzzle, refused(rule + "=")},
+        {rows.substr(0, 30) + rule + " 6..195...\n",
+         "input error: the matrix in nine rows, row 4: a row needs 9 characters; this one has " +
+             std::to_string(length)},
+    };
+    for (const auto& c : cases) {
+      EXPECT_EQ(read_back(c.text, TextEncoding::kGbk), c.read) << length << ": " << c.text;
+    }
+  }
+}
+
 // The no-break space, and the full-width comma, semicolon and vertical line, in each encoding.
 TEST(GridReading, WideSeparatorsReadAsTheirAsciiForms) {
   const struct {
@@ -338,6 +377,10 @@ TEST(GridReading, MessagesNameWhatWasTyped) {
        "row 1, column 2: \"\\x81 0\" is not an integer"},
       {"a GBK byte that is no character before another character", TextEncoding::kGbk, "0 \x81!",
        "row 1, column 2: \"\\x81!\" is not an integer"},
+      {"a typed backslash, told from the byte it spells", TextEncoding::kGbk, "0 \\x81",
+       "row 1, column 2: \"\\\\x81\" is not an integer"},
+      {"a backslash beside an escaped byte", TextEncoding::kUtf8, "0 \x01\\",
+       "row 1, column 2: \"\\x01\\\\\" is not an integer"},
       {"a refused first value followed by values", TextEncoding::kGbk, "55 0 0 0",
        "row 1, column 1: \"55\" is not between 0 and 9"},
       {"a refused first value followed by a dot", TextEncoding::kGbk, "12 . 0",
