@@ -29,6 +29,7 @@
 #include "io/fd_io.h"
 #include "io/io_error.h"
 #include "io/standard_descriptors.h"
+#include "io/terminal.h"
 #include "sudoku_version.h"
 
 namespace sudoku {
@@ -352,6 +353,18 @@ int run(int argc, char** argv, const StandardDescriptors& standard, ByteSink& ou
   for (int i = optind; i < argc; ++i) options.inputs.emplace_back(argv[i]);
   // The progress line only where nobody reads the results on the same screen.
   options.progress = ::isatty(STDERR_FILENO) != 0 && ::isatty(STDOUT_FILENO) == 0;
+  // Typed at a terminal, the puzzles need a word on how the input ends, or the program seems to
+  // hang.
+  if (options.inputs.empty() && is_terminal(standard.input)) {
+#if defined(_WIN32)
+    constexpr std::string_view kEnd = "Ctrl+Z and Enter";
+#else
+    constexpr std::string_view kEnd = "Ctrl+D";
+#endif
+    err.write(std::string(SUDOKU_BATCH_COMMAND ": reading puzzles from standard input, one a line; "
+                                               "end with ") +
+              std::string(kEnd) + "\n");
+  }
   FileOpener opener(standard.input, standard.output);
   return run_batch(options, opener, out, err);
 }

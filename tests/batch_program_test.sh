@@ -271,6 +271,16 @@ if command -v script >/dev/null 2>&1 && [ "$line_end" = LF ]; then
     fail "terminal: not one line per input line"
 fi
 
+# Typed at a terminal, a word on standard error says how the input ends, once; from a file none.
+if command -v script >/dev/null 2>&1 && [ "$line_end" = LF ]; then
+  head -n 3 "$work/eased.txt" |
+    SUDOKU_BATCH="$batch" script -qec 'exec "$SUDOKU_BATCH"' /dev/null >"$work/terminal" 2>&1
+  [ "$(grep -a -c "end with Ctrl+D" "$work/terminal")" -eq 1 ] ||
+    fail "terminal: no word on how the input ends: $(head -c 200 "$work/terminal")"
+  "$batch" "$work/eased.txt" 2>"$work/err" >/dev/null
+  [ ! -s "$work/err" ] || fail "a file: a word on standard error: $(cat "$work/err")"
+fi
+
 # GNU parallel cuts the input into blocks and keeps their order: the same bytes as one run.
 if command -v parallel >/dev/null 2>&1 && [ "$line_end" = LF ]; then
   for i in 1 2 3 4 5 6 7 8; do cat "$puzzles/eased.txt"; done >"$work/large.txt"
