@@ -118,6 +118,14 @@ void BatchStats::add(const BatchStats& other) {
 // The schedule on boards of masks, as the console program's on its cubes; the digits go straight
 // into the output, whose room for a whole line is made first.
 void append_puzzle_result(const Grid& puzzle, std::uint64_t line_number, LinesResult& result) {
+  if (result.count_only) {
+    ++result.stats.puzzles;
+    if (result.stats.puzzles == result.select) {
+      result.selected = puzzle;
+      result.has_selected = true;
+    }
+    return;
+  }
   MaskBoard main_board, trial_board;
   const ScheduleResult schedule = run_schedule(puzzle, main_board, trial_board);
   const Grid& deterministic = schedule.deterministic;

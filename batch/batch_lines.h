@@ -40,6 +40,12 @@ struct LinesResult {
   BatchStats stats;
   bool json = false;
   std::vector<RecordLine> record_lines;
+  // With `count_only`, puzzles are counted, not solved, and the one numbered `select` (from 1)
+  // is kept in `selected`.
+  bool count_only = false;
+  std::uint64_t select = 0;
+  bool has_selected = false;
+  Grid selected{};
 };
 
 // Appends the result line of a puzzle: its deterministic grid as 81 digits, a space, and the
