@@ -373,7 +373,8 @@ void Run::read_input(const std::string& name) {
         // What is left holds no line end, but for a CR at its end that may become one; or it
         // holds the rows of a block, which wait for more.
         searched = cut == whole ? searched_length(pending) : 0;
-        if (pending.size() < options_.chunk_bytes || cut < whole) break;
+        // A line that may be a row of a grid is never taken alone, however small the chunks.
+        if (pending.size() < std::max(options_.chunk_bytes, kLongestRow + 1) || cut < whole) break;
         // One line longer than a chunk: taken on its own, piece by piece, once everything
         // before it is out, since a comment goes out as it comes.
         write_finished(true);

@@ -35,6 +35,19 @@ void write_arguments_note(ByteSink& err, const Texts& texts, std::string_view co
   write_line(err, fill_template(texts.arguments_note, fields));
 }
 
+namespace {
+
+// Whether the token a message quotes is all ASCII: then it is no UTF-8 character that the GBK
+// program refused, whatever came before it.
+bool is_ascii_text(std::string_view text) {
+  for (const char ch : text) {
+    if (static_cast<unsigned char>(ch) >= 0x80) return false;
+  }
+  return text.find("\\x") == std::string_view::npos;
+}
+
+}  // namespace
+
 bool read_initial_matrix(ByteSource& in, ByteSink& err, TextEncoding encoding, Language language,
                          Grid& grid) {
   // UTF-16 with a mark reads as the UTF-8 it stands for, in either program.
@@ -46,7 +59,8 @@ bool read_initial_matrix(ByteSource& in, ByteSink& err, TextEncoding encoding, L
     const Texts& texts = texts_for(encoding, language);
     if (source.looks_utf16()) {
       write_line(err, texts.utf16_hint);
-    } else if (encoding == TextEncoding::kGbk && source.utf8_beyond_ascii()) {
+    } else if (encoding == TextEncoding::kGbk && source.utf8_beyond_ascii() &&
+               !is_ascii_text(reading.found)) {
       TemplateFields fields;
       fields.text = SUDOKU_COMMAND;
       write_line(err, fill_template(texts.utf8_hint, fields));

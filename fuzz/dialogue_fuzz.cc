@@ -290,7 +290,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const DialogueRun run = run_dialogue_on(input);
   const int status = run.status;
   const std::string& out = run.out;
-  const std::string& err = run.err;
+  // UTF-16 with a byte-order mark reads as the text it stands for, which the unit tests hold;
+  // here it only ends as a run ends.
+  if (size >= 2 && ((data[0] == 0xFF && data[1] == 0xFE) || (data[0] == 0xFE && data[1] == 0xFF))) {
+    FUZZ_CHECK(status == 0 || status == kExitBadInput);
+    return 0;
+  }
+  // A hint may follow a message, on a line of its own: "提示：" in GBK.
+  std::string err = run.err;
+  const std::string hint = "\n\xCC\xE1\xCA\xBE\xA3\xBA";
+  const std::size_t hint_at = err.find(hint);
+  if (status == kExitBadInput && hint_at != std::string::npos) err.resize(hint_at + 1);
 
   const Expected expected = expected_reading(tokens_of(input));
   // The runner's dialogue speaks as `sudoku` does, in GBK.
