@@ -128,13 +128,44 @@ struct Arguments {
   std::uint64_t puzzle = 0;
 };
 
-// "unknown option '--x'" in the language of the run.
-std::string usage_message(Language language, bool unknown, std::string_view arg) {
-  if (language == Language::kChinese) {
-    return std::string(unknown ? "未知的选项" : "选项的值不对：") + "“" + std::string(arg) + "”";
+// What is wrong with the command line, as sudoku-batch says it of its own.
+enum class UsageFault { kUnknown, kBadValue, kAmbiguous, kTakesNoValue, kNeedsValue };
+
+// "unknown option '--x'" and the like, in the language of the run; `names` lists the options an
+// ambiguous abbreviation could be.
+std::string usage_message(Language language, UsageFault fault, std::string_view arg,
+                          std::string_view names) {
+  const bool chinese = language == Language::kChinese;
+  std::string quoted = chinese ? "“" : "'";
+  quoted += escaped_controls(arg);
+  quoted += chinese ? "”" : "'";
+  if (chinese) {
+    switch (fault) {
+      case UsageFault::kUnknown:
+        return "未知的选项" + quoted;
+      case UsageFault::kBadValue:
+        return "选项的值不对：" + quoted;
+      case UsageFault::kAmbiguous:
+        return "选项" + quoted + "有歧义，可以是 " + std::string(names);
+      case UsageFault::kTakesNoValue:
+        return "选项" + quoted + "不带值";
+      case UsageFault::kNeedsValue:
+        return "选项" + quoted + "需要一个值";
+    }
   }
-  return std::string(unknown ? "unknown option" : "invalid value in option") + " '" +
-         std::string(arg) + "'";
+  switch (fault) {
+    case UsageFault::kUnknown:
+      return "unknown option " + quoted;
+    case UsageFault::kBadValue:
+      return "invalid value in option " + quoted;
+    case UsageFault::kAmbiguous:
+      return "option " + quoted + " is ambiguous; possibilities: " + std::string(names);
+    case UsageFault::kTakesNoValue:
+      return "option " + quoted + " takes no value";
+    case UsageFault::kNeedsValue:
+      return "option " + quoted + " needs a value";
+  }
+  return {};
 }
 
 enum LongOnly { kLang = 256, kColour, kCandidates, kNoIntro, kJson, kVersionOption, kPuzzle };
@@ -154,6 +185,30 @@ constexpr option kOptions[] = {
     {nullptr, 0, nullptr, 0},
 };
 
+// The options that the long option `given` ("--c", "--c=x") abbreviates, as "--candidates,
+// --color", when they are more than one and do more than one thing; else empty. getopt_long
+// calls it unknown either way.
+std::string ambiguous_names(std::string_view given) {
+  const std::string_view name = given.substr(2, given.find('=') - 2);
+  std::string names;
+  int first_value = 0;
+  bool differ = false;
+  for (const option* o = kOptions; o->name != nullptr; ++o) {
+    const std::string_view full = o->name;
+    if (full == name) return {};
+    if (full.substr(0, name.size()) != name) continue;
+    if (names.empty()) {
+      first_value = o->val;
+    } else {
+      differ = differ || o->val != first_value;
+      names += ", ";
+    }
+    names += "--";
+    names += full;
+  }
+  return differ ? names : std::string();
+}
+
 // The colour that `--color=value` asks for, or false for a value it does not take.
 bool parse_colour(std::string_view value, Colour& colour) {
   if (value == "auto") {
@@ -172,12 +227,14 @@ bool parse_colour(std::string_view value, Colour& colour) {
 // language that the last `--lang` asks for.
 Arguments parse_arguments(int argc, char** argv) {
   Arguments args;
-  bool unknown = false;
+  UsageFault fault = UsageFault::kUnknown;
   std::string refused;  // the argument of the first usage error
-  const auto refuse = [&](bool is_unknown, std::string_view arg) {
+  std::string names;    // for an ambiguous one
+  const auto refuse = [&](UsageFault kind, std::string_view arg, std::string_view candidates = {}) {
     if (!refused.empty()) return;
-    unknown = is_unknown;
+    fault = kind;
     refused = arg;
+    names = candidates;
   };
   opterr = 0;  // the messages below say what is wrong in this program's words
   optind = 1;
@@ -208,7 +265,7 @@ Arguments parse_arguments(int argc, char** argv) {
         if (value == "zh" || value == "en") {
           args.options.language = value == "en" ? Language::kEnglish : Language::kChinese;
         } else {
-          refuse(false, apart ? std::string_view(argv[optind - 2]) : given);
+          refuse(UsageFault::kBadValue, apart ? std::string_view(argv[optind - 2]) : given);
         }
         break;
       }
@@ -225,7 +282,7 @@ Arguments parse_arguments(int argc, char** argv) {
         if (digits && number >= 1 && number <= kMostPuzzles) {
           args.puzzle = number;
         } else {
-          refuse(false, apart ? std::string_view(argv[optind - 2]) : given);
+          refuse(UsageFault::kBadValue, apart ? std::string_view(argv[optind - 2]) : given);
         }
         break;
       }
@@ -233,17 +290,36 @@ Arguments parse_arguments(int argc, char** argv) {
         if (optarg == nullptr) {
           args.colour = Colour::kAlways;
         } else if (!parse_colour(optarg, args.colour)) {
-          refuse(false, given);
+          refuse(UsageFault::kBadValue, given);
         }
         break;
-      case ':':
-        refuse(false, given);
+      case ':': {
+        // MinGW's getopt_long says a value given to an option that takes none is missing.
+        const std::size_t value = given.find('=');
+        if (value != std::string_view::npos) {
+          refuse(UsageFault::kTakesNoValue, given.substr(0, value));
+        } else {
+          refuse(UsageFault::kNeedsValue, given);
+        }
         break;
+      }
       default: {
-        // A short option is named alone, out of a group such as -hx.
-        std::string option(given);
-        if (given.rfind("--", 0) != 0 && optopt != 0) option = {'-', static_cast<char>(optopt)};
-        refuse(true, option);
+        if (given.rfind("--", 0) != 0) {
+          // A short option is named alone, out of a group such as -hx.
+          std::string option(given);
+          if (optopt != 0) option = {'-', static_cast<char>(optopt)};
+          refuse(UsageFault::kUnknown, option);
+          break;
+        }
+        const std::size_t value = given.find('=');
+        const std::string candidates = ambiguous_names(given);
+        if (!candidates.empty()) {
+          refuse(UsageFault::kAmbiguous, given.substr(0, value), candidates);
+        } else if (optopt != 0 && value != std::string_view::npos) {
+          refuse(UsageFault::kTakesNoValue, given.substr(0, value));
+        } else {
+          refuse(UsageFault::kUnknown, given);
+        }
         break;
       }
     }
@@ -253,12 +329,11 @@ Arguments parse_arguments(int argc, char** argv) {
     args.has_file = true;
     args.file = argv[optind];
   }
-
-  if (!refused.empty()) args.error = usage_message(args.options.language, unknown, refused);
+  if (!refused.empty()) args.error = usage_message(args.options.language, fault, refused, names);
   if (args.error.empty() && args.has_file && optind + 1 < argc) {
     args.error = args.options.language == Language::kChinese
-                     ? std::string("多余的参数“") + argv[optind + 1] + "”"
-                     : std::string("extra operand '") + argv[optind + 1] + "'";
+                     ? std::string("多余的参数“") + escaped_controls(argv[optind + 1]) + "”"
+                     : std::string("extra operand '") + escaped_controls(argv[optind + 1]) + "'";
   }
   return args;
 }

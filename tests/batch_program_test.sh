@@ -233,8 +233,8 @@ has_message "--stats" "puzzles read: 25"
 # A table of option forms, read by getopt_long as sudoku-explain reads its own: an abbreviation
 # of one option is that option, the last --jobs wins and -- ends the options. Each row: the exit
 # status, what the output is (the sample's results, or what its first line begins with), and
-# the arguments, @F@ standing for the sample.
-while IFS='|' read -r expected output args; do
+# the arguments, @F@ standing for the sample; and what standard error begins with, if anything.
+while IFS='|' read -r expected output args message; do
   args=$(echo "$args" | sed "s|@F@|$work/eased.txt|g")
   # shellcheck disable=SC2086
   run "$args" "$expected" $args </dev/null
@@ -244,6 +244,7 @@ while IFS='|' read -r expected output args; do
     case $(head -n 1 "$work/out") in "$output"*) ;; *) fail "$args: output begins $(head -c 80 "$work/out")" ;; esac
     [ -n "$output" ] || [ ! -s "$work/out" ] || fail "$args: output written"
   fi
+  case $(head -n 1 "$work/err" | tr -d '\r') in "$message"*) ;; *) fail "$args: message $(head -c 120 "$work/err")" ;; esac
 done <<'FORMS'
 0|results|--job=3 @F@
 0|results|--jo 3 @F@
@@ -256,8 +257,15 @@ done <<'FORMS'
 0|Usage: sudoku-batch [OPTIONS]|--he
 0|sudoku-batch |--vers
 2||-- --help
-2||--bogus @F@
-2||--jobs=0 --jobs=2 @F@
+2||--bogus @F@|sudoku-batch: unknown option '--bogus'
+2||--jobs=0 --jobs=2 @F@|sudoku-batch: the number of jobs must be at least 1
+2||--st=1 @F@|sudoku-batch: option '--st' takes no value
+2||--vers=x|sudoku-batch: option '--vers' takes no value
+2||@F@ --jo|sudoku-batch: option '--jo' needs a number
+2||--fie|sudoku-batch: option '--fie' needs a number or a name
+2||--jobs=|sudoku-batch: not a number of jobs: ''
+2||-j|sudoku-batch: option '-j' needs a number
+2||--x\y @F@|sudoku-batch: unknown option '--x\\y'
 FORMS
 
 # No progress line when the results go to the same terminal: on a pseudo-terminal that is both

@@ -108,10 +108,15 @@ done <<'FORMS'
 0|请输入初始矩阵||--colour=never --color --colo=auto
 2||sudoku-explain：--help：|-- --help
 2||sudoku-explain：多余的参数“b”|a b
-2||sudoku-explain：未知的选项“--c”|--c
+2||sudoku-explain：选项“--c”有歧义，可以是 --color, --colour, --candidates|--c
+2||sudoku-explain: option '--c' is ambiguous; possibilities: --color, --colour, --candidates|--lang en --c=1
+2||sudoku-explain: option '--json' takes no value|--lang=en --json=1
+2||sudoku-explain：选项“--no-intro”不带值|--no-intro=x
+2||sudoku-explain: option '--lang' needs a value|--lang=en --lang
+2||sudoku-explain: unknown option '--x\\y'|--lang en --x\y
 2||sudoku-explain: invalid value in option '--lang=fr'|--lang=fr --lang=en
 2||sudoku-explain：未知的选项“--bogus”|--lang=en --bogus --lang=zh
-2||sudoku-explain：选项的值不对：“--lang”|--lang
+2||sudoku-explain：选项“--lang”需要一个值|--lang
 2||sudoku-explain: invalid value in option '--lang'|--lang en --lang de
 2||sudoku-explain：选项的值不对：“--col=sometimes”|--col=sometimes
 FORMS
