@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "batch/csv_records.h"
 #include "batch/grid_rows.h"
 #include "batch/line_splitter.h"
 #include "console/schedule.h"
@@ -194,7 +195,7 @@ class ChunkLines {
 
   void take(std::string_view line, std::uint64_t line_number) {
     if (field_ != kFirstToken) {
-      take_other(line, line_number);
+      take_field_line(line, line_number);
       return;
     }
     if (scan_plain_puzzle(line, puzzle_)) {
@@ -226,8 +227,9 @@ class ChunkLines {
   }
 
   // Once the lines are all taken: a block still open is cut short, a rule line still waiting is
-  // no part of one.
+  // no part of one, and a record whose quote never closed is read as it stands.
   void close_blocks() {
+    if (record_open_) finish_record();
     if (blocks_.rule_waits) take_other(waiting_rule_, waiting_rule_number_, false);
     if (blocks_.rows > 0) {
       LineProblem problem;
@@ -255,8 +257,47 @@ class ChunkLines {
     append_line_result(scanner, line, line_number, result_);
   }
 
+  // A line of a CSV record: a quoted field may hold line ends, and the lines up to the one that
+  // closes it are one record. A comment opens none.
+  void take_field_line(std::string_view line, std::uint64_t line_number) {
+    if (!record_open_) {
+      const std::size_t first = line.find_first_not_of(" \t");
+      if (first != std::string_view::npos && line[first] == '#') {
+        take_other(line, line_number);
+        return;
+      }
+    }
+    const QuoteState state =
+        scan_quotes(line, record_open_ ? QuoteState::kQuoted : QuoteState::kOutside);
+    if (!record_open_ && state == QuoteState::kOutside) {
+      take_other(line, line_number);
+      return;
+    }
+    if (record_open_) {
+      record_ += '\n';
+      record_ += line;
+      ++record_lines_;
+    } else {
+      record_.assign(line);
+      record_start_ = line_number;
+      record_lines_ = 1;
+    }
+    record_open_ = state == QuoteState::kQuoted;
+    if (!record_open_) finish_record();
+  }
+
+  void finish_record() {
+    record_open_ = false;
+    take_other(record_, record_start_);
+    result_.stats.lines += record_lines_ - 1;  // take_other counts one
+  }
+
   std::size_t field_;
   LinesResult& result_;
+  bool record_open_ = false;  // a quoted field of a record runs on past a line end
+  std::string record_;
+  std::uint64_t record_start_ = 0;
+  std::uint64_t record_lines_ = 0;
   BlockState blocks_;
   Grid block_{};
   std::uint64_t block_start_ = 0;

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "batch/batch_lines.h"
+#include "batch/csv_records.h"
 #include "batch/grid_rows.h"
 #include "batch/line_splitter.h"
 #include "batch/worker_budget.h"
@@ -567,10 +568,13 @@ bool Run::decode_utf16(std::string& pending, std::size_t from, const std::string
 
 std::size_t Run::handable_length(std::string_view pending, std::size_t whole, bool at_start) {
   cut_after_rows_ = false;
-  if (whole == 0 || options_.field != kFirstToken || !options_.field_name.empty()) return whole;
-  // A block that does not end (rules without end between its rows) is cut, so that memory stays
-  // bounded: the chunk's end then cuts it short.
+  if (whole == 0) return whole;
+  // A block that does not end (rules without end between its rows), or a record whose quote
+  // does not close, is cut, so that memory stays bounded: the chunk's end then ends it.
   if (pending.size() >= 2 * std::max(options_.chunk_bytes, kLongestBlock)) return whole;
+  if (options_.field != kFirstToken || !options_.field_name.empty()) {
+    return record_boundary(pending.substr(0, whole));
+  }
   BlockState state;
   state.after_rows = chunk_after_rows_;
   const std::size_t cut = block_boundary(pending.substr(0, whole), at_start, state);

@@ -1,7 +1,8 @@
 // The batch program's records as collections hold them: grids of nine lines, each block of nine
 // rows one puzzle that gives what the puzzle's one-line form gives, its rules skipped, and a
-// block cut short one line without a puzzle, however the input is cut into chunks and reads; and
-// the messages about lines without a puzzle, cut off after the twentieth.
+// block cut short one line without a puzzle, however the input is cut into chunks and reads; CSV
+// records whose quoted fields hold line ends; and the messages about lines without a puzzle, cut
+// off after the twentieth.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -148,6 +149,56 @@ TEST(BatchRecords, NoBlocksUnderField) {
   for (int i = 0; i < 9; ++i) expected += "?\n";
   EXPECT_EQ(run.out, expected);
   EXPECT_EQ(run.status, kBatchNoPuzzle);
+}
+
+// Under --field, a quoted field may hold line ends: the lines up to the one that closes it are
+// one record, one output line, and the messages name the line where a record starts.
+TEST(BatchRecords, CsvRecordsAcrossLines) {
+  const std::string solved = run_input(kPuzzle + "\n", 1, 1 << 17, 1 << 16).out;
+  const std::string header = "id,note,puzzle\n";
+  const struct {
+    const char* name;
+    std::string input;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"a note on two lines", header + "1,\"a\nb\"," + kPuzzle + "\n2,x," + kPuzzle + "\n",
+       header + solved + solved, ""},
+      {"CR LF within and after, and a doubled quote before the line end",
+       header + "1,\"say \"\"hi\"\"\r\nthere\"," + kPuzzle + "\r\n3,\"\"," + kPuzzle + "\r\n",
+       header + solved + solved, ""},
+      {"three lines, then a line without a puzzle named by its own number",
+       header + "1,\"a\n\nb\"," + kPuzzle + "\n2,x,y1\n", header + solved + "?\n",
+       "(standard input):5: character 1 of the puzzle, 'y', is not a digit or '.'\n"},
+      {"a quote that never closes", header + "1,x," + kPuzzle + "\n2,\"a," + kPuzzle + "\n3,x,",
+       header + solved + "?\n", "(standard input):3: the quote that opens field 2 is not closed\n"},
+      {"a quote in a comment opens no record", header + "# \"a\n1,x," + kPuzzle + "\n",
+       header + "# \"a\n" + solved, ""},
+      {"a quote inside a field is text", header + "1,a\"b," + kPuzzle + "\n2,x," + kPuzzle + "\n",
+       header + solved + solved, ""},
+  };
+  for (const auto& c : cases) {
+    for (const unsigned jobs : {1U, 3U}) {
+      for (const std::size_t chunk : {std::size_t{64}, std::size_t{1} << 17}) {
+        for (const std::size_t piece : {std::size_t{7}, std::size_t{1} << 16}) {
+          StringOpener opener;
+          opener.files["-"] = c.input;
+          opener.piece = piece;
+          BatchOptions options;
+          options.jobs = jobs;
+          options.chunk_bytes = chunk;
+          options.field_name = "puzzle";
+          const BatchResult run = run_batch_on(options, opener);
+          const std::string where = std::string(c.name) + ", " + std::to_string(jobs) +
+                                    " jobs, chunks of " + std::to_string(chunk) + ", reads of " +
+                                    std::to_string(piece);
+          EXPECT_EQ(run.out, c.out) << where;
+          EXPECT_EQ(run.err, c.err) << where;
+          EXPECT_EQ(run.status, c.err.empty() ? kBatchSuccess : kBatchNoPuzzle) << where;
+        }
+      }
+    }
+  }
 }
 
 // Twenty messages in input order, across inputs, then one line with the count of the rest; the
