@@ -204,7 +204,8 @@ class Run {
   // look of UTF-16 without a mark gets a message. False while the first two bytes are not in.
   bool decode_utf16(std::string& pending, std::size_t from, const std::string& display_name);
   // How much of `pending`, whose first `whole` bytes are whole lines, may be handed on: all of
-  // them, but for the rows of a grid whose block is not yet whole, which wait for the rest of it.
+  // them, but for the rows of a grid whose block is not yet whole, or under --field the lines of
+  // a record whose quoted field is still open, which wait for the rest of it.
   std::size_t handable_length(std::string_view pending, std::size_t whole, bool at_start);
   // For --field with a name: finds the field in the input's first line, or says that it is not
   // there and stops reading the input.
@@ -447,6 +448,15 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
     if (output_failed_) return AfterLongLine::kStopped;
     const long count = input.read(block_.data(), block_.size());
     if (count < 0) error = input.error();
+    if (count == 0 && utf16_ != nullptr) {
+      // What is left of a UTF-16 unit at the end is one more character of the line.
+      decoded_.clear();
+      utf16_->finish(decoded_);
+      if (!decoded_.empty()) {
+        piece = decoded_;
+        continue;
+      }
+    }
     if (count <= 0) {
       after = count < 0 ? AfterLongLine::kStopped : AfterLongLine::kInputEnded;
       break;

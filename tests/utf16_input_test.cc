@@ -143,6 +143,19 @@ TEST(Utf16Input, TheBatchProgramReadsItAsItsText) {
       EXPECT_EQ(run.status, plain.status) << where;
     }
   }
+  // An odd last byte, U+FFFD, ends a line longer than a chunk as it ends one within a chunk.
+  const std::string odd = utf16("# " + std::string(400, 'c'), true) + "\x35";
+  std::string outputs[2];
+  for (const std::size_t chunk : {std::size_t{64}, std::size_t{1} << 17}) {
+    StringOpener opener;
+    opener.files["f"] = odd;
+    opener.piece = 5;
+    BatchOptions small = options;
+    small.chunk_bytes = chunk;
+    outputs[chunk == 64 ? 0 : 1] = run_batch_on(small, opener).out;
+  }
+  EXPECT_EQ(outputs[0], outputs[1]);
+  EXPECT_EQ(outputs[1], "# " + std::string(400, 'c') + "\xEF\xBF\xBD\n");
   StringOpener opener;
   opener.files["f"] = utf16(kPuzzle + "\n", false, false);
   const BatchResult unmarked = run_batch_on(options, opener);
