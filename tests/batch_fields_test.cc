@@ -179,9 +179,16 @@ TEST(BatchFields, HeadersOfAnyLengthNameTheField) {
     for (const std::string& header : headers) {
       const std::string row = "7,x," + kPuzzle + "\n";
       const std::string copied = header.substr(header[0] == '\xEF' ? 3 : 0) + "\n";
+      std::string input = header;
+      input += "\n";
+      input += row;
+      input += row;
+      std::string out = copied;
+      out += kSolved;
+      out += kSolved;
       for (const unsigned jobs : {1U, 3U}) {
-        const BatchResult run = run_on(header + "\n" + row + row, "puzzle", jobs);
-        EXPECT_EQ(run.out, copied + kSolved + kSolved) << length << " " << jobs;
+        const BatchResult run = run_on(input, "puzzle", jobs);
+        EXPECT_EQ(run.out, out) << length << " " << jobs;
         EXPECT_EQ(run.err, "") << length << " " << jobs;
         EXPECT_EQ(run.status, kBatchSuccess) << length << " " << jobs;
       }

@@ -3,7 +3,9 @@
 // pasted from elsewhere; and the messages that name a character the readers take in no form.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/batch_lines.h"
@@ -259,6 +261,13 @@ TEST(GridReading, DecorationOfPastedGridsReadsAsBlanks) {
   }
 }
 
+// The pieces as one string.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (const std::string_view piece : pieces) text += piece;
+  return text;
+}
+
 // A line of only rules and blanks is skipped however long it is, and one with more after its
 // rules refused at its first token however long the rules are, around the reader's look-ahead
 // of 96 characters too.
@@ -282,12 +291,12 @@ TEST(GridReading, RuleLinesOfAnyLength) {
       std::string text;
       std::string read;
     } cases[] = {
-        {rule + "\n" + kPuzzle, shown_values(kPuzzle)},
-        {" " + rule + "+" + rule + " \t\n" + rows, shown_values(kPuzzle)},
+        {joined({rule, "\n", kPuzzle}), shown_values(kPuzzle)},
+        {joined({" ", rule, "+", rule, " \t\n", rows}), shown_values(kPuzzle)},
         {std::string(length, '|') + values, shown_values(kPuzzle)},
-        {rule + " " + kPuzzle, refused(rule)},
+        {joined({rule, " ", kPuzzle}), refused(rule)},
         {rule + "  5 3 0", refused(rule)},
-        {rule + "= =" + rule + " 5\n" + kPuzzle, refused(rule + "=")},
+        {joined({rule, "= =", rule, " 5\n", kPuzzle}), refused(rule + "=")},
         {rows.substr(0, 30) + rule + " 6..195...\n",
          "input error: the matrix in nine rows, row 4: a row needs 9 characters; this one has " +
              std::to_string(length)},
