@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "batch/line_scanner.h"
+#include "engine/batch_engine.h"
 #include "engine/board.h"
 
 namespace sudoku {
@@ -28,15 +29,43 @@ struct BatchStats {
 
 // The output of some lines: their result lines, and what is wrong with each line without a
 // puzzle, written as messages with the input's name when the lines are written out.
+// With `json`, the output is JSON Lines, an object for each record that holds a puzzle or should,
+// and the number of each record's first line goes in at `record_lines`, once it is known.
+struct RecordLine {
+  std::size_t at;  // where in `out` the number goes
+  std::uint64_t line_number;
+};
 struct LinesResult {
   std::string out;
   std::vector<LineProblem> problems;
   BatchStats stats;
+  bool json = false;
+  std::vector<RecordLine> record_lines;
+  // With `count_only`, puzzles are counted, not solved, and the one numbered `select` (from 1)
+  // is kept in `selected`.
+  bool count_only = false;
+  std::uint64_t select = 0;
+  bool has_selected = false;
+  Grid selected{};
+  // While `grouped` (within process_lines), plain result lines wait until kScheduleGroup puzzles
+  // have come, so that the batch engine solves them side by side; `waiting_at` is where in `out`
+  // each one's line goes.
+  bool grouped = false;
+  std::vector<Grid> waiting;
+  std::vector<std::size_t> waiting_at;
+  std::vector<ScheduleOutcome> outcomes;
 };
 
 // Appends the result line of a puzzle: its deterministic grid as 81 digits, a space, and the
-// random grid as 81 digits or "-" when the trial stage prints none.
-void append_puzzle_result(const Grid& puzzle, LinesResult& result);
+// random grid as 81 digits or "-" when the trial stage prints none; or, with `json`, its record,
+// whose first line is `line_number`.
+void append_puzzle_result(const Grid& puzzle, std::uint64_t line_number, LinesResult& result);
+
+// Appends "?" for a record without a puzzle, or its JSON record, and keeps its problem.
+void append_no_puzzle(const LineProblem& problem, LinesResult& result);
+
+// `result.out` with every record's line number in its place, each shifted by `shift`.
+std::string with_line_numbers(const LinesResult& result, std::uint64_t shift);
 
 // Appends what a finished scan of a line gives: a result, the line itself (`line`, for a line to
 // copy through), an empty line for a blank one, or "?" and the line's problem.
@@ -45,9 +74,13 @@ void append_line_result(const LineScanner& scanner, std::string_view line,
 
 // Every line of `bytes`, which ends where a line ends or where the input ends, cut at LF, CR LF
 // and lone CR. `first_line_number` is the number of the first line, counted from 1; on line 1 a
-// UTF-8 byte-order mark is skipped. The puzzle is read from `field` (line_scanner.h).
+// UTF-8 byte-order mark is skipped. The puzzle is read from `field` (line_scanner.h). With
+// `header`, line 1 is the header that named the field, and is copied through whatever it holds.
+// With the first token, nine lines that are rows of a grid are one puzzle (grid_rows.h), `bytes`
+// start where no block is open, and `after_rows` tells whether the line before them was a row. A
+// block still open at the end of `bytes` is cut short.
 void process_lines(std::string_view bytes, std::uint64_t first_line_number, std::size_t field,
-                   LinesResult& result);
+                   bool header, bool after_rows, LinesResult& result);
 
 }  // namespace sudoku
 

@@ -15,11 +15,14 @@
 #include <thread>
 
 #include "batch/batch_lines.h"
+#include "batch/csv_records.h"
+#include "batch/grid_rows.h"
 #include "batch/line_splitter.h"
 #include "batch/worker_budget.h"
 #include "command_names.h"
 #include "io/character_names.h"
 #include "io/error_words.h"
+#include "io/utf16.h"
 
 namespace sudoku {
 
@@ -31,6 +34,12 @@ constexpr std::size_t kReadBlock = std::size_t{1} << 16;
 // Messages about lines go out in blocks of about this size, whatever the number of lines.
 constexpr std::size_t kMessageBlock = std::size_t{1} << 16;
 constexpr auto kProgressEvery = std::chrono::milliseconds(250);
+// Messages about lines without a puzzle stop after this many, so that a wrong --field or a file
+// that is no text gives a screenful rather than one message a line; one line then counts the rest.
+constexpr std::uint64_t kMostLineMessages = 20;
+// Rows of a grid wait for the rest of their block in up to about this many bytes, which nine
+// rows and their rules take many times over, however small the chunks.
+constexpr std::size_t kLongestBlock = std::size_t{1} << 15;
 
 // Some whole lines of one input, solved by a worker.
 struct Chunk {
@@ -38,6 +47,8 @@ struct Chunk {
   const std::string* display_name = nullptr;  // the input's, for the messages
   bool starts_input = false;                  // whether its first line is the input's first
   std::size_t field = kFirstToken;            // where the lines' puzzles are
+  bool after_rows = false;                    // the line before it was a row of a grid
+  bool header = false;                        // its first line is the header that names the field
   LinesResult result;
   bool done = false;
   bool out_of_memory = false;  // the worker ran out of memory on it
@@ -50,7 +61,8 @@ struct Chunk {
 std::uint64_t provisional_first_line(const Chunk& chunk) { return chunk.starts_input ? 1 : 2; }
 
 void solve(Chunk& chunk) {
-  process_lines(chunk.bytes, provisional_first_line(chunk), chunk.field, chunk.result);
+  process_lines(chunk.bytes, provisional_first_line(chunk), chunk.field, chunk.header,
+                chunk.after_rows, chunk.result);
 }
 
 // Chunks in flight for each worker, so that one worker set aside by the system does not hold up
@@ -184,7 +196,17 @@ class Run {
   AfterLongLine read_long_line(BatchInput& input, std::string& pending,
                                const std::string& display_name, std::uint64_t line_number,
                                bool& paused, bool& lf_may_follow);
+  AfterLongLine read_long_header(BatchInput& input, std::string& pending,
+                                 const std::string& display_name, bool& lf_may_follow);
   void submit(std::string bytes, const std::string& display_name, bool starts_input);
+  // After a read that put bytes at `from` in `pending`: once an input's first two bytes are in,
+  // a UTF-16 byte-order mark makes it read as the UTF-8 it stands for, from then on, and the
+  // look of UTF-16 without a mark gets a message. False while the first two bytes are not in.
+  bool decode_utf16(std::string& pending, std::size_t from, const std::string& display_name);
+  // How much of `pending`, whose first `whole` bytes are whole lines, may be handed on: all of
+  // them, but for the rows of a grid whose block is not yet whole, or under --field the lines of
+  // a record whose quoted field is still open, which wait for the rest of it.
+  std::size_t handable_length(std::string_view pending, std::size_t whole, bool at_start);
   // For --field with a name: finds the field in the input's first line, or says that it is not
   // there and stops reading the input.
   void find_field(std::string_view first_bytes, const std::string& display_name);
@@ -220,15 +242,21 @@ class Run {
   std::string block_ = std::string(kReadBlock, '\0');
   BatchStats stats_;
   bool input_failed_ = false;
+  std::uint64_t line_messages_ = 0;  // about lines without a puzzle, shown or not
   bool output_failed_ = false;
   Clock::time_point start_ = Clock::now();
   Clock::time_point last_progress_ = start_;
   std::uint64_t bytes_read_ = 0;
-  std::size_t field_ = kFirstToken;     // of the input being read
-  bool field_known_ = true;             // whether the input's field is known yet
-  bool field_missing_ = false;          // no field of the name in the input's first line
-  std::uint64_t next_line_number_ = 1;  // of the line after those written, in its input
-  std::int64_t total_bytes_ = -1;       // of all inputs, when known
+  std::size_t field_ = kFirstToken;      // of the input being read
+  bool chunk_after_rows_ = false;        // the line before the next chunk was a row of a grid
+  std::unique_ptr<Utf16Decoder> utf16_;  // for an input with a UTF-16 byte-order mark
+  std::string input_start_;              // the first two bytes of the input, once in
+  std::string decoded_;                  // a piece of a long line, decoded
+  bool cut_after_rows_ = false;          // the same after what handable_length gave
+  bool field_known_ = true;              // whether the input's field is known yet
+  bool field_missing_ = false;           // no field of the name in the input's first line
+  std::uint64_t next_line_number_ = 1;   // of the line after those written, in its input
+  std::int64_t total_bytes_ = -1;        // of all inputs, when known
   std::size_t progress_width_ = 0;
 };
 
@@ -253,6 +281,11 @@ int Run::run() {
   if (!output_failed_) write_finished(true);
   workers_.reset();
   clear_progress();
+  if (line_messages_ > kMostLineMessages && !output_failed_) {
+    const std::uint64_t more = line_messages_ - kMostLineMessages;
+    write_messages(SUDOKU_BATCH_COMMAND ": " + std::to_string(more) + " more " +
+                   (more == 1 ? "line" : "lines") + " without a puzzle, not shown\n");
+  }
   if (options_.stats) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
     const auto rate =
@@ -278,6 +311,9 @@ void Run::read_input(const std::string& name) {
   field_ = options_.field;
   field_known_ = options_.field_name.empty();
   field_missing_ = false;
+  chunk_after_rows_ = false;
+  utf16_.reset();
+  input_start_.clear();
   int error = 0;
   const std::unique_ptr<BatchInput> input = opener_.open(name, error);
   if (input == nullptr) {
@@ -307,9 +343,15 @@ void Run::read_input(const std::string& name) {
       report_input_error(display_name, input->error());
       return;
     }
-    if (count == 0) break;
+    if (count == 0) {
+      if (utf16_ != nullptr) utf16_->finish(pending);
+      break;
+    }
     bytes_read_ += static_cast<std::uint64_t>(count);
-    if (lf_may_follow && pending[before] == '\n') pending.erase(before, 1);
+    if (!decode_utf16(pending, before, display_name)) continue;
+    if (lf_may_follow && pending.size() > before && pending[before] == '\n') {
+      pending.erase(before, 1);
+    }
     lf_may_follow = false;
     // A read that gives less than it could, with nothing more to read at once, means that the
     // input pauses (a pipe, a terminal): the whole lines so far are handed on as soon as a worker
@@ -318,19 +360,23 @@ void Run::read_input(const std::string& name) {
     for (;;) {
       while ((paused && worker_may_idle()) || pending.size() >= options_.chunk_bytes) {
         const std::size_t whole = whole_lines_length(pending, searched);
-        if (whole > 0) {
+        const std::size_t cut = handable_length(pending, whole, at_start);
+        if (cut > 0) {
           std::string rest = spare_bytes_.take();
           rest.reserve(options_.chunk_bytes + kReadBlock);
-          rest.assign(pending, whole);
-          pending.resize(whole);
+          rest.assign(pending, cut);
+          pending.resize(cut);
           submit(std::move(pending), display_name, at_start);
+          chunk_after_rows_ = cut_after_rows_;
           if (field_missing_) return;
           pending = std::move(rest);
           at_start = false;
         }
-        // What is left holds no line end, but for a CR at its end that may become one.
-        searched = searched_length(pending);
-        if (pending.size() < options_.chunk_bytes) break;
+        // What is left holds no line end, but for a CR at its end that may become one; or it
+        // holds the rows of a block, which wait for more.
+        searched = cut == whole ? searched_length(pending) : 0;
+        // A line that may be a row of a grid is never taken alone, however small the chunks.
+        if (pending.size() < std::max(options_.chunk_bytes, kLongestRow + 1) || cut < whole) break;
         // One line longer than a chunk: taken on its own, piece by piece, once everything
         // before it is out, since a comment goes out as it comes.
         write_finished(true);
@@ -339,6 +385,7 @@ void Run::read_input(const std::string& name) {
         const AfterLongLine after =
             read_long_line(*input, pending, display_name, line_number, paused, lf_may_follow);
         next_line_number_ = line_number + 1;
+        chunk_after_rows_ = false;
         at_start = false;
         searched = 0;
         if (after == AfterLongLine::kStopped) return;
@@ -348,7 +395,8 @@ void Run::read_input(const std::string& name) {
         }
       }
       if (ended || !paused) break;
-      const bool holding = whole_lines_length(pending, searched) > 0;
+      const bool holding =
+          handable_length(pending, whole_lines_length(pending, searched), at_start) > 0;
       if (await_input(*input, holding)) break;
     }
   }
@@ -358,20 +406,19 @@ void Run::read_input(const std::string& name) {
 Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
                                        const std::string& display_name, std::uint64_t line_number,
                                        bool& paused, bool& lf_may_follow) {
-  if (!field_known_) {
-    find_field({}, display_name);
-    return AfterLongLine::kStopped;
-  }
+  if (!field_known_) return read_long_header(input, pending, display_name, lf_may_follow);
   LineScanner scanner(line_number == 1, field_);
   std::string held;      // the line so far, while it may still be copied through
   bool copying = false;  // a comment, written out as it comes
   const auto take = [&](std::string_view piece) {
     scanner.feed(piece);
     if (copying) {
-      write_out(piece);
+      if (!options_.json) write_out(piece);
     } else if (scanner.is_comment()) {
-      write_out(held);
-      write_out(piece);
+      if (!options_.json) {
+        write_out(held);
+        write_out(piece);
+      }
       held = std::string();
       copying = true;
     } else if (scanner.may_be_copied()) {
@@ -401,6 +448,15 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
     if (output_failed_) return AfterLongLine::kStopped;
     const long count = input.read(block_.data(), block_.size());
     if (count < 0) error = input.error();
+    if (count == 0 && utf16_ != nullptr) {
+      // What is left of a UTF-16 unit at the end is one more character of the line.
+      decoded_.clear();
+      utf16_->finish(decoded_);
+      if (!decoded_.empty()) {
+        piece = decoded_;
+        continue;
+      }
+    }
     if (count <= 0) {
       after = count < 0 ? AfterLongLine::kStopped : AfterLongLine::kInputEnded;
       break;
@@ -408,18 +464,78 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
     bytes_read_ += static_cast<std::uint64_t>(count);
     paused = static_cast<std::size_t>(count) < block_.size();
     piece = std::string_view(block_.data(), static_cast<std::size_t>(count));
+    if (utf16_ != nullptr) {
+      decoded_.clear();
+      utf16_->decode(piece, decoded_);
+      piece = decoded_;
+    }
   }
   scanner.finish();
   LinesResult result;
+  result.json = options_.json;
   if (copying) {
     ++result.stats.lines;
-    result.out = "\n";
+    if (!options_.json) result.out = "\n";
   } else {
     append_line_result(scanner, held, line_number, result);
   }
-  const bool written = write_out(result.out);
+  const bool written = write_out(with_line_numbers(result, 0));
   write_problems(display_name, result.problems);
   count(result.stats, written);
+  if (error != 0) report_input_error(display_name, error);
+  return output_failed_ ? AfterLongLine::kStopped : after;
+}
+
+// A header longer than a chunk, which names the field: held whole, since its field may be its
+// last, and copied through once the field is found.
+Run::AfterLongLine Run::read_long_header(BatchInput& input, std::string& pending,
+                                         const std::string& display_name, bool& lf_may_follow) {
+  std::string header;
+  const std::string first_piece = std::move(pending);
+  pending.clear();
+  std::string_view piece = first_piece;
+  AfterLongLine after = AfterLongLine::kMore;
+  int error = 0;
+  try {
+    for (;;) {
+      const SplitLine split = split_line(piece);
+      header += split.line;
+      if (split.end_length > 0) {
+        lf_may_follow = may_continue_line_end(piece, split);
+        pending.assign(piece.substr(split.line.size() + split.end_length));
+        break;
+      }
+      const long count = input.read(block_.data(), block_.size());
+      if (count < 0) error = input.error();
+      if (count <= 0) {
+        after = count < 0 ? AfterLongLine::kStopped : AfterLongLine::kInputEnded;
+        break;
+      }
+      bytes_read_ += static_cast<std::uint64_t>(count);
+      piece = std::string_view(block_.data(), static_cast<std::size_t>(count));
+      if (utf16_ != nullptr) {
+        decoded_.clear();
+        utf16_->decode(piece, decoded_);
+        piece = decoded_;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    header = std::string();
+    input_failed_ = true;
+    write_messages(SUDOKU_BATCH_COMMAND ": " + display_name +
+                   ": the first line is too long to hold\n");
+    return AfterLongLine::kStopped;
+  }
+  find_field(header, display_name);
+  if (field_missing_) return AfterLongLine::kStopped;
+  std::string_view line = header;
+  if (line.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    line.remove_prefix(kByteOrderMark.size());
+  }
+  BatchStats stats;
+  stats.lines = 1;
+  const bool written = options_.json || (write_out(line) && write_out("\n"));
+  count(stats, written);
   if (error != 0) report_input_error(display_name, error);
   return output_failed_ ? AfterLongLine::kStopped : after;
 }
@@ -439,6 +555,43 @@ void Run::find_field(std::string_view first_bytes, const std::string& display_na
                  escaped_controls(options_.field_name) + "' in the first line\n");
 }
 
+bool Run::decode_utf16(std::string& pending, std::size_t from, const std::string& display_name) {
+  if (input_start_.size() < 2) {
+    input_start_.append(pending, from, 2 - std::min<std::size_t>(2, input_start_.size()));
+    if (input_start_.size() < 2) return false;
+    const Utf16Order order = utf16_mark(input_start_);
+    if (order != Utf16Order::kNone) {
+      utf16_ = std::make_unique<Utf16Decoder>(order);
+      from = 0;  // nothing of the input is handed on yet
+    } else if (looks_like_utf16(input_start_)) {
+      write_finished(true);
+      write_messages(SUDOKU_BATCH_COMMAND ": " + display_name + ": " + std::string(kSaveAsUtf8) +
+                     "\n");
+    }
+  }
+  if (utf16_ == nullptr) return true;
+  const std::string raw = pending.substr(from);
+  pending.resize(from);
+  utf16_->decode(raw, pending);
+  return true;
+}
+
+std::size_t Run::handable_length(std::string_view pending, std::size_t whole, bool at_start) {
+  cut_after_rows_ = false;
+  if (whole == 0) return whole;
+  // A block that does not end (rules without end between its rows), or a record whose quote
+  // does not close, is cut, so that memory stays bounded: the chunk's end then ends it.
+  if (pending.size() >= 2 * std::max(options_.chunk_bytes, kLongestBlock)) return whole;
+  if (options_.field != kFirstToken || !options_.field_name.empty()) {
+    return record_boundary(pending.substr(0, whole));
+  }
+  BlockState state;
+  state.after_rows = chunk_after_rows_;
+  const std::size_t cut = block_boundary(pending.substr(0, whole), at_start, state);
+  cut_after_rows_ = state.after_rows;
+  return cut;
+}
+
 void Run::submit(std::string bytes, const std::string& display_name, bool starts_input) {
   if (!field_known_) find_field(bytes, display_name);
   if (field_missing_) return;
@@ -447,7 +600,10 @@ void Run::submit(std::string bytes, const std::string& display_name, bool starts
   chunk->display_name = &display_name;
   chunk->starts_input = starts_input;
   chunk->field = field_;
+  chunk->after_rows = chunk_after_rows_;
+  chunk->header = starts_input && !options_.field_name.empty();
   chunk->result.out = spare_results_.take();
+  chunk->result.json = options_.json;
   if (workers_ == nullptr) {
     solve(*chunk);
     chunk->done = true;
@@ -479,12 +635,15 @@ void Run::write_finished(bool wait_for_all) {
       // Solved again here, where the memory the others hold may have been given back; if it
       // runs out here too, the run ends.
       front.result = LinesResult();
+      front.result.json = options_.json;
       solve(front);
     }
     const std::uint64_t shift = next_line_number_ - provisional_first_line(front);
     for (LineProblem& problem : front.result.problems) problem.line_number += shift;
     next_line_number_ += front.result.stats.lines;
-    const bool written = write_out(front.result.out);
+    const bool written = write_out(front.result.record_lines.empty()
+                                       ? std::string_view(front.result.out)
+                                       : std::string_view(with_line_numbers(front.result, shift)));
     write_problems(*front.display_name, front.result.problems);
     count(front.result.stats, written);
     const std::size_t kept = most_in_flight() + 1;
@@ -543,6 +702,7 @@ void Run::write_problems(const std::string& display_name,
   if (output_failed_ || problems.empty()) return;
   std::string text;
   for (const LineProblem& problem : problems) {
+    if (++line_messages_ > kMostLineMessages) continue;
     append_problem_message(display_name, problem, text);
     if (text.size() >= kMessageBlock) {
       write_messages(text);

@@ -55,6 +55,7 @@ struct BatchOptions {
   unsigned jobs = 1;
   bool stats = false;               // a summary on the error sink at the end
   bool progress = false;            // a progress line on the error sink while it runs
+  bool json = false;                // JSON Lines, a record for each puzzle or line without one
   std::vector<std::string> inputs;  // names; none means standard input
   // The field each line's puzzle is read from (line_scanner.h), or, when `field_name` is set,
   // the field of that name in the first line of each input.

@@ -21,10 +21,13 @@ bool is_ascii_blank(unsigned char byte) {
   return byte == ' ' || byte == '\t' || byte == '\v' || byte == '\f';
 }
 
-// A byte as it can be shown in an ASCII message.
+// A byte as it can be shown in an ASCII message; a backslash is doubled, so that it never reads
+// as the start of an escape.
 std::string escaped_byte(int byte) {
   std::string text;
-  if (byte > 0x20 && byte < 0x7F && byte != '\'') {
+  if (byte == '\\') {
+    text += "\\\\";
+  } else if (byte > 0x20 && byte < 0x7F && byte != '\'') {
     text += static_cast<char>(byte);
   } else {
     constexpr char kHex[] = "0123456789ABCDEF";
@@ -77,6 +80,22 @@ bool same_name(std::string_view field, std::string_view name) {
   return true;
 }
 
+// The bad character of a problem, quoted, or named when it shows nothing.
+void append_character(const LineProblem& problem, std::string& text) {
+  if (problem.size == 1) {
+    text += '\'';
+    text += escaped_byte(problem.bytes[0]);
+    text += '\'';
+  } else {
+    text += character_words(problem.bytes, problem.size, "'", "'");
+  }
+}
+
+// "the puzzle" for 0, else "field N".
+void append_field(std::uint64_t field, std::string& text) {
+  text += field == 0 ? "the puzzle" : "field " + std::to_string(field);
+}
+
 }  // namespace
 
 void append_problem_message(std::string_view display_name, const LineProblem& problem,
@@ -97,21 +116,31 @@ void append_problem_message(std::string_view display_name, const LineProblem& pr
       std::snprintf(position, sizeof position, "character %llu of the puzzle, ",
                     static_cast<unsigned long long>(problem.count));
       text += position;
-      if (problem.size == 1) {
-        text += '\'';
-        text += escaped_byte(problem.bytes[0]);
-        text += '\'';
-      } else {
-        text += character_words(problem.bytes, problem.size, "'", "'");
-      }
+      append_character(problem, text);
       text += ", is not a digit or '.'";
       break;
     }
+    case LineProblem::Kind::kUnclosedQuote:
+      text += "the quote that opens ";
+      append_field(problem.count, text);
+      text += " is not closed";
+      break;
+    case LineProblem::Kind::kAfterQuote:
+      append_character(problem, text);
+      text += " follows the closing quote of ";
+      append_field(problem.count, text);
+      break;
     case LineProblem::Kind::kWrongLength:
       text += "the puzzle has ";
       text += std::to_string(problem.count);
       text += problem.count == 1 ? " character" : " characters";
       text += ", not 81";
+      break;
+    case LineProblem::Kind::kShortGrid:
+      text += "the grid has ";
+      text += std::to_string(problem.count);
+      text += problem.count == 1 ? " row" : " rows";
+      text += ", not 9";
       break;
   }
   text += '\n';
@@ -133,7 +162,12 @@ void LineScanner::feed(std::string_view bytes) {
   }
 }
 
-void LineScanner::finish() { flush_held(); }
+void LineScanner::finish() {
+  flush_held();
+  if (quote_ == Quote::kOpen && state_ != State::kAfterToken && state_ != State::kComment) {
+    quote_problem(LineProblem::Kind::kUnclosedQuote, LineChar());
+  }
+}
 
 void LineScanner::decode(unsigned char byte) {
   if (held_count_ > 0) {
@@ -209,25 +243,62 @@ void LineScanner::handle(const LineChar& ch) {
     }
   }
   if (field_ == kFirstToken) note_list(ch);
-  // A quote opens or closes a quoted field, in which the separators are text; it is no part of
-  // the field's text.
-  if (is_ascii(ch.bytes, ch.size, '"')) {
-    quoted_ = !quoted_;
+  // Past the puzzle's field, or after a fault in the quotes, nothing more changes the reading.
+  if (state_ == State::kAfterToken) return;
+  const std::size_t wanted = field_ == kFirstToken ? 1 : field_;
+  const bool is_quote = is_ascii(ch.bytes, ch.size, '"');
+  // A field that opens with a quote runs to its closing quote; inside, the separators and blanks
+  // are text, and a doubled quote is one quote.
+  if (quote_ == Quote::kOpen) {
+    if (is_quote) {
+      quote_ = Quote::kQuoteSeen;
+    } else if (current_field_ == wanted) {
+      take_quoted(ch);
+    }
     return;
   }
-  const std::size_t wanted = field_ == kFirstToken ? 1 : field_;
-  if (!quoted_ && parts_fields(ch.bytes, ch.size, field_)) {
-    const bool leaving = current_field_ == wanted;
-    ++current_field_;
-    if (!leaving) return;
-    if (field_ == kFirstToken) {
-      take(ch);
-    } else if (state_ != State::kAfterToken) {
+  if (quote_ == Quote::kQuoteSeen) {
+    if (is_quote) {
+      quote_ = Quote::kOpen;
+      if (current_field_ == wanted) take_quoted(ch);
+      return;
+    }
+    quote_ = Quote::kClosed;
+    held_blanks_ = 0;  // blanks before the closing quote are no part of the field
+  }
+  if (parts_fields(ch.bytes, ch.size, field_)) {
+    end_field(ch);
+    return;
+  }
+  if (quote_ == Quote::kClosed) {
+    // After the closing quote, blanks until the field ends, and nothing else.
+    if (ch.reads_as != kBlankCharacter) {
+      quote_problem(LineProblem::Kind::kAfterQuote, ch);
+    } else if (field_ == kFirstToken) {
       state_ = State::kAfterToken;
     }
     return;
   }
+  if (is_quote && !field_started_) {
+    field_started_ = true;
+    quote_ = Quote::kOpen;
+    return;
+  }
+  if (ch.reads_as != kBlankCharacter) field_started_ = true;
   if (current_field_ == wanted) take(ch);
+}
+
+void LineScanner::end_field(const LineChar& ch) {
+  const bool leaving = current_field_ == (field_ == kFirstToken ? 1 : field_);
+  ++current_field_;
+  field_started_ = false;
+  quote_ = Quote::kNone;
+  if (!leaving) return;
+  if (field_ == kFirstToken) {
+    take(ch);
+  } else {
+    state_ = State::kAfterToken;
+  }
 }
 
 void LineScanner::note_list(const LineChar& ch) {
@@ -268,6 +339,34 @@ void LineScanner::take(const LineChar& ch) {
     case State::kComment:
       return;
   }
+  add_to_token(ch);
+}
+
+// Text inside quotes: the blanks at its two ends are trimmed, as outside them.
+void LineScanner::take_quoted(const LineChar& ch) {
+  if (ch.reads_as == kBlankCharacter) {
+    if (state_ == State::kLeading) return;
+    if (held_blanks_++ == 0) first_held_blank_ = ch;
+    return;
+  }
+  state_ = State::kToken;
+  if (held_blanks_ > 0) {
+    add_to_token(first_held_blank_);
+    token_length_ += held_blanks_ - 1;  // the first blank is already the bad character
+    held_blanks_ = 0;
+  }
+  add_to_token(ch);
+}
+
+void LineScanner::quote_problem(LineProblem::Kind kind, const LineChar& ch) {
+  quote_fault_ = true;
+  quote_fault_kind_ = kind;
+  quote_fault_field_ = field_ == kFirstToken || current_field_ == field_ ? 0 : current_field_;
+  quote_fault_char_ = ch;
+  state_ = State::kAfterToken;
+}
+
+void LineScanner::add_to_token(const LineChar& ch) {
   ++token_length_;
   if (ch.reads_as < 0) {
     if (!bad_found_) {
@@ -296,7 +395,7 @@ LineKind LineScanner::kind() const {
   if (state_ == State::kComment) return LineKind::kCopy;
   if (line_blank_) return LineKind::kBlank;
   if (is_cell_list()) return LineKind::kPuzzle;
-  if (token_length_ == kCellCount && !bad_found_) return LineKind::kPuzzle;
+  if (token_length_ == kCellCount && !bad_found_ && !quote_fault_) return LineKind::kPuzzle;
   if (opens_input_ && !digit_seen_ && bytes_ <= kLongestCopyDecision) return LineKind::kCopy;
   return LineKind::kNoPuzzle;
 }
@@ -304,7 +403,14 @@ LineKind LineScanner::kind() const {
 LineProblem LineScanner::problem(std::uint64_t line_number) const {
   LineProblem problem;
   problem.line_number = line_number;
-  if (token_length_ == 0) {
+  if (quote_fault_) {
+    problem.kind = quote_fault_kind_;
+    problem.count = quote_fault_field_;
+    problem.size = quote_fault_char_.size;
+    for (std::size_t i = 0; i < quote_fault_char_.size; ++i) {
+      problem.bytes[i] = quote_fault_char_.bytes[i];
+    }
+  } else if (token_length_ == 0) {
     problem.kind = LineProblem::Kind::kNoToken;
   } else if (bad_found_) {
     problem.kind = LineProblem::Kind::kBadCharacter;
@@ -330,21 +436,43 @@ bool scan_plain_puzzle(std::string_view line, Grid& puzzle) {
 }
 
 std::size_t find_named_field(std::string_view header, std::string_view name) {
+  // The fields are quoted as the puzzle's: one that opens with a quote runs to its closing
+  // quote, a doubled quote inside is one, and a field with more after its closing quote than
+  // blanks names nothing.
   std::size_t number = 1;
   std::string field;
+  bool started = false;  // the field holds more than blanks
   bool quoted = false;
-  for (const char ch : header) {
-    if (ch == '"') {
-      quoted = !quoted;
-    } else if (!quoted && (ch == ',' || ch == ';' || ch == '\t')) {
-      if (same_name(field, name)) return number;
+  bool closed = false;
+  bool spoiled = false;
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    const char ch = header[i];
+    if (quoted) {
+      if (ch != '"') {
+        field += ch;
+      } else if (i + 1 < header.size() && header[i + 1] == '"') {
+        field += ch;
+        ++i;
+      } else {
+        quoted = false;
+        closed = true;
+      }
+    } else if (ch == ',' || ch == ';' || ch == '\t') {
+      if (!spoiled && same_name(field, name)) return number;
       field.clear();
+      started = closed = spoiled = false;
       ++number;
+    } else if (ch == '"' && !started) {
+      started = quoted = true;
+      field.clear();
+    } else if (closed) {
+      spoiled = spoiled || !is_ascii_blank(static_cast<unsigned char>(ch));
     } else {
+      started = started || !is_ascii_blank(static_cast<unsigned char>(ch));
       field += ch;
     }
   }
-  return same_name(field, name) ? number : 0;
+  return !spoiled && !quoted && same_name(field, name) ? number : 0;
 }
 
 }  // namespace sudoku

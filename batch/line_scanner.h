@@ -18,9 +18,18 @@ enum class LineKind { kPuzzle, kCopy, kBlank, kNoPuzzle };
 
 // What is wrong with a line without a puzzle, small enough to keep one per line of a chunk.
 struct LineProblem {
-  enum class Kind : std::uint8_t { kNoToken, kBadCharacter, kWrongLength };
+  enum class Kind : std::uint8_t {
+    kNoToken,
+    kBadCharacter,
+    kWrongLength,
+    kUnclosedQuote,  // a quote opens a field and nothing closes it
+    kAfterQuote,     // a character other than a blank or a separator after a closing quote
+    kShortGrid,      // a grid on nine lines that ends before its ninth row
+  };
   std::uint64_t line_number = 0;
-  std::uint64_t count = 0;  // the token's characters, or where the bad one is (from 1)
+  // The token's characters, or where the bad one is (from 1); for a quote, the number of the
+  // field it is in, or 0 for the puzzle's own; for a grid, its rows.
+  std::uint64_t count = 0;
   Kind kind = Kind::kNoToken;
   // The bad character's bytes: a UTF-8 character, or one byte that is no character.
   std::uint8_t size = 0;
@@ -66,6 +75,9 @@ class LineScanner {
 
  private:
   enum class State : std::uint8_t { kLeading, kToken, kAfterToken, kComment };
+  // Where a field stands with its quotes: none, inside them, just after a quote inside them
+  // (which closes them unless another quote follows), or after the closing quote.
+  enum class Quote : std::uint8_t { kNone, kOpen, kQuoteSeen, kClosed };
   // A character of the line, multi-byte forms read: a cell's value, or one of these.
   static constexpr int kBlankCharacter = -1;
   static constexpr int kSeparator = -2;
@@ -91,7 +103,11 @@ class LineScanner {
   void flush_held();
   void handle(const LineChar& ch);
   void note_list(const LineChar& ch);
+  void end_field(const LineChar& ch);
   void take(const LineChar& ch);
+  void take_quoted(const LineChar& ch);
+  void add_to_token(const LineChar& ch);
+  void quote_problem(LineProblem::Kind kind, const LineChar& ch);
   bool is_cell_list() const;
 
   bool opens_input_;
@@ -106,9 +122,19 @@ class LineScanner {
   std::uint8_t held_size_ = 0;
   unsigned char next_low_ = 0x80;
   unsigned char next_high_ = 0xBF;
-  // The field the line is in (from 1), and whether a quote is open.
+  // The field the line is in (from 1), whether it holds anything but blanks yet, and its quotes.
   std::size_t current_field_ = 1;
-  bool quoted_ = false;
+  bool field_started_ = false;
+  Quote quote_ = Quote::kNone;
+  // Blanks inside quotes after the token's last character, which count only if another follows;
+  // the first of them, for the message.
+  std::size_t held_blanks_ = 0;
+  LineChar first_held_blank_;
+  // A fault in the quotes, which the line's message names before any other.
+  bool quote_fault_ = false;
+  LineProblem::Kind quote_fault_kind_ = LineProblem::Kind::kNoToken;
+  std::size_t quote_fault_field_ = 0;
+  LineChar quote_fault_char_;
   CellList list_;
   std::size_t token_length_ = 0;  // in characters
   Grid puzzle_{};

@@ -28,6 +28,8 @@
 #include "io/error_words.h"
 #include "io/fd_io.h"
 #include "io/io_error.h"
+#include "io/standard_descriptors.h"
+#include "io/terminal.h"
 #include "sudoku_version.h"
 
 namespace sudoku {
@@ -51,12 +53,15 @@ constexpr char kUsage[] =
     "grid as 81 digits, or '-' when there is none; 0 marks an empty cell. Comments ('#' after\n"
     "any blanks) and a first line without a digit (a header) are copied through, a blank line\n"
     "gives an empty line; a line without a puzzle gives '?' and a message on standard error.\n"
+    "A grid on nine lines, one row of nine cells a line, is one puzzle too.\n"
     "\n"
     "Options:\n"
     "  -j, --jobs N   solve on N threads, 1 to 256 (default: one per core)\n"
     "      --field F  read the puzzle from field F of CSV lines (fields parted by ',', ';'\n"
     "                 or tabs, quotes taken off): its number from 1, or its name in the\n"
     "                 first line, such as 'puzzle'\n"
+    "      --json     write JSON Lines: for each puzzle, or line without one, an object\n"
+    "                 with its line, puzzle, grids, their empty cells and the error\n"
     "      --stats    write a summary to standard error at the end\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
@@ -168,9 +173,12 @@ FileIdentity identify(int fd) {
 // would read the results as more puzzles, without end.
 class FileOpener final : public BatchOpener {
  public:
+  // Standard input and output on these descriptors (standard_descriptors.h).
+  FileOpener(int input, int output) : input_(input), output_(identify(output)) {}
+
   std::unique_ptr<BatchInput> open(const std::string& name, int& error) override {
     const bool standard = name == "-";
-    const int fd = standard ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | kBinary);
+    const int fd = standard ? input_ : ::open(name.c_str(), O_RDONLY | kBinary);
     if (fd < 0) {
       error = errno;
       return nullptr;
@@ -185,7 +193,7 @@ class FileOpener final : public BatchOpener {
   }
   std::int64_t size(const std::string& name) override {
     struct stat status {};
-    const int result = name == "-" ? ::fstat(STDIN_FILENO, &status) : ::stat(name.c_str(), &status);
+    const int result = name == "-" ? ::fstat(input_, &status) : ::stat(name.c_str(), &status);
     if (result != 0 || !S_ISREG(status.st_mode)) return -1;
     return static_cast<std::int64_t>(status.st_size);
   }
@@ -197,7 +205,8 @@ class FileOpener final : public BatchOpener {
     return input.regular && input.device == output_.device && input.file == output_.file;
   }
 
-  FileIdentity output_ = identify(STDOUT_FILENO);
+  int input_;
+  FileIdentity output_;
 };
 
 // A usage error: the message, a hint, and status 2.
@@ -262,6 +271,18 @@ bool parse_field(std::string_view text, BatchOptions& options, std::string& mess
   return true;
 }
 
+enum LongOnly { kStats = 256, kVersionOption, kField, kJson };
+
+constexpr option kOptions[] = {
+    {"jobs", required_argument, nullptr, 'j'},
+    {"field", required_argument, nullptr, kField},
+    {"stats", no_argument, nullptr, kStats},
+    {"json", no_argument, nullptr, kJson},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, kVersionOption},
+    {nullptr, 0, nullptr, 0},
+};
+
 // What is wrong with an option getopt_long refused: `given` is the argument it was read from,
 // `option` the option's value when it is known.
 std::string refused_option(std::string_view given, int option) {
@@ -271,21 +292,22 @@ std::string refused_option(std::string_view given, int option) {
   if (option != 0 && value != std::string_view::npos) {
     return "option '" + std::string(given.substr(0, value)) + "' takes no value";
   }
+  // A prefix of several long options, such as "--j" of --jobs and --json.
+  const std::string_view name =
+      given.substr(2, value == std::string_view::npos ? std::string_view::npos : value - 2);
+  std::string matches;
+  int count = 0;
+  for (const struct option& known : kOptions) {
+    if (known.name == nullptr || std::string_view(known.name).rfind(name, 0) != 0) continue;
+    matches += std::string(count++ == 0 ? "" : ", ") + "--" + known.name;
+  }
+  if (count > 1) {
+    return "option '--" + std::string(name) + "' is ambiguous: " + matches;
+  }
   return "unknown option '" + std::string(given) + "'";
 }
 
-enum LongOnly { kStats = 256, kVersionOption, kField };
-
-constexpr option kOptions[] = {
-    {"jobs", required_argument, nullptr, 'j'},
-    {"field", required_argument, nullptr, kField},
-    {"stats", no_argument, nullptr, kStats},
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, kVersionOption},
-    {nullptr, 0, nullptr, 0},
-};
-
-int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
+int run(int argc, char** argv, const StandardDescriptors& standard, ByteSink& out, ByteSink& err) {
   BatchOptions options;
   options.jobs = std::clamp(std::thread::hardware_concurrency(), 1U, kMostJobs);
   opterr = 0;  // the messages below say what is wrong in this program's words
@@ -299,6 +321,9 @@ int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
         return show(out, err, kVersion);
       case kStats:
         options.stats = true;
+        break;
+      case kJson:
+        options.json = true;
         break;
       case kField: {
         std::string message;
@@ -328,23 +353,36 @@ int run(int argc, char** argv, ByteSink& out, ByteSink& err) {
   for (int i = optind; i < argc; ++i) options.inputs.emplace_back(argv[i]);
   // The progress line only where nobody reads the results on the same screen.
   options.progress = ::isatty(STDERR_FILENO) != 0 && ::isatty(STDOUT_FILENO) == 0;
-  FileOpener opener;
+  // Typed at a terminal, the puzzles need a word on how the input ends, or the program seems to
+  // hang.
+  if (options.inputs.empty() && is_terminal(standard.input)) {
+#if defined(_WIN32)
+    constexpr std::string_view kEnd = "Ctrl+Z and Enter";
+#else
+    constexpr std::string_view kEnd = "Ctrl+D";
+#endif
+    err.write(std::string(SUDOKU_BATCH_COMMAND ": reading puzzles from standard input, one a line; "
+                                               "end with ") +
+              std::string(kEnd) + "\n");
+  }
+  FileOpener opener(standard.input, standard.output);
   return run_batch(options, opener, out, err);
 }
 
 }  // namespace
 
 int run_program(int argc, char** argv) {
+  const StandardDescriptors standard = hold_standard_descriptors();
 #if defined(_WIN32)
   _setmode(STDIN_FILENO, _O_BINARY);  // the output gets CR LF line ends (io/windows_write.h)
 #endif
   // The program's own words are ASCII; the names and lines it repeats from its input go out as
   // the bytes they came as, which is how kGbk is written.
-  FdSink out(STDOUT_FILENO, TextEncoding::kGbk);
+  FdSink out(standard.output, TextEncoding::kGbk);
   FdSink err(STDERR_FILENO, TextEncoding::kGbk);
   // Nothing leaves main by an exception: memory that runs out ends the run with a word.
   try {
-    return run(argc, argv, out, err);
+    return run(argc, argv, standard, out, err);
   } catch (const std::bad_alloc&) {
     err.write(std::string_view(SUDOKU_BATCH_COMMAND ": out of memory\n"));
   } catch (const std::exception& failure) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "command_names.h"
 #include "console/matrix_input.h"
 #include "console/message_template.h"
 #include "console/print_grid.h"
@@ -10,6 +11,7 @@
 #include "console/schedule.h"
 #include "console/texts.h"
 #include "io/error_words.h"
+#include "io/utf16.h"
 
 namespace sudoku {
 
@@ -38,11 +40,36 @@ void write_arguments_note(ByteSink& err, const Texts& texts, std::string_view co
   }
 }
 
+namespace {
+
+// Whether the token a message quotes is all ASCII: then it is no UTF-8 character that the GBK
+// program refused, whatever came before it.
+bool is_ascii_text(std::string_view text) {
+  for (const char ch : text) {
+    if (static_cast<unsigned char>(ch) >= 0x80) return false;
+  }
+  return text.find("\\x") == std::string_view::npos;
+}
+
+}  // namespace
+
 bool read_initial_matrix(ByteSource& in, ByteSink& err, TextEncoding encoding, Language language,
                          Grid& grid) {
-  const MatrixReading reading = read_matrix(in, encoding, grid);
+  // UTF-16 with a mark reads as the UTF-8 it stands for, in either program.
+  Utf16Source source(in);
+  const TextEncoding read_as = source.is_utf16() ? TextEncoding::kUtf8 : encoding;
+  const MatrixReading reading = read_matrix(source, read_as, grid);
   if (reading.fault != InputFault::kNone) {
     write_input_error(err, reading, encoding, language);
+    const Texts& texts = texts_for(encoding, language);
+    if (source.looks_utf16()) {
+      write_line(err, texts.utf16_hint);
+    } else if (encoding == TextEncoding::kGbk && source.utf8_beyond_ascii() &&
+               !is_ascii_text(reading.found)) {
+      TemplateFields fields;
+      fields.text = SUDOKU_COMMAND;
+      write_line(err, fill_template(texts.utf8_hint, fields));
+    }
     return false;
   }
   // Givens that repeat a digit are still run as they are, as the schedule defines; the warning

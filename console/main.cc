@@ -15,6 +15,7 @@
 #include "io/exit_pause.h"
 #include "io/fd_io.h"
 #include "io/language.h"
+#include "io/standard_descriptors.h"
 #include "io/terminal.h"
 
 namespace sudoku {
@@ -26,13 +27,14 @@ constexpr TextEncoding kEncoding = TextEncoding::SUDOKU_PROGRAM_ENCODING;
 }  // namespace
 
 int run_program(int argc, char** /*argv*/) {
+  const StandardDescriptors standard = hold_standard_descriptors();
 #if defined(_WIN32)
   // The input is read as bytes, so that a regular file's offset can be set back exactly; the
   // output's line ends become CR LF on the way out (io/windows_write.h).
   _setmode(STDIN_FILENO, _O_BINARY);
 #endif
-  FdSource in(STDIN_FILENO);
-  FdSink out(STDOUT_FILENO, kEncoding);
+  FdSource in(standard.input);
+  FdSink out(standard.output, kEncoding);
   FdSink err(STDERR_FILENO, kEncoding);
   // Arguments are ignored; someone who typed them at a terminal is told so, not left waiting.
   if (argc > 1 && is_terminal(STDIN_FILENO)) {

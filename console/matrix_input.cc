@@ -61,9 +61,9 @@ bool is_hex_digit(unsigned char byte) {
 }
 
 // Keeps the first kFoundLimit bytes of a token, whole characters only, in a form safe to print:
-// control bytes and bytes that are no character as \xNN, in UTF-8 the C1 controls and the
-// characters that show nothing or turn the text around too. A hex digit after an escape is set
-// off by a space, which no token holds, so that "\x81 0" is the byte 81 and then a 0.
+// a backslash as \\, control bytes and bytes that are no character as \xNN, in UTF-8 the C1
+// controls and the characters that show nothing or turn the text around too. A hex digit after an
+// escape is set off by a space, which no token holds, so that "\x81 0" is the byte 81 and then a 0.
 class FoundText {
  public:
   void add(const InputChar& ch, TextEncoding encoding) {
@@ -82,7 +82,9 @@ class FoundText {
     if (text && escaped_ && is_hex_digit(ch.bytes[0])) text_ += ' ';
     escaped_ = !text;
     for (std::size_t i = 0; i < ch.size; ++i) {
-      if (text) {
+      if (text && ch.size == 1 && ch.code == '\\') {
+        text_ += "\\\\";  // a typed backslash, never the start of an escape
+      } else if (text) {
         text_ += static_cast<char>(ch.bytes[i]);
       } else {
         constexpr char kHex[] = "0123456789ABCDEF";
@@ -182,29 +184,81 @@ struct Cursor {
   int before_previous = kEndOfInput;
   bool line_blank = true;  // nothing but blanks moved past since the line began
   bool in_rule = false;    // in a line of rules
+  // A line of rules longer than the look-ahead is taken for one until another character shows
+  // on it. Its first token is kept as far as a message quotes it, so that the line is refused
+  // as a shorter one is, once that character shows.
+  bool rule_unsure = false;
+  bool rule_refused = false;  // such a character showed: the reading stops at a fault
+  bool rule_token_done = false;
+  std::size_t rule_token_length = 0;
+  FoundText rule_token;
 };
 
-// Whether the line at the reader holds only rules and blanks, as far as the look-ahead shows it.
-bool rule_line_ahead(Cursor& in) {
+// Whether the line at the reader holds only rules and blanks, as far as the look-ahead shows it;
+// `whole` tells whether the look-ahead reached the line's end.
+bool rule_line_ahead(Cursor& in, bool& whole) {
+  whole = false;
   for (std::size_t i = 0; i < CharReader::kLookAhead; ++i) {
     const InputChar& ch = in.peek(i);
-    if (is_end(ch) || ch.code == '\n') return true;
+    if (is_end(ch) || ch.code == '\n') {
+      whole = true;
+      return true;
+    }
     if (!is_rule(ch) && !is_space(ch)) return false;
   }
   return true;
 }
 
+// Whether the token at the reader holds only rules, as far as the look-ahead shows it.
+bool rules_to_token_end(Cursor& in) {
+  for (std::size_t i = 0; i < CharReader::kLookAhead; ++i) {
+    if (in.ends_token(i)) return true;
+    if (!is_rule(in.peek(i))) return false;
+  }
+  return true;
+}
+
 // Moves past whitespace, the decoration that reads as whitespace and lines of rules, and returns
-// how much there was.
+// how much there was. Each line is looked ahead on once, at its first rule, so that reading
+// stays linear however long the rules are.
 std::size_t skip_space(Cursor& in) {
   std::size_t skipped = 0;
   for (;; ++skipped) {
+    if (in.rule_refused) return skipped;
     const InputChar& ch = in.peek();
-    if (is_rule(ch) && (in.in_rule || (in.line_blank && rule_line_ahead(in)))) {
+    bool whole = true;
+    if (is_rule(ch) && !in.in_rule && in.line_blank && rule_line_ahead(in, whole)) {
       in.in_rule = true;
+      in.rule_unsure = !whole;
+      in.rule_token_done = false;
+      in.rule_token_length = 0;
+      in.rule_token = FoundText();
+    }
+    if (is_rule(ch) && in.in_rule) {
+      if (in.rule_unsure && !in.rule_token_done) {
+        if (in.gap(0)) {
+          in.rule_token_done = in.rule_token_length > 0;
+        } else {
+          // A first token with more than rules in it ("+9") makes the line no line of rules;
+          // only vertical lines and blanks, which part cells anyway, have been moved past.
+          if (in.rule_token_length == 0 && !rules_to_token_end(in)) {
+            in.in_rule = false;
+            break;
+          }
+          in.rule_token.add(ch, in.chars.encoding());
+          ++in.rule_token_length;
+        }
+      }
     } else {
-      // A line of rules longer than the look-ahead ends at its first other character.
-      if (!is_space(ch)) in.in_rule = false;
+      if (!is_space(ch)) {
+        // Vertical lines and blanks alone before it part cells, as on any other line.
+        if (in.in_rule && in.rule_unsure && !is_end(ch) && in.rule_token_length > 0) {
+          in.rule_refused = true;
+          return skipped;
+        }
+        in.in_rule = false;
+      }
+      if (in.rule_unsure && in.rule_token_length > 0) in.rule_token_done = true;
       if (!in.gap(0)) break;
     }
     in.move();
@@ -382,6 +436,20 @@ MatrixReading row_fault(InputFault fault, int row) {
 // One row of the nine-row form: the next token, nine digits and dots.
 MatrixReading read_row(Cursor& in, int row, std::array<std::int32_t, kUnitSize>& cells) {
   skip_space(in);
+  if (in.rule_refused) {
+    // The first token of a line of rules with more on it, as a row.
+    if (in.rule_token_length != kRowLength) {
+      MatrixReading reading = row_fault(InputFault::kRowLength, row);
+      reading.length = in.rule_token_length;
+      return reading;
+    }
+    MatrixReading reading = row_fault(InputFault::kNotDigitInRow, row);
+    reading.column = 1;
+    in.rule_token.put(reading);
+    reading.found.resize(1);
+    reading.found_cut = false;
+    return reading;
+  }
   std::size_t length = 0;
   Placeholder other;
   Placeholder stray;
@@ -475,6 +543,15 @@ MatrixReading cell_fault(const CellReading& cell, std::size_t i, const Cursor& i
   return reading;
 }
 
+// A line of rules with more on it, met where cell `i` is read: its first token is refused as
+// that cell, as read_cell refuses it when the look-ahead shows the whole line.
+MatrixReading rule_refusal(std::size_t i, const Cursor& in) {
+  CellReading cell;
+  cell.fault = InputFault::kNotInteger;
+  cell.found = in.rule_token;
+  return cell_fault(cell, i, in);
+}
+
 // The input ended before cell `i`: noted when a long first token of digits was one number and
 // left the input short.
 MatrixReading input_ended(const CellReading& cell, std::size_t i, const Cursor& in,
@@ -509,6 +586,7 @@ bool find_stray(Cursor& in, const CellReading& cell, InputChar& stray) {
 bool next_token_is_cell(Cursor& in) {
   while (!in.ends_token()) in.next();
   skip_space(in);
+  if (in.rule_refused) return false;
   const TokenShape token = look_at_token(in, kCellTokenLooking);
   if (!token.whole || token.seen == 0) return false;
   if (token.seen == 1 && in.peek().code == '.') return true;
@@ -560,6 +638,7 @@ MatrixReading read_values(Cursor& in, const TokenShape& shape, Grid& grid) {
   bool in_first_token = true;
   for (std::size_t i = 0; i < kCellCount; ++i) {
     const bool token_start = i == 0 || skip_space(in) > 0;
+    if (in.rule_refused) return rule_refusal(i, in);
     if (token_start) note_token(in, tokens);
     in_first_token = in_first_token && (i == 0 || !token_start);
     const CellReading cell = read_cell(in, token_start);
@@ -610,7 +689,9 @@ MatrixReading read_matrix(ByteSource& in, TextEncoding encoding, Grid& grid) {
   skip_space(cursor);
   const TokenShape first = look_at_token(cursor, CharReader::kLookAhead - 1);
   MatrixReading reading;
-  if (is_one_line_matrix(cursor, first)) {
+  if (cursor.rule_refused) {
+    reading = rule_refusal(0, cursor);
+  } else if (is_one_line_matrix(cursor, first)) {
     read_one_line(cursor, grid);
     reading.form = MatrixForm::kOneLine;
   } else {

@@ -114,6 +114,19 @@ constexpr Texts kGbkTexts = {
     .output_failed_message =
         "\xCA\xE4\xB3\xF6\xB4\xED\xCE\xF3\xA3\xBA\xCE\xDE\xB7\xA8\xD0\xB4\xC8\xEB\xB1\xEA\xD7\xBC"
         "\xCA\xE4\xB3\xF6\xA3\xBA%T",
+    // "提示：输入像是没有字节顺序标记的 UTF-16 文本；请把它另存为 UTF-8（记事本：另存为，编码选
+    // UTF-8）" (hint: the input looks like UTF-16 without a byte-order mark; save it as UTF-8, in
+    // Notepad: Save as, Encoding: UTF-8)
+    .utf16_hint =
+        "\xCC\xE1\xCA\xBE\xA3\xBA\xCA\xE4\xC8\xEB\xCF\xF1\xCA\xC7\xC3\xBB\xD3\xD0\xD7\xD6\xBD\xDA"
+        "\xCB\xB3\xD0\xF2\xB1\xEA\xBC\xC7\xB5\xC4 UTF-16 \xCE\xC4\xB1\xBE\xA3\xBB\xC7\xEB\xB0\xD1"
+        "\xCB\xFC\xC1\xED\xB4\xE6\xCE\xAA UTF-8\xA3\xA8\xBC\xC7\xCA\xC2\xB1\xBE\xA3\xBA\xC1\xED"
+        "\xB4\xE6\xCE\xAA\xA3\xAC\xB1\xE0\xC2\xEB\xD1\xA1 UTF-8\xA3\xA9",
+    // "提示：输入像是 UTF-8 文本，%T-utf8 读取 UTF-8" (hint: the input looks like UTF-8 text, which
+    // %T-utf8 reads), %T being the installed name
+    .utf8_hint =
+        "\xCC\xE1\xCA\xBE\xA3\xBA\xCA\xE4\xC8\xEB\xCF\xF1\xCA\xC7 UTF-8 \xCE\xC4\xB1\xBE\xA3\xAC%"
+        "T-utf8 \xB6\xC1\xC8\xA1 UTF-8",
 };
 
 // The same texts as UTF-8 bytes, for a UTF-8 terminal and the page.
@@ -245,6 +258,21 @@ constexpr Texts kUtf8Texts = {
     .output_failed_message =
         "\xE8\xBE\x93\xE5\x87\xBA\xE9\x94\x99\xE8\xAF\xAF\xEF\xBC\x9A\xE6\x97\xA0\xE6\xB3\x95\xE5"
         "\x86\x99\xE5\x85\xA5\xE6\xA0\x87\xE5\x87\x86\xE8\xBE\x93\xE5\x87\xBA\xEF\xBC\x9A%T",
+    // "提示：输入像是没有字节顺序标记的 UTF-16 文本；请把它另存为 UTF-8（记事本：另存为，编码选
+    // UTF-8）" (hint: the input looks like UTF-16 without a byte-order mark; save it as UTF-8, in
+    // Notepad: Save as, Encoding: UTF-8)
+    .utf16_hint =
+        "\xE6\x8F\x90\xE7\xA4\xBA\xEF\xBC\x9A\xE8\xBE\x93\xE5\x85\xA5\xE5\x83\x8F\xE6\x98\xAF\xE6"
+        "\xB2\xA1\xE6\x9C\x89\xE5\xAD\x97\xE8\x8A\x82\xE9\xA1\xBA\xE5\xBA\x8F\xE6\xA0\x87\xE8\xAE"
+        "\xB0\xE7\x9A\x84 UTF-16 \xE6\x96\x87\xE6\x9C\xAC\xEF\xBC\x9B\xE8\xAF\xB7\xE6\x8A\x8A\xE5"
+        "\xAE\x83\xE5\x8F\xA6\xE5\xAD\x98\xE4\xB8\xBA UTF-8\xEF\xBC\x88\xE8\xAE\xB0\xE4\xBA\x8B"
+        "\xE6\x9C\xAC\xEF\xBC\x9A\xE5\x8F\xA6\xE5\xAD\x98\xE4\xB8\xBA\xEF\xBC\x8C\xE7\xBC\x96\xE7"
+        "\xA0\x81\xE9\x80\x89 UTF-8\xEF\xBC\x89",
+    // "提示：输入像是 UTF-8 文本，%T-utf8 读取 UTF-8" (hint: the input looks like UTF-8 text, which
+    // %T-utf8 reads), %T being the installed name
+    .utf8_hint =
+        "\xE6\x8F\x90\xE7\xA4\xBA\xEF\xBC\x9A\xE8\xBE\x93\xE5\x85\xA5\xE5\x83\x8F\xE6\x98\xAF UTF"
+        "-8 \xE6\x96\x87\xE6\x9C\xAC\xEF\xBC\x8C%T-utf8 \xE8\xAF\xBB\xE5\x8F\x96 UTF-8",
 };
 
 // The same texts in English, for the programs that offer the choice.
@@ -287,6 +315,10 @@ constexpr Texts kEnglishTexts = {
     .source_manual_note = "built from source: man -l %T",
     .output_failed_text = "output error: cannot write to standard output",
     .output_failed_message = "output error: cannot write to standard output: %T",
+    .utf16_hint =
+        "hint: the input looks like UTF-16 without a byte-order mark; save it as UTF-8 (in "
+        "Notepad: Save as, Encoding: UTF-8)",
+    .utf8_hint = "hint: the input looks like UTF-8 text, which %T-utf8 reads",
 };
 
 }  // namespace

@@ -45,6 +45,11 @@ struct Texts {
   std::string_view source_manual_note;
   std::string_view output_failed_text;
   std::string_view output_failed_message;
+
+  // Hints after a matrix that cannot be read: input that looks like UTF-16 without a mark, and
+  // UTF-8 given to the GBK program (%T is the installed name of the GBK program).
+  std::string_view utf16_hint;
+  std::string_view utf8_hint;
 };
 
 // The table for a program's encoding and language; English is the same table in both encodings.

@@ -1,9 +1,12 @@
 // sudoku-explain: the console program's schedule on one matrix, with every sweep, step and guess
 // explained, for the people who learn from it.
+#include <fcntl.h>
 #include <getopt.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -13,6 +16,7 @@
 #include <io.h>
 #endif
 
+#include "batch/batch_lines.h"
 #include "command_names.h"
 #include "console/dialogue.h"
 #include "console/message_template.h"
@@ -21,11 +25,16 @@
 #include "console/texts.h"
 #include "explain/explain_output.h"
 #include "explain/explanation.h"
+#include "io/character_names.h"
 #include "io/encoding.h"
+#include "io/error_words.h"
 #include "io/exit_pause.h"
 #include "io/fd_io.h"
 #include "io/language.h"
+#include "io/standard_descriptors.h"
+#include "io/string_io.h"
 #include "io/terminal.h"
+#include "io/utf16.h"
 #include "sudoku_version.h"
 
 namespace sudoku {
@@ -39,8 +48,9 @@ constexpr TextEncoding kEncoding = TextEncoding::kUtf8;
 // The usage in each language, %T standing for the name the commands are installed under.
 // Every line fits 80 columns with the longest installed name, the Debian package's.
 constexpr char kUsageChinese[] =
-    "用法：%T-explain [选项]\n"
-    "从标准输入读入初始矩阵（%T(1) 能读的各种形式都可以），\n"
+    "用法：%T-explain [选项] [文件]\n"
+    "从文件（不给文件或给 - 时为标准输入）读入初始矩阵\n"
+    "（%T(1) 能读的各种形式都可以），\n"
     "按 %T(1) 的固定步骤求解，并逐轮说明：每一轮新填的数字和填它\n"
     "的步骤、试填的格子和结果、每个结果是什么，最后是\n"
     "与 %T-utf8 相同的两个结果块。\n"
@@ -60,14 +70,16 @@ constexpr char kUsageChinese[] =
     "      --candidates     每一轮之后再列出各格的候选数\n"
     "      --no-intro       开头不写求解的步骤\n"
     "      --json           改为输出 JSON Lines（格式见 %T-explain(1)）\n"
+    "      --puzzle N       说明第 N 个数独，按 %T-batch 的读法计数\n"
     "  -h, --help           显示本帮助并退出\n"
     "      --version        显示版本并退出\n"
     "\n"
     "退出状态：0 成功，1 输入有误，2 无法写出输出或用法有误。\n";
 
 constexpr char kUsageEnglish[] =
-    "Usage: %T-explain [OPTIONS]\n"
-    "Read the initial matrix from standard input, in any form that %T(1)\n"
+    "Usage: %T-explain [OPTIONS] [FILE]\n"
+    "Read the initial matrix from FILE (standard input without one, or for -),\n"
+    "in any form that %T(1)\n"
     "reads, solve it by the schedule of %T(1), and explain it sweep by\n"
     "sweep: the digits each sweep placed and the step that placed them, the guess and\n"
     "its outcome, what each result is, and finally the two result blocks as\n"
@@ -91,6 +103,7 @@ constexpr char kUsageEnglish[] =
     "      --no-intro       leave out how the schedule works at the head\n"
     "      --json           write JSON Lines instead (the format is in\n"
     "                       %T-explain(1))\n"
+    "      --puzzle N       explain the N-th puzzle, counted as %T-batch reads\n"
     "  -h, --help           show this help and exit\n"
     "      --version        show the version and exit\n"
     "\n"
@@ -108,18 +121,54 @@ struct Arguments {
   bool help = false;
   bool version = false;
   std::string error;  // a usage error, in the language asked for
+  // The FILE operand ("-" for standard input), and the puzzle of it to explain, from 1; with
+  // neither, the matrix is read from standard input as sudoku reads it.
+  bool has_file = false;
+  std::string file;
+  std::uint64_t puzzle = 0;
 };
 
-// "unknown option '--x'" in the language of the run.
-std::string usage_message(Language language, bool unknown, std::string_view arg) {
-  if (language == Language::kChinese) {
-    return std::string(unknown ? "未知的选项" : "选项的值不对：") + "“" + std::string(arg) + "”";
+// What is wrong with the command line, as sudoku-batch says it of its own.
+enum class UsageFault { kUnknown, kBadValue, kAmbiguous, kTakesNoValue, kNeedsValue };
+
+// "unknown option '--x'" and the like, in the language of the run; `names` lists the options an
+// ambiguous abbreviation could be.
+std::string usage_message(Language language, UsageFault fault, std::string_view arg,
+                          std::string_view names) {
+  const bool chinese = language == Language::kChinese;
+  std::string quoted = chinese ? "“" : "'";
+  quoted += escaped_controls(arg);
+  quoted += chinese ? "”" : "'";
+  if (chinese) {
+    switch (fault) {
+      case UsageFault::kUnknown:
+        return "未知的选项" + quoted;
+      case UsageFault::kBadValue:
+        return "选项的值不对：" + quoted;
+      case UsageFault::kAmbiguous:
+        return "选项" + quoted + "有歧义，可以是 " + std::string(names);
+      case UsageFault::kTakesNoValue:
+        return "选项" + quoted + "不带值";
+      case UsageFault::kNeedsValue:
+        return "选项" + quoted + "需要一个值";
+    }
   }
-  return std::string(unknown ? "unknown option" : "invalid value in option") + " '" +
-         std::string(arg) + "'";
+  switch (fault) {
+    case UsageFault::kUnknown:
+      return "unknown option " + quoted;
+    case UsageFault::kBadValue:
+      return "invalid value in option " + quoted;
+    case UsageFault::kAmbiguous:
+      return "option " + quoted + " is ambiguous; possibilities: " + std::string(names);
+    case UsageFault::kTakesNoValue:
+      return "option " + quoted + " takes no value";
+    case UsageFault::kNeedsValue:
+      return "option " + quoted + " needs a value";
+  }
+  return {};
 }
 
-enum LongOnly { kLang = 256, kColour, kCandidates, kNoIntro, kJson, kVersionOption };
+enum LongOnly { kLang = 256, kColour, kCandidates, kNoIntro, kJson, kVersionOption, kPuzzle };
 
 // Read by getopt_long, as sudoku-batch reads its own: the last of an option wins, `--` ends the
 // options, and an abbreviation that names one option is that option.
@@ -130,10 +179,35 @@ constexpr option kOptions[] = {
     {"candidates", no_argument, nullptr, kCandidates},
     {"no-intro", no_argument, nullptr, kNoIntro},
     {"json", no_argument, nullptr, kJson},
+    {"puzzle", required_argument, nullptr, kPuzzle},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, kVersionOption},
     {nullptr, 0, nullptr, 0},
 };
+
+// The options that the long option `given` ("--c", "--c=x") abbreviates, as "--candidates,
+// --color", when they are more than one and do more than one thing; else empty. getopt_long
+// calls it unknown either way.
+std::string ambiguous_names(std::string_view given) {
+  const std::string_view name = given.substr(2, given.find('=') - 2);
+  std::string names;
+  int first_value = 0;
+  bool differ = false;
+  for (const option* o = kOptions; o->name != nullptr; ++o) {
+    const std::string_view full = o->name;
+    if (full == name) return {};
+    if (full.substr(0, name.size()) != name) continue;
+    if (names.empty()) {
+      first_value = o->val;
+    } else {
+      differ = differ || o->val != first_value;
+      names += ", ";
+    }
+    names += "--";
+    names += full;
+  }
+  return differ ? names : std::string();
+}
 
 // The colour that `--color=value` asks for, or false for a value it does not take.
 bool parse_colour(std::string_view value, Colour& colour) {
@@ -153,12 +227,14 @@ bool parse_colour(std::string_view value, Colour& colour) {
 // language that the last `--lang` asks for.
 Arguments parse_arguments(int argc, char** argv) {
   Arguments args;
-  bool unknown = false;
+  UsageFault fault = UsageFault::kUnknown;
   std::string refused;  // the argument of the first usage error
-  const auto refuse = [&](bool is_unknown, std::string_view arg) {
+  std::string names;    // for an ambiguous one
+  const auto refuse = [&](UsageFault kind, std::string_view arg, std::string_view candidates = {}) {
     if (!refused.empty()) return;
-    unknown = is_unknown;
+    fault = kind;
     refused = arg;
+    names = candidates;
   };
   opterr = 0;  // the messages below say what is wrong in this program's words
   optind = 1;
@@ -189,7 +265,24 @@ Arguments parse_arguments(int argc, char** argv) {
         if (value == "zh" || value == "en") {
           args.options.language = value == "en" ? Language::kEnglish : Language::kChinese;
         } else {
-          refuse(false, apart ? std::string_view(argv[optind - 2]) : given);
+          refuse(UsageFault::kBadValue, apart ? std::string_view(argv[optind - 2]) : given);
+        }
+        break;
+      }
+      case kPuzzle: {
+        constexpr std::uint64_t kMostPuzzles = 1000000000000;
+        const std::string_view value = optarg;
+        std::uint64_t number = 0;
+        bool digits = !value.empty();
+        for (const char ch : value) {
+          digits = digits && ch >= '0' && ch <= '9';
+          if (digits)
+            number = std::min(number * 10 + static_cast<std::uint64_t>(ch - '0'), kMostPuzzles + 1);
+        }
+        if (digits && number >= 1 && number <= kMostPuzzles) {
+          args.puzzle = number;
+        } else {
+          refuse(UsageFault::kBadValue, apart ? std::string_view(argv[optind - 2]) : given);
         }
         break;
       }
@@ -197,24 +290,51 @@ Arguments parse_arguments(int argc, char** argv) {
         if (optarg == nullptr) {
           args.colour = Colour::kAlways;
         } else if (!parse_colour(optarg, args.colour)) {
-          refuse(false, given);
+          refuse(UsageFault::kBadValue, given);
         }
         break;
-      case ':':
-        refuse(false, given);
+      case ':': {
+        // MinGW's getopt_long says a value given to an option that takes none is missing.
+        const std::size_t value = given.find('=');
+        if (value != std::string_view::npos) {
+          refuse(UsageFault::kTakesNoValue, given.substr(0, value));
+        } else {
+          refuse(UsageFault::kNeedsValue, given);
+        }
         break;
+      }
       default: {
-        // A short option is named alone, out of a group such as -hx.
-        std::string option(given);
-        if (given.rfind("--", 0) != 0 && optopt != 0) option = {'-', static_cast<char>(optopt)};
-        refuse(true, option);
+        if (given.rfind("--", 0) != 0) {
+          // A short option is named alone, out of a group such as -hx.
+          std::string option(given);
+          if (optopt != 0) option = {'-', static_cast<char>(optopt)};
+          refuse(UsageFault::kUnknown, option);
+          break;
+        }
+        const std::size_t value = given.find('=');
+        const std::string candidates = ambiguous_names(given);
+        if (!candidates.empty()) {
+          refuse(UsageFault::kAmbiguous, given.substr(0, value), candidates);
+        } else if (optopt != 0 && value != std::string_view::npos) {
+          refuse(UsageFault::kTakesNoValue, given.substr(0, value));
+        } else {
+          refuse(UsageFault::kUnknown, given);
+        }
         break;
       }
     }
   }
-  // The program reads no file: an argument left over is no option it knows.
-  if (optind < argc) refuse(true, argv[optind]);
-  if (!refused.empty()) args.error = usage_message(args.options.language, unknown, refused);
+  // One FILE at most; an argument after it is no option it knows.
+  if (optind < argc) {
+    args.has_file = true;
+    args.file = argv[optind];
+  }
+  if (!refused.empty()) args.error = usage_message(args.options.language, fault, refused, names);
+  if (args.error.empty() && args.has_file && optind + 1 < argc) {
+    args.error = args.options.language == Language::kChinese
+                     ? std::string("多余的参数“") + escaped_controls(argv[optind + 1]) + "”"
+                     : std::string("extra operand '") + escaped_controls(argv[optind + 1]) + "'";
+  }
   return args;
 }
 
@@ -242,10 +362,61 @@ int usage_error(ByteSink& err, Language language, const std::string& message) {
   return kExitFailed;
 }
 
+// All of FILE ("-": standard input) into `bytes`, UTF-16 with a mark as UTF-8; false with the
+// error number when it cannot be read.
+bool read_whole(const std::string& file, int standard_input, std::string& bytes, int& error) {
+  int fd = standard_input;
+  if (file != "-") {
+#if defined(_WIN32)
+    fd = ::_open(file.c_str(), _O_RDONLY | _O_BINARY);
+#else
+    fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
+    if (fd < 0) {
+      error = errno;
+      return false;
+    }
+  }
+  FdSource in(fd);
+  for (int byte = in.peek(); byte != kEndOfInput; byte = in.advance()) {
+    bytes += static_cast<char>(byte);
+  }
+  error = in.error();
+  if (file != "-") ::close(fd);
+  if (error != 0) return false;
+  const Utf16Order order = utf16_mark(bytes);
+  if (order != Utf16Order::kNone) {
+    std::string text;
+    Utf16Decoder decoder(order);
+    decoder.decode(bytes, text);
+    decoder.finish(text);
+    bytes = std::move(text);
+  }
+  return true;
+}
+
+// The puzzles in `bytes`, read as sudoku-batch reads its lines and grids, counted; the one
+// numbered `select` (from 1) goes to `selected` when there is one.
+std::uint64_t count_puzzles(std::string_view bytes, bool from_start, std::uint64_t select,
+                            Grid& selected, bool& found) {
+  LinesResult counted;
+  counted.count_only = true;
+  counted.select = select;
+  process_lines(bytes, from_start ? 1 : 2, kFirstToken, false, false, counted);
+  selected = counted.selected;
+  found = counted.has_selected;
+  return counted.stats.puzzles;
+}
+
+std::string shown_name(const std::string& file, Language language) {
+  if (file == "-") return language == Language::kChinese ? "标准输入" : "(standard input)";
+  return escaped_controls(file);
+}
+
 // The whole run but for the console's start and end, returning the exit status.
-int explain(int argc, char** argv) {
-  FdSource in(STDIN_FILENO);
-  FdSink out(STDOUT_FILENO, kEncoding);
+int explain(int argc, char** argv, const StandardDescriptors& standard) {
+  FdSource in(standard.input);
+  FdSink out(standard.output, kEncoding);
   FdSink err(STDERR_FILENO, kEncoding);
   Arguments args = parse_arguments(argc, argv);
   const Language language = args.options.language;
@@ -265,15 +436,70 @@ int explain(int argc, char** argv) {
   }
   args.options.colour = !args.json && use_colour(args.colour);
 
-  if (!args.json && !write_line(out, texts_for(kEncoding, language).prompt)) {
-    return report_output_failure(err, out, kEncoding, language);
-  }
+  const auto prompt = [&] {
+    return args.json || write_line(out, texts_for(kEncoding, language).prompt);
+  };
   CandidateCube a;  // the main board's cube
   Grid b;           // the main board's grid, filled from the input
   CandidateCube c;  // the trial board's cube
   Grid d;           // the trial board's grid
-  // The console program's reading, its messages and its warning for givens that repeat a digit.
-  if (!read_initial_matrix(in, err, kEncoding, language, b)) {
+  // The console program's reading, its messages and its warning for givens that repeat a digit;
+  // for a FILE, of the whole file, and with --puzzle, of the puzzle that sudoku-batch's reading
+  // numbers so.
+  if (args.has_file || args.puzzle > 0) {
+    const std::string file = args.has_file ? args.file : "-";
+    const std::string name = shown_name(file, language);
+    std::string whole;
+    int error = 0;
+    if (!read_whole(file, standard.input, whole, error)) {
+      err.write(std::string(SUDOKU_EXPLAIN_COMMAND) +
+                (language == Language::kChinese ? "：" : ": ") + name +
+                (language == Language::kChinese ? "：" : ": ") + strerror_words(error) + "\n");
+      return kExitFailed;
+    }
+    if (!prompt()) return report_output_failure(err, out, kEncoding, language);
+    std::string matrix;
+    std::uint64_t left = 0;
+    bool found = false;
+    Grid selected{};
+    if (args.puzzle > 0) {
+      const std::uint64_t count = count_puzzles(whole, true, args.puzzle, selected, found);
+      if (!found) {
+        err.write(std::string(SUDOKU_EXPLAIN_COMMAND) +
+                  (language == Language::kChinese
+                       ? "：" + name + " 里只有 " + std::to_string(count) + " 个数独\n"
+                       : ": " + name + " holds " + std::to_string(count) +
+                             (count == 1 ? " puzzle\n" : " puzzles\n")));
+        return kExitBadInput;
+      }
+      left = count - args.puzzle;
+      for (const auto& row : selected) {
+        for (const std::int32_t value : row) matrix += static_cast<char>('0' + value);
+      }
+      StringSource source(matrix);
+      if (!read_initial_matrix(source, err, kEncoding, language, b)) return kExitBadInput;
+    } else {
+      StringSource source(whole);
+      if (!read_initial_matrix(source, err, kEncoding, language, b)) return kExitBadInput;
+      // The rest of the line the matrix ended on is no puzzle of its own.
+      std::string_view rest = source.unread();
+      const std::size_t line_end = rest.find_first_of("\r\n");
+      rest.remove_prefix(line_end == std::string_view::npos ? rest.size() : line_end + 1);
+      left = count_puzzles(rest, false, 0, selected, found);
+    }
+    if (left > 0) {
+      const std::string next = std::to_string(args.puzzle > 0 ? args.puzzle + 1 : 2);
+      err.write(std::string(SUDOKU_EXPLAIN_COMMAND) +
+                (language == Language::kChinese
+                     ? "：" + name + " 里后面还有 " + std::to_string(left) +
+                           " 个数独；用 --puzzle " + next + " 说明下一个\n"
+                     : ": " + std::to_string(left) +
+                           (left == 1 ? " more puzzle" : " more puzzles") + " in " + name +
+                           "; --puzzle " + next + " explains the next\n"));
+    }
+  } else if (!prompt()) {
+    return report_output_failure(err, out, kEncoding, language);
+  } else if (!read_initial_matrix(in, err, kEncoding, language, b)) {
     // Lines pasted after a refused one would otherwise run as shell commands.
     discard_type_ahead(STDIN_FILENO);
     return kExitBadInput;
@@ -295,12 +521,13 @@ int explain(int argc, char** argv) {
 }  // namespace
 
 int run_program(int argc, char** argv) {
+  const StandardDescriptors standard = hold_standard_descriptors();
 #if defined(_WIN32)
   // The input is read as bytes, so that a regular file's offset can be set back exactly; the
   // output's line ends become CR LF on the way out (io/windows_write.h).
   _setmode(STDIN_FILENO, _O_BINARY);
 #endif
-  const int status = explain(argc, argv);
+  const int status = explain(argc, argv, standard);
   end_console_run(kEncoding);
   return status;
 }

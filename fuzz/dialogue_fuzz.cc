@@ -75,13 +75,9 @@ std::vector<TwinChar> chars_of(const std::string& input) {
 bool is_rule(char code) { return code == '-' || code == '+' || code == '=' || code == '|'; }
 bool is_blank(char code) { return code == ' ' || code == '\n'; }
 
-// How far the reader looks ahead for the end of a line of rules.
-constexpr std::size_t kRuleLookAhead = 96;
-
 // The input's tokens, parted by whitespace, vertical lines, commas, semicolons, the marks around
-// one digit and the prime after one, with the lines of rules and blanks left out. A line whose
-// first rules and blanks run on for the whole look-ahead is left out up to its first other
-// character.
+// one digit and the prime after one, with the lines of only rules and blanks left out, however
+// long they are.
 std::vector<Token> tokens_of(const std::string& input) {
   const std::vector<TwinChar> chars = chars_of(input);
   const std::size_t n = chars.size();
@@ -110,19 +106,13 @@ std::vector<Token> tokens_of(const std::string& input) {
     if (code == ' ') continue;
     if (line_blank && is_rule(code)) {
       std::size_t end = i;
-      bool whole_line = false;
-      for (std::size_t k = 0; k < kRuleLookAhead; ++k, ++end) {
-        if (end == n || chars[end].code == '\n') {
-          whole_line = true;
-          break;
-        }
-        if (!is_rule(chars[end].code) && chars[end].code != ' ') break;
+      while (end < n && chars[end].code != '\n' &&
+             (is_rule(chars[end].code) || chars[end].code == ' ')) {
+        ++end;
       }
-      if (whole_line || end == i + kRuleLookAhead) {
-        std::size_t rule = i;
-        while (rule < n && (is_rule(chars[rule].code) || chars[rule].code == ' '))
-          gap[rule++] = true;
-        i = rule - 1;
+      if (end == n || chars[end].code == '\n') {
+        for (std::size_t rule = i; rule < end; ++rule) gap[rule] = true;
+        i = end - 1;
         line_blank = false;
         continue;
       }
@@ -300,7 +290,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const DialogueRun run = run_dialogue_on(input);
   const int status = run.status;
   const std::string& out = run.out;
-  const std::string& err = run.err;
+  // UTF-16 with a byte-order mark reads as the text it stands for, which the unit tests hold;
+  // here it only ends as a run ends.
+  if (size >= 2 && ((data[0] == 0xFF && data[1] == 0xFE) || (data[0] == 0xFE && data[1] == 0xFF))) {
+    FUZZ_CHECK(status == 0 || status == kExitBadInput);
+    return 0;
+  }
+  // A hint may follow a message, on a line of its own: "提示：" in GBK.
+  std::string err = run.err;
+  const std::string hint = "\n\xCC\xE1\xCA\xBE\xA3\xBA";
+  const std::size_t hint_at = err.find(hint);
+  if (status == kExitBadInput && hint_at != std::string::npos) err.resize(hint_at + 1);
 
   const Expected expected = expected_reading(tokens_of(input));
   // The runner's dialogue speaks as `sudoku` does, in GBK.

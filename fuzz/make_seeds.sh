@@ -1,5 +1,6 @@
 #!/bin/sh
-# Writes seed inputs for the fuzz targets into OUT_DIR: the bad-input cases kept in fuzz/seeds,
+# Writes seed inputs for the fuzz targets into OUT_DIR: the bad-input cases kept in fuzz/seeds
+# (those of the batch program in fuzz/seeds/batch),
 # puzzles taken from the corpora, for the dialogue in each of its forms (spaced out, spaced with
 # lone dots, one line, nine rows) and as raw digits for the engine, and files of corpus lines for
 # the batch program, with every line end, comments, blank lines, long lines, binary, and the
@@ -14,7 +15,10 @@ out=$2
 count=${3:-200}
 here=$(dirname "$0")
 mkdir -p "$out/dialogue" "$out/engine" "$out/lanes" "$out/batch"
-cp "$here"/seeds/* "$out/dialogue/"
+for seed in "$here"/seeds/*; do
+  if [ -f "$seed" ]; then cp "$seed" "$out/dialogue/"; fi
+done
+cp "$here"/seeds/batch/* "$out/batch/"
 for file in "$puzzles"/*.txt; do
   name=$(basename "$file" .txt)
   head -n "$count" "$file" | awk -v dir="$out" -v name="$name" '{

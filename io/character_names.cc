@@ -105,6 +105,11 @@ std::string escaped_controls(std::string_view text) {
   };
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead == '\\') {
+      shown += "\\\\";  // so that a typed "\x41" never reads as the escape of a byte
+      ++i;
+      continue;
+    }
     if (lead < 0x20 || lead == 0x7F) {
       escape(lead);
       ++i;

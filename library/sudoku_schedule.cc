@@ -164,7 +164,7 @@ void solve_chunk(ManyRun& run, std::size_t begin, std::size_t end, ChunkBuffers&
     result.problems.clear();
     result.stats = BatchStats();
     // Numbered from 2: line 1 alone may be read as a header.
-    process_lines(lines, 2, kFirstToken, result);
+    process_lines(lines, 2, kFirstToken, false, false, result);
     const char* result_line = result.out.data();
     const char* out_end = result_line + result.out.size();
     for (; solved < end; ++solved) {

@@ -91,6 +91,51 @@ TEST(BatchFields, DatasetsReadAsTheyAre) {
   }
 }
 
+// A field that opens with a quote runs to its closing quote, blanks at its ends trimmed, a
+// doubled quote inside it one quote; after the closing quote only blanks or a separator. The
+// same in a line read whole and in one read piece by piece.
+TEST(BatchFields, QuotesOpenAndClose) {
+  const std::string p = kPuzzle;
+  const struct {
+    const char* name;
+    std::string line;
+    std::string field;
+    std::string err;  // "" for the solved puzzle
+  } cases[] = {
+      {"closed", "\"" + p + "\" " + kSolution, "", ""},
+      {"blanks inside, trimmed", "\"  " + p + " \"," + kSolution, "", ""},
+      {"an unclosed quote with a blank", "\" " + p, "",
+       "the quote that opens the puzzle is not closed"},
+      {"an unclosed quote with more after the puzzle", "\"   " + p + " junk", "",
+       "the quote that opens the puzzle is not closed"},
+      {"an empty quoted field first", "\"\"  " + p, "", "no puzzle on the line"},
+      {"text after the closing quote", "\"" + p + "\"x", "",
+       "'x' follows the closing quote of the puzzle"},
+      {"a doubled quote inside", "\"53\"\"" + p.substr(2) + "\"", "",
+       "character 3 of the puzzle, '\"', is not a digit or '.'"},
+      {"a quote inside an unquoted field", p.substr(0, 40) + "\"" + p.substr(40), "",
+       "character 41 of the puzzle, '\"', is not a digit or '.'"},
+      {"a blank between cells inside quotes", "\"" + p + " 1\"", "",
+       "character 82 of the puzzle, '\\x20', is not a digit or '.'"},
+      {"separators and a doubled quote in a field before", "\"a\"\"b, c;\"," + p, "2", ""},
+      {"an unclosed quote at the end of the input", "1,\"" + p, "2",
+       "the quote that opens the puzzle is not closed"},
+      {"an unclosed quote in a field before", "\"a," + p, "2",
+       "the quote that opens field 1 is not closed"},
+      {"text after a closing quote in a field before", "\"a\"b," + p, "2",
+       "'b' follows the closing quote of field 1"},
+      {"a tab after the closing quote parts the fields", "\"a\"\t" + p, "2", ""},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t chunk : {std::size_t{1} << 17, std::size_t{64}}) {
+      // The last line without its line end, as at the end of the input.
+      const BatchResult run = run_on("#\n" + c.line, c.field, 1, chunk);
+      EXPECT_EQ(run.out, "#\n" + (c.err.empty() ? kSolved : "?\n")) << c.name << chunk;
+      EXPECT_EQ(run.err, c.err.empty() ? "" : "in.csv:2: " + c.err + "\n") << c.name << chunk;
+    }
+  }
+}
+
 TEST(BatchFields, AMissingNameStopsThatInput) {
   const BatchResult run = run_on("id,quiz\n1," + kPuzzle + "\n", "puzzle");
   EXPECT_EQ(run.status, kBatchFailed);
@@ -112,13 +157,43 @@ TEST(BatchFields, NamesInMessagesShowTheirControls) {
   EXPECT_EQ(err.text,
             "sudoku-batch: a\\xE2\\x80\\xAE.csv: no field named 'p\\xE2\\x80\\x8Buzzle' in the "
             "first line\n");
-  options.inputs = {"b\x1B[2J.txt", "caf\xC3\xA9"};
+  options.inputs = {"b\x1B[2J.txt", "caf\xC3\xA9", "d\\x1B.txt"};
   options.field_name.clear();
   StringSink err2;
   EXPECT_EQ(run_batch(options, opener, out, err2), kBatchFailed);
   EXPECT_EQ(err2.text,
             "b\\x1B[2J.txt:1: the puzzle has 1 character, not 81\n"
-            "sudoku-batch: caf\xC3\xA9: No such file or directory\n");
+            "sudoku-batch: caf\xC3\xA9: No such file or directory\n"
+            "sudoku-batch: d\\\\x1B.txt: No such file or directory\n");
+}
+
+// The header that names the field is copied through whatever its length, around the 4096 bytes
+// that decide other copies and the 128 KiB of a chunk, and whatever it holds, digits too.
+TEST(BatchFields, HeadersOfAnyLengthNameTheField) {
+  for (const std::size_t length : {10, 4090, 4100, 131060, 131100, 300000}) {
+    const std::string headers[] = {
+        "id," + std::string(length, 'x') + ",puzzle",
+        "\xEF\xBB\xBF\"" + std::string(length, ' ') + "a, b\";x;\"Puzzle\"",
+        "id1;" + std::string(length, '-') + ";puzzle",
+    };
+    for (const std::string& header : headers) {
+      const std::string row = "7,x," + kPuzzle + "\n";
+      const std::string copied = header.substr(header[0] == '\xEF' ? 3 : 0) + "\n";
+      std::string input = header;
+      input += "\n";
+      input += row;
+      input += row;
+      std::string out = copied;
+      out += kSolved;
+      out += kSolved;
+      for (const unsigned jobs : {1U, 3U}) {
+        const BatchResult run = run_on(input, "puzzle", jobs);
+        EXPECT_EQ(run.out, out) << length << " " << jobs;
+        EXPECT_EQ(run.err, "") << length << " " << jobs;
+        EXPECT_EQ(run.status, kBatchSuccess) << length << " " << jobs;
+      }
+    }
+  }
 }
 
 TEST(BatchFields, EveryChunkReadsTheNamedField) {
@@ -182,6 +257,8 @@ TEST(BatchFields, CharactersAreNamedWhole) {
        "character 1 of the puzzle, U+00E9 '\xC3\xA9', is not a digit or '.'\n"},
       {"a byte that is no character", "\xC2" + kPuzzle.substr(1), "?\n",
        "character 1 of the puzzle, '\\xC2', is not a digit or '.'\n"},
+      {"a typed backslash, told from a byte", "\\xC2" + kPuzzle.substr(4), "?\n",
+       "character 1 of the puzzle, '\\\\', is not a digit or '.'\n"},
   };
   for (const auto& c : cases) {
     const BatchResult run = run_on("#\n" + c.line + "\n", "");

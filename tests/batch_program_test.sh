@@ -143,7 +143,7 @@ lines=$(od -An -v -tx1 "$work/binary" | tr -s ' \n' '\n\n' | awk '
 [ "$(wc -l <"$work/out")" -eq "$lines" ] || fail "binary: not one output line per input line"
 
 # A 100 MB line, and 400,000 lines without a puzzle in a file whose name is 1,000 bytes long,
-# in bounded memory.
+# in bounded memory, their messages cut off after the twentieth.
 if [ -n "${SUDOKU_NO_MEMORY_LIMIT:-}" ]; then
   echo "skipped: a long line and a long name in bounded memory, under $SUDOKU_NO_MEMORY_LIMIT, which reserves its shadow memory first"
 elif [ "$line_end" = LF ]; then
@@ -159,8 +159,9 @@ elif [ "$line_end" = LF ]; then
   yes x1 | head -n 400000 >"$long_name"
   (ulimit -s 8192 && ulimit -v 200000 && "$batch" --jobs 2 "$long_name" 2>&1 >"$work/out"
     echo "status $?") |
-    tail -n 2 >"$work/err"
-  has_message "long name" "$long_name:400000: character 1 of the puzzle, 'x', is not a digit or '.'"
+    tail -n 3 >"$work/err"
+  has_message "long name" "$long_name:20: character 1 of the puzzle, 'x', is not a digit or '.'"
+  has_message "long name" "sudoku-batch: 399980 more lines without a puzzle, not shown"
   has_message "long name" "status 1"
   [ "$(grep -c '^?$' "$work/out")" -eq 400000 ] || fail "long name: not one '?' per line"
   rm -f "$long_name"
@@ -237,8 +238,8 @@ has_message "--stats" "puzzles read: 25"
 # A table of option forms, read by getopt_long as sudoku-explain reads its own: an abbreviation
 # of one option is that option, the last --jobs wins and -- ends the options. Each row: the exit
 # status, what the output is (the sample's results, or what its first line begins with), and
-# the arguments, @F@ standing for the sample.
-while IFS='|' read -r expected output args; do
+# the arguments, @F@ standing for the sample; and what standard error begins with, if anything.
+while IFS='|' read -r expected output args message; do
   args=$(echo "$args" | sed "s|@F@|$work/eased.txt|g")
   # shellcheck disable=SC2086
   run "$args" "$expected" $args </dev/null
@@ -248,10 +249,12 @@ while IFS='|' read -r expected output args; do
     case $(head -n 1 "$work/out") in "$output"*) ;; *) fail "$args: output begins $(head -c 80 "$work/out")" ;; esac
     [ -n "$output" ] || [ ! -s "$work/out" ] || fail "$args: output written"
   fi
+  case $(head -n 1 "$work/err" | tr -d '\r') in "$message"*) ;; *) fail "$args: message $(head -c 120 "$work/err")" ;; esac
 done <<'FORMS'
 0|results|--job=3 @F@
 0|results|--jo 3 @F@
-0|results|--j=2 --jobs=1 @F@
+0|results|--jo=2 --jobs=1 @F@
+2||--j=2 @F@
 0|results|--st @F@
 0|results|-- @F@
 0|results|-j2 -- @F@
@@ -259,8 +262,15 @@ done <<'FORMS'
 0|Usage: sudoku-batch [OPTIONS]|--he
 0|sudoku-batch |--vers
 2||-- --help
-2||--bogus @F@
-2||--jobs=0 --jobs=2 @F@
+2||--bogus @F@|sudoku-batch: unknown option '--bogus'
+2||--jobs=0 --jobs=2 @F@|sudoku-batch: the number of jobs must be at least 1
+2||--st=1 @F@|sudoku-batch: option '--st' takes no value
+2||--vers=x|sudoku-batch: option '--vers' takes no value
+2||@F@ --jo|sudoku-batch: option '--jo' needs a number
+2||--fie|sudoku-batch: option '--fie' needs a number or a name
+2||--jobs=|sudoku-batch: not a number of jobs: ''
+2||-j|sudoku-batch: option '-j' needs a number
+2||--x\y @F@|sudoku-batch: unknown option '--x\\y'
 FORMS
 
 # No progress line when the results go to the same terminal: on a pseudo-terminal that is both
@@ -272,6 +282,16 @@ if command -v script >/dev/null 2>&1 && [ "$line_end" = LF ]; then
   grep -a -q "lines/s" "$work/terminal" && fail "progress line among the results on a terminal"
   [ "$(grep -a -c . "$work/terminal")" -eq "$(wc -l <"$work/long.txt")" ] ||
     fail "terminal: not one line per input line"
+fi
+
+# Typed at a terminal, a word on standard error says how the input ends, once; from a file none.
+if command -v script >/dev/null 2>&1 && [ "$line_end" = LF ]; then
+  head -n 3 "$work/eased.txt" |
+    SUDOKU_BATCH="$batch" script -qec 'exec "$SUDOKU_BATCH"' /dev/null >"$work/terminal" 2>&1
+  [ "$(grep -a -c "end with Ctrl+D" "$work/terminal")" -eq 1 ] ||
+    fail "terminal: no word on how the input ends: $(head -c 200 "$work/terminal")"
+  "$batch" "$work/eased.txt" 2>"$work/err" >/dev/null
+  [ ! -s "$work/err" ] || fail "a file: a word on standard error: $(cat "$work/err")"
 fi
 
 # GNU parallel cuts the input into blocks and keeps their order: the same bytes as one run.

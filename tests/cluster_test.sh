@@ -5,8 +5,10 @@
 # host reads its own and writes its own output, compressed with zstd, and the outputs joined in
 # shard order must be the bytes of one run over the whole input: once with the shards on storage
 # that both hosts share, so that only their names pass through parallel, and once sent ahead and
-# returned (--transferfile and --return, where rsync is installed). Skipped, with a message, where
-# sshd, ssh, GNU parallel or zstd is missing.
+# returned (--transferfile and --return, where rsync is installed). The jobs run under pipefail,
+# so that a damaged shard and a shard whose run fails count as failed: parallel's status is not 0
+# and its job log names them. Skipped, with a message, where sshd, ssh, GNU parallel, zstd or
+# bash is missing.
 # Usage: cluster_test.sh SUDOKU_BATCH PUZZLE_FILE
 set -eu
 batch=$1
@@ -17,7 +19,7 @@ skip() {
 }
 sshd=${SUDOKU_SSHD:-/usr/sbin/sshd}
 [ -x "$sshd" ] || skip "no sshd ($sshd): install openssh-server"
-for tool in ssh ssh-keygen parallel zstd perl; do
+for tool in ssh ssh-keygen parallel zstd perl bash; do
   command -v "$tool" >/dev/null 2>&1 || skip "no $tool"
 done
 fail() {
@@ -108,15 +110,38 @@ hosts_used() {
   done
 }
 
+# The job's status is that of every command of its pipeline, which needs bash.
+PARALLEL_SHELL=bash
+export PARALLEL_SHELL
+
 # Shared storage: each job reads its shard and writes its output there itself.
 # shellcheck disable=SC2086
 parallel --will-cite --ssh "$ssh" -S 2/127.0.0.2,2/127.0.0.3 --workdir "$work/shared" \
   --joblog "$work/shared.log" \
-  "zstd -dc in/{}.zst | $batch --jobs 2 | zstd -q -c >out/{}.zst" ::: $shards
+  "set -o pipefail; zstd -dc in/{}.zst | $batch --jobs 2 | zstd -q -c >out/{}.zst" ::: $shards ||
+  fail "parallel: status $? on good shards"
 # zstd frames join as they stand: the shards' outputs are joined without being decompressed.
 cat "$work/shared/out"/*.zst | zstd -dc >"$work/joined"
 cmp "$work/expected" "$work/joined" || fail "the shards' outputs joined differ from one run"
 hosts_used "$work/shared.log"
+
+# A shard cut in half, whose zstd fails while the rest of its pipeline ends well, and a shard
+# whose run fails (a line without a puzzle, status 1), beside a good one: two failed jobs, each
+# named in the job log with its status.
+mkdir -p "$work/faulty/in" "$work/faulty/out"
+cp "$work/shared/in/shard-000.zst" "$work/faulty/in/good.zst"
+size=$(wc -c <"$work/shared/in/shard-001.zst")
+head -c $((size / 2)) "$work/shared/in/shard-001.zst" >"$work/faulty/in/damaged.zst"
+{ head -n 3 "$input"; echo x1; } | zstd -q -c >"$work/faulty/in/failing.zst"
+status=0
+parallel --will-cite --ssh "$ssh" -S 2/127.0.0.2,2/127.0.0.3 --workdir "$work/faulty" \
+  --joblog "$work/faulty.log" \
+  "set -o pipefail; zstd -dc in/{}.zst | $batch --jobs 2 | zstd -q -c >out/{}.zst" \
+  ::: good damaged failing 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "parallel: status $status with a damaged and a failing shard, not 2"
+failed=$(awk -F'\t' 'NR > 1 && $7 != 0 { print $NF }' "$work/faulty.log" | grep -o 'in/[a-z]*' | sort)
+[ "$failed" = "$(printf 'in/damaged\nin/failing')" ] ||
+  fail "the job log names as failed: $(echo $failed), not in/damaged and in/failing"
 
 # Sent ahead and returned, into a working folder of each host's own.
 if command -v rsync >/dev/null 2>&1; then
@@ -126,12 +151,13 @@ if command -v rsync >/dev/null 2>&1; then
     cd "$work/sent"
     parallel --will-cite --ssh "$ssh" -S 2/127.0.0.2,2/127.0.0.3 --workdir "$work/remote" \
       --transferfile {} --return {.}.out.zst --cleanup --joblog "$work/sent.log" \
-      "zstd -dc {} | $batch --jobs 2 | zstd -q -c >{.}.out.zst" ::: shard-*.zst
-  )
+      "set -o pipefail; zstd -dc {} | $batch --jobs 2 | zstd -q -c >{.}.out.zst" ::: shard-*.zst
+  ) || fail "parallel: status $? on good shards sent ahead"
   zstd -dc "$work/sent"/*.out.zst >"$work/joined_sent"
   cmp "$work/expected" "$work/joined_sent" || fail "the returned outputs joined differ from one run"
   hosts_used "$work/sent.log"
 else
   echo "cluster_test: no rsync: shards sent ahead and returned not tried"
 fi
-echo "cluster_test: $(wc -l <"$input") lines in 8 shards on two hosts: the same bytes as one run"
+echo "cluster_test: $(wc -l <"$input") lines in 8 shards on two hosts: the same bytes as one run;" \
+  "a damaged and a failing shard reported"

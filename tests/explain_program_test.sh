@@ -106,14 +106,58 @@ done <<'FORMS'
 0|{"||--js
 0|请输入初始矩阵||--cand --col=never --
 0|请输入初始矩阵||--colour=never --color --colo=auto
-2||sudoku-explain：未知的选项“--help”|-- --help
-2||sudoku-explain：未知的选项“--c”|--c
+2||sudoku-explain：--help：|-- --help
+2||sudoku-explain：多余的参数“b”|a b
+2||sudoku-explain：选项“--c”有歧义，可以是 --color, --colour, --candidates|--c
+2||sudoku-explain: option '--c' is ambiguous; possibilities: --color, --colour, --candidates|--lang en --c=1
+2||sudoku-explain: option '--json' takes no value|--lang=en --json=1
+2||sudoku-explain：选项“--no-intro”不带值|--no-intro=x
+2||sudoku-explain: option '--lang' needs a value|--lang=en --lang
+2||sudoku-explain: unknown option '--x\\y'|--lang en --x\y
 2||sudoku-explain: invalid value in option '--lang=fr'|--lang=fr --lang=en
 2||sudoku-explain：未知的选项“--bogus”|--lang=en --bogus --lang=zh
-2||sudoku-explain：选项的值不对：“--lang”|--lang
+2||sudoku-explain：选项“--lang”需要一个值|--lang
 2||sudoku-explain: invalid value in option '--lang'|--lang en --lang de
 2||sudoku-explain：选项的值不对：“--col=sometimes”|--col=sometimes
 FORMS
+# A FILE, standard input as '-', and --puzzle N counted as sudoku-batch counts: a comment, a
+# header, a line without a puzzle and a grid on nine lines among them. Each explains what that
+# puzzle alone on standard input gives; a word on standard error says how many more follow.
+p2=$(head -n 5 "$puzzles/eased.txt" | tail -n 1 | cut -c 1-81)
+{
+  echo "puzzle,note"
+  cat "$work/puzzle.in"
+  echo "# a comment"
+  echo "x"
+  echo "$p2" | fold -w 9
+  cat "$work/repeated.in"
+} >"$work/file.in"
+echo "$p2" >"$work/p2.in"
+"$explain" --lang=en <"$work/p2.in" >"$work/p2.expected" 2>/dev/null
+"$explain" --lang=en <"$work/repeated.in" >"$work/repeated.expected" 2>/dev/null
+while IFS='|' read -r expected status err_start args; do
+  # shellcheck disable=SC2086
+  "$explain" --lang=en $args <"$work/file.in" >"$work/file.out" 2>"$work/file.err"
+  got=$?
+  [ $got -eq "$status" ] || fail "explain $args: exit status $got, not $status"
+  [ -z "$expected" ] || cmp -s "$work/file.out" "$work/$expected" || fail "explain $args: not the output of $expected"
+  err_line=$(grep -v '^warning' "$work/file.err" | head -n 1 | tr -d '\r')
+  case $err_line in "$err_start"*) ;; *) fail "explain $args: standard error begins '$err_line'" ;; esac
+done <<FILES
+p2.expected|0|sudoku-explain: 1 more puzzle in $work/file.in; --puzzle 3 explains the next|--puzzle 2 $work/file.in
+repeated.expected|0||--puzzle=3 -- $work/file.in
+p2.expected|0|sudoku-explain: 1 more puzzle in (standard input); --puzzle 3|- --puzzle 2
+|1|sudoku-explain: $work/file.in holds 3 puzzles|$work/file.in --puzzle 4
+|2|sudoku-explain: $work/missing.in: No such file or directory|$work/missing.in
+FILES
+# Without --puzzle, FILE is read as standard input is, its first matrix in any form.
+"$explain" --lang=en "$work/p2.in" >"$work/file.out" 2>"$work/file.err" || fail "explain FILE: exit status"
+cmp -s "$work/file.out" "$work/p2.expected" || fail "explain FILE: not what standard input gives"
+[ ! -s "$work/file.err" ] || fail "explain FILE: a message: $(cat "$work/file.err")"
+{ cat "$work/p2.in"; cat "$work/repeated.in"; } | "$explain" --lang=en - >"$work/file.out" 2>"$work/file.err"
+cmp -s "$work/file.out" "$work/p2.expected" || fail "explain -: not the first puzzle's"
+grep -q "1 more puzzle in (standard input)" "$work/file.err" || fail "explain -: no word on the puzzle left"
+
 # How the schedule works at the head, once, and left out with --no-intro.
 [ "$(grep -c '^How the schedule works: ' "$work/puzzle.en")" -eq 1 ] || fail "--lang=en: not one summary"
 "$explain" --lang=en --no-intro <"$work/puzzle.in" | grep -q '^How the schedule works' &&

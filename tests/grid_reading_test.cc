@@ -3,7 +3,9 @@
 // pasted from elsewhere; and the messages that name a character the readers take in no form.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/batch_lines.h"
@@ -121,6 +123,14 @@ std::string batch_reads(const std::string& line) {
   return scanner.kind() == LineKind::kPuzzle ? digits_of(scanner.puzzle()) : "no puzzle";
 }
 
+// What sudoku-batch writes for `text`, away from the start of its input: one result line for a
+// grid, whether on one line or on nine.
+std::string batch_results(const std::string& text) {
+  LinesResult result;
+  process_lines(text, 2, kFirstToken, false, false, result);
+  return result.problems.empty() ? result.out : "no puzzle";
+}
+
 std::vector<Grid> round_trip_puzzles() {
   std::vector<Grid> puzzles = {grid_from_line(kPuzzle), Grid{}};
   // A given that repeats a digit, so that no random result follows.
@@ -182,7 +192,7 @@ TEST(GridReading, EveryPrintedGridReadsBackInEveryReader) {
     }
     // sudoku-batch: its result line, and each of its grids on its own.
     LinesResult lines;
-    append_puzzle_result(puzzle, lines);
+    append_puzzle_result(puzzle, 1, lines);
     const std::string line = lines.out.substr(0, lines.out.size() - 1);
     EXPECT_EQ(batch_reads(line), digits_of(result.deterministic)) << name;
     printed.push_back(line.substr(0, kCellCount));
@@ -194,6 +204,7 @@ TEST(GridReading, EveryPrintedGridReadsBackInEveryReader) {
       for (const TextEncoding encoding : kEncodings) {
         EXPECT_EQ(read_back(grid, encoding), shown_values(grid)) << grid;
       }
+      EXPECT_EQ(batch_results(grid), batch_results(shown_values(grid))) << grid;
     }
   }
 }
@@ -208,6 +219,7 @@ TEST(GridReading, DecorationOfPastedGridsReadsAsBlanks) {
   const struct {
     const char* name;
     std::string text;
+    bool one_batch_record = true;  // whether sudoku-batch reads it as one record too
   } cases[] = {
       {"a forum grid",
        "5 3 . | . 7 . | . . .\n6 . . | 1 9 5 | . . .\n. 9 8 | . . . | . 6 .\n"
@@ -228,7 +240,7 @@ TEST(GridReading, DecorationOfPastedGridsReadsAsBlanks) {
        " 5' 3  . | . <7> .| .  .  .\n 6  .  . |!1!!9! 5'| .  .  .\n . 9' 8 | . . . | . 6 .\n"
        "8 . . | . 6 . | . . 3\n4 . . | 8 . 3 | . . 1\n7 . . | . 2 . | . . 6\n"
        ". 6 . | . . . | 2 8 .\n. . . | 4 1 9 | . . 5\n. . . | . 8 . | . 7 9'\n"},
-      {"a rule longer than the look-ahead", std::string(200, '-') + "\n" + kPuzzle},
+      {"a rule longer than the look-ahead", std::string(200, '-') + "\n" + kPuzzle, false},
       {"comma-separated cells", comma_cells},
       {"semicolon-separated cells", semicolon_cells},
       {"cells parted by commas and blanks",
@@ -242,6 +254,55 @@ TEST(GridReading, DecorationOfPastedGridsReadsAsBlanks) {
   for (const auto& c : cases) {
     for (const TextEncoding encoding : kEncodings) {
       EXPECT_EQ(read_back(c.text, encoding), shown_values(kPuzzle)) << c.name;
+    }
+    if (c.one_batch_record) {
+      EXPECT_EQ(batch_results(c.text), batch_results(kPuzzle)) << c.name;
+    }
+  }
+}
+
+// The pieces as one string.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (const std::string_view piece : pieces) text += piece;
+  return text;
+}
+
+// A line of only rules and blanks is skipped however long it is, and one with more after its
+// rules refused at its first token however long the rules are, around the reader's look-ahead
+// of 96 characters too.
+TEST(GridReading, RuleLinesOfAnyLength) {
+  const std::string rows =
+      "53..7....\n6..195...\n.98....6.\n8...6...3\n4..8.3..1\n7...2...6\n.6....28.\n"
+      "...419..5\n....8..79\n";
+  std::string values;  // the puzzle as 81 values, the first with a sign
+  for (const char ch : kPuzzle) {
+    values += values.empty() ? '+' : ' ';
+    values += ch == '.' ? '0' : ch;
+  }
+  for (const std::size_t length : {1, 32, 33, 94, 95, 96, 97, 200, 5000}) {
+    const std::string rule(length, '-');
+    // The refusal of a first token, quoted as far as 32 bytes.
+    const auto refused = [](const std::string& token) {
+      const std::string quoted = token.size() <= 32 ? token : token.substr(0, 32) + "... (cut)";
+      return "input error: row 1, column 1: \"" + quoted + "\" is not an integer";
+    };
+    const struct {
+      std::string text;
+      std::string read;
+    } cases[] = {
+        {joined({rule, "\n", kPuzzle}), shown_values(kPuzzle)},
+        {joined({" ", rule, "+", rule, " \t\n", rows}), shown_values(kPuzzle)},
+        {std::string(length, '|') + values, shown_values(kPuzzle)},
+        {joined({rule, " ", kPuzzle}), refused(rule)},
+        {rule + "  5 3 0", refused(rule)},
+        {joined({rule, "= =", rule, " 5\n", kPuzzle}), refused(rule + "=")},
+        {rows.substr(0, 30) + rule + " 6..195...\n",
+         "input error: the matrix in nine rows, row 4: a row needs 9 characters; this one has " +
+             std::to_string(length)},
+    };
+    for (const auto& c : cases) {
+      EXPECT_EQ(read_back(c.text, TextEncoding::kGbk), c.read) << length << ": " << c.text;
     }
   }
 }
@@ -325,6 +386,10 @@ TEST(GridReading, MessagesNameWhatWasTyped) {
        "row 1, column 2: \"\\x81 0\" is not an integer"},
       {"a GBK byte that is no character before another character", TextEncoding::kGbk, "0 \x81!",
        "row 1, column 2: \"\\x81!\" is not an integer"},
+      {"a typed backslash, told from the byte it spells", TextEncoding::kGbk, "0 \\x81",
+       "row 1, column 2: \"\\\\x81\" is not an integer"},
+      {"a backslash beside an escaped byte", TextEncoding::kUtf8, "0 \x01\\",
+       "row 1, column 2: \"\\x01\\\\\" is not an integer"},
       {"a refused first value followed by values", TextEncoding::kGbk, "55 0 0 0",
        "row 1, column 1: \"55\" is not between 0 and 9"},
       {"a refused first value followed by a dot", TextEncoding::kGbk, "12 . 0",

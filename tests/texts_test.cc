@@ -49,6 +49,8 @@ constexpr TextField kFields[] = {
     {"source_manual_note", &Texts::source_manual_note},
     {"output_failed_text", &Texts::output_failed_text},
     {"output_failed_message", &Texts::output_failed_message},
+    {"utf16_hint", &Texts::utf16_hint},
+    {"utf8_hint", &Texts::utf8_hint},
 };
 // A text added to the tables must be added here too, or this fails to compile.
 static_assert(sizeof(Texts) == std::size(kFields) * sizeof(std::string_view));

@@ -1337,7 +1337,7 @@
   function stored_language() {
     try {
       const stored = localStorage.getItem(kStoredLanguage);
-      return stored in kTexts ? stored : undefined;
+      return Object.hasOwn(kTexts, stored) ? stored : undefined;
     } catch (e) {
       return undefined;  // storage may be off
     }
@@ -1433,7 +1433,7 @@
       return;
     }
     if (event.ctrlKey || event.metaKey || event.altKey) return;
-    if (key in kMoves) {
+    if (Object.hasOwn(kMoves, key)) {
       event.preventDefault();
       const c = i % 9;
       const next = i + kMoves[key];
@@ -1470,26 +1470,32 @@
   }
 
   // The fragment: `lang=en&p=<puzzle>`, either part alone, or the bare puzzle. The puzzle is
-  // kept as the fragment writes it, its %XX escapes read as bytes when it is run.
+  // kept as the fragment writes it, its %XX escapes read as bytes when it is run. Keys and values
+  // are looked up as the page's own entries only, so that a name every object inherits
+  // (`constructor`, `__proto__`) picks nothing.
   function read_fragment() {
     const text = location.hash.slice(1);
     if (!/^(lang|p|mode)=/.test(text)) return { puzzle: text };
-    const fields = {};
+    const fields = new Map();
     for (const part of text.split('&')) {
       const at = part.indexOf('=');
-      if (at > 0) fields[part.slice(0, at)] = part.slice(at + 1);
+      if (at > 0) fields.set(part.slice(0, at), part.slice(at + 1));
     }
-    return { puzzle: fields.p, lang: fields.lang in kTexts ? fields.lang : undefined };
+    const language = fields.get('lang');
+    return {
+      puzzle: fields.get('p'),
+      lang: language !== undefined && Object.hasOwn(kTexts, language) ? language : undefined,
+    };
   }
 
   // The fragment's `mode`, which asks for practice.
   function fragment_mode() {
-    const fields = {};
+    const fields = new Map();
     for (const part of location.hash.slice(1).split('&')) {
       const at = part.indexOf('=');
-      if (at > 0) fields[part.slice(0, at)] = part.slice(at + 1);
+      if (at > 0) fields.set(part.slice(0, at), part.slice(at + 1));
     }
-    return Object.hasOwn(fields, 'mode') ? fields.mode : undefined;
+    return fields.get('mode');
   }
 
   function run_fragment() {

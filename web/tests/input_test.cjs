@@ -137,6 +137,7 @@ test('bad input gets the message sudoku gives, nothing is run, and the grid show
     'another placeholder in a one-line matrix': [kPuzzle.replace(/\./g, '-'), kPuzzle.replace(/\./g, '0'), 2],
     'a long token, quoted cut short': ['5 ' + 'x'.repeat(60), '5' + zeros(80), 1],
     'control bytes in the token': ['5 \u0001\u0002', '5' + zeros(80), 1],
+    'a typed backslash, told from a byte': ['5 \\x01', '5' + zeros(80), 1],
   };
   const { page } = session;
   for (const [name, [text, read, at]] of Object.entries(bad)) {
@@ -174,6 +175,9 @@ test('bad input gets the message sudoku gives, nothing is run, and the grid show
     if (english !== undefined) assert.strictEqual(shown, english, text);
     assert.match(shown, /^input error: /);
   }
+  // The typed backslash is doubled, whatever the native programs say.
+  assert.strictEqual(await paste(page, '5 \\x01'), 'error');
+  assert.match(await page.textContent('[data-error]'), /column 2: "\\\\x01" is not an integer$/);
   await page.selectOption('#language', 'zh');
   assert.strictEqual(await page.textContent('[data-error]'),
     native.console_run(consoleProgram, Object.values(bad).at(-1)[0]).error);

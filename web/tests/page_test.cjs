@@ -177,6 +177,43 @@ test('the English switch changes every text, and back', async () => {
   await session.context.close();
 });
 
+// A language from the address or from the storage is taken only when the page has it: a name
+// that every object inherits, an empty one or an unknown one leaves the page as it is without
+// it, in the browser's language, with its examples, and the puzzle solved.
+test('a language that the page does not have, in the address or stored, changes nothing', async () => {
+  const look = (page) => page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    title: document.title,
+    examples: document.querySelectorAll('#examples button').length,
+    state: document.documentElement.dataset.state,
+  }));
+  const expectedGrids = native.batch_run(batchProgram, [kPuzzle])[0];
+  const plain = await browser.new_page(chromium, pagePath);
+  await browser.open(plain, kPuzzle);
+  const expected = await look(plain.page);
+  await plain.context.close();
+  assert.strictEqual(expected.state, 'done');
+  assert.ok(expected.examples > 0);
+  for (const value of ['constructor', '__proto__', 'toString', 'valueOf', 'hasOwnProperty', '', 'fr']) {
+    for (const where of ['address', 'storage']) {
+      const session = await browser.new_page(chromium, pagePath);
+      const { page } = session;
+      if (where === 'storage') {
+        await session.context.addInitScript((v) => localStorage.setItem('sudoku-language', v), value);
+      }
+      await browser.open(session, where === 'address' ? `lang=${value}&p=${kPuzzle}` : kPuzzle);
+      const name = `${where}: '${value}'`;
+      if (where === 'storage') {
+        assert.strictEqual(await page.evaluate(() => localStorage.getItem('sudoku-language')), value, name);
+      }
+      assert.deepStrictEqual(await look(page), expected, name);
+      assert.deepStrictEqual(await browser.result_grids(page), expectedGrids, name);
+      assert.deepStrictEqual(session.errors, [], name);
+      await session.context.close();
+    }
+  }
+});
+
 test('the keyboard alone reaches the grid, the switch and the steps, and walks the steps', async () => {
   const session = await browser.new_page(chromium, pagePath);
   const { page } = session;
