@@ -1,4 +1,4 @@
-// The C interface over the engine: one puzzle on the line engine, many on the engine that
+// The C interface over the engine: one puzzle on the line engine, many on the batch engine that
 // sudoku-batch's workers run, on threads of the call's own that share the puzzles in chunks.
 // Nothing leaves the call: no exception, no thread, no setting of the process.
 #include "sudoku_schedule.h"
@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "batch/batch_lines.h"
 #include "batch/batch_run.h"
 #include "console/schedule.h"
+#include "engine/batch_engine.h"
 #include "engine/builds.h"
 #include "engine/grid_line.h"
 #include "engine/mask_board.h"
@@ -87,10 +87,12 @@ struct ManyRun {
   }
 };
 
-// A thread's buffers, kept from one chunk to the next.
+// A thread's buffers, kept from one chunk to the next: the good puzzles of a group, where each
+// goes, and what the engine made of them.
 struct ChunkBuffers {
-  std::string lines;
-  LinesResult result;
+  std::vector<Grid> puzzles;
+  std::vector<std::size_t> index;
+  std::vector<ScheduleOutcome> outcomes;
 };
 
 // Copies 81 digits into `to` in the run's form.
@@ -112,31 +114,23 @@ void solve_on_line_engine(ManyRun& run, std::size_t begin, std::size_t end) {
   }
 }
 
-// Reads the result line at `line` of `end`: 81 digits, a space, and 81 digits or "-", then a line
-// end. Writes puzzle i's grids and status and returns where the next line starts, or nullptr when
-// the line is not laid out so (the digits are the batch program's own and not checked again).
-const char* take_result_line(ManyRun& run, std::size_t i, const char* line, const char* end) {
-  if (end - line < static_cast<std::ptrdiff_t>(kCells + 3) || line[kCells] != ' ') {
-    return nullptr;
-  }
-  const char* second = line + kCells + 1;
-  if (second[0] == '-' && second[1] == '\n') {
-    copy_grid(run, line, run.deterministic + i * kCells);
+// Puzzle i's grids and status from what the batch engine made of it.
+void take_outcome(ManyRun& run, std::size_t i, const ScheduleOutcome& outcome) {
+  char digits[kCells];
+  write_grid_line(outcome.deterministic, digits);
+  copy_grid(run, digits, run.deterministic + i * kCells);
+  if (outcome.has_random) {
+    write_grid_line(outcome.random, digits);
+    copy_grid(run, digits, run.random + i * kCells);
+    run.status[i] = SUDOKU_SCHEDULE_RANDOM;
+  } else {
     std::memset(run.random + i * kCells, '0' - run.offset(), kCells);
     run.status[i] = SUDOKU_SCHEDULE_NO_RANDOM;
-    return second + 2;
   }
-  if (end - second < static_cast<std::ptrdiff_t>(kCells + 1) || second[kCells] != '\n') {
-    return nullptr;
-  }
-  copy_grid(run, line, run.deterministic + i * kCells);
-  copy_grid(run, second, run.random + i * kCells);
-  run.status[i] = SUDOKU_SCHEDULE_RANDOM;
-  return second + kCells + 1;
 }
 
-// Puzzles [begin, end): checked, then their good ones written as lines and solved by the batch
-// program's own work on lines, so that whatever engine it runs runs here too.
+// Puzzles [begin, end): checked, then their good ones solved side by side by the batch engine
+// that sudoku-batch's workers run, kScheduleGroup at a time, as they hand it their puzzles.
 void solve_chunk(ManyRun& run, std::size_t begin, std::size_t end, ChunkBuffers& buffers) {
   std::size_t bad = 0;
   Grid unused;
@@ -146,36 +140,30 @@ void solve_chunk(ManyRun& run, std::size_t begin, std::size_t end, ChunkBuffers&
     bad += good ? 0 : 1;
   }
   run.bad.fetch_add(bad, std::memory_order_relaxed);
-  std::size_t solved = begin;
   try {
-    std::string& lines = buffers.lines;
-    lines.resize((end - begin - bad) * (kCells + 1));
-    const char offset = run.offset();
-    char* line = lines.data();
-    for (std::size_t i = begin; i < end; ++i) {
-      if (run.status[i] == SUDOKU_SCHEDULE_BAD) continue;
-      const char* cells = run.puzzles + i * kCells;
-      for (std::size_t k = 0; k < kCells; ++k) line[k] = static_cast<char>(cells[k] + offset);
-      line[kCells] = '\n';
-      line += kCells + 1;
-    }
-    LinesResult& result = buffers.result;
-    result.out.clear();
-    result.problems.clear();
-    result.stats = BatchStats();
-    // Numbered from 2: line 1 alone may be read as a header.
-    process_lines(lines, 2, kFirstToken, false, false, result);
-    const char* result_line = result.out.data();
-    const char* out_end = result_line + result.out.size();
-    for (; solved < end; ++solved) {
-      if (run.status[solved] == SUDOKU_SCHEDULE_BAD) continue;
-      result_line = take_result_line(run, solved, result_line, out_end);
-      if (result_line == nullptr) break;
-    }
+    buffers.puzzles.reserve(kScheduleGroup);
+    buffers.index.reserve(kScheduleGroup);
+    buffers.outcomes.resize(kScheduleGroup);
   } catch (...) {
-    // Out of memory: what is left is solved without any.
+    // Out of memory: the chunk is solved on the line engine, which needs none.
+    solve_on_line_engine(run, begin, end);
+    return;
   }
-  solve_on_line_engine(run, solved, end);
+  std::size_t i = begin;
+  while (i < end) {
+    buffers.puzzles.clear();
+    buffers.index.clear();
+    for (; i < end && buffers.puzzles.size() < kScheduleGroup; ++i) {
+      if (run.status[i] == SUDOKU_SCHEDULE_BAD) continue;
+      buffers.puzzles.emplace_back();
+      run.read(i, buffers.puzzles.back());
+      buffers.index.push_back(i);
+    }
+    run_schedules(buffers.puzzles.data(), buffers.puzzles.size(), buffers.outcomes.data());
+    for (std::size_t k = 0; k < buffers.puzzles.size(); ++k) {
+      take_outcome(run, buffers.index[k], buffers.outcomes[k]);
+    }
+  }
 }
 
 void work(ManyRun& run) {
