@@ -220,7 +220,10 @@ test('a paste and the address read the bytes as sudoku-utf8 reads them', async (
             { deterministic: expected.deterministic, random: expected.random }, how);
         } else {
           assert.strictEqual(state, 'error', how);
-          assert.strictEqual(await page.textContent('[data-error]'), expected.error, how);
+          // The hint on UTF-16 without a mark is about a file's bytes, which a paste or an
+          // address never is: the page gives the message without it.
+          const error = expected.error.replace(/\n[^\n]*UTF-16[^\n]*$/, '');
+          assert.strictEqual(await page.textContent('[data-error]'), error, how);
         }
       }
     });
