@@ -12,6 +12,8 @@ trap 'rm -rf "$work"' EXIT
 # The first 200 puzzles, dots for empty cells as qqwing reads them.
 grep -v '^#' "$puzzles" | head -n 200 | cut -c1-81 | tr 0 . > "$work/puzzles.txt"
 $batch "$work/puzzles.txt" > "$work/expected.txt"
+# The Windows program ends its lines with CR LF, as text on Windows does.
+sed -i 's/\r$//' "$work/expected.txt"
 for form in one-line compact readable; do
   qqwing --solve --puzzle --nosolution "--$form" < "$work/puzzles.txt" > "$work/$form.txt"
   status=0
@@ -19,6 +21,7 @@ for form in one-line compact readable; do
   if [ "$status" -ne 0 ] || [ -s "$work/$form.err" ]; then
     echo "qqwing --$form: status $status"; head -n 5 "$work/$form.err"; exit 1
   fi
+  sed -i 's/\r$//' "$work/$form.out"
   # qqwing parts its grids by blank lines, which stay blank lines.
   grep -v '^$' "$work/$form.out" > "$work/$form.results" || true
   if ! cmp -s "$work/expected.txt" "$work/$form.results"; then

@@ -40,6 +40,8 @@ compare() {
   json_status=0
   "$batch" "$input" > "$work/plain.out" 2> /dev/null || plain_status=$?
   "$batch" --json "$input" > "$work/json.out" 2> /dev/null || json_status=$?
+  # The Windows program ends its lines with CR LF, as text on Windows does.
+  sed -i 's/\r$//' "$work/plain.out" "$work/json.out"
   if [ "$plain_status" -ne "$json_status" ]; then
     echo "FAIL: $input: status $plain_status plain, $json_status with --json"; exit 1
   fi
