@@ -139,7 +139,9 @@ parallel --will-cite --ssh "$ssh" -S 2/127.0.0.2,2/127.0.0.3 --workdir "$work/fa
   "set -o pipefail; zstd -dc in/{}.zst | $batch --jobs 2 | zstd -q -c >out/{}.zst" \
   ::: good damaged failing 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "parallel: status $status with a damaged and a failing shard, not 2"
-failed=$(awk -F'\t' 'NR > 1 && $7 != 0 { print $NF }' "$work/faulty.log" | grep -o 'in/[a-z]*' | sort)
+# The shard's name is matched with its suffix: the program's path may hold "in/" too.
+failed=$(awk -F'\t' 'NR > 1 && $7 != 0 { print $NF }' "$work/faulty.log" |
+  grep -o 'in/[a-z]*\.zst' | sed 's/\.zst$//' | sort)
 [ "$failed" = "$(printf 'in/damaged\nin/failing')" ] ||
   fail "the job log names as failed: $(echo $failed), not in/damaged and in/failing"
 
