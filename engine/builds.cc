@@ -1,9 +1,28 @@
-// Picks the build of the engine's mask operations that this processor runs, and the operations
-// of board.h and mask_board.h that call into it.
+// Picks the build of the kernel that this processor runs, and the operations of board.h,
+// mask_board.h and batch_engine.h that call into it.
+#include "engine/builds.h"
+
+#include <cstddef>
+
 #include "engine/batch_engine.h"
 #include "engine/board.h"
-#include "engine/builds.h"
 #include "engine/mask_board.h"
+#include "engine/pass_trace.h"
+
+// Each build's entry points, in its own namespace.
+#define SUDOKU_ISA kernel_base
+#include "engine/kernel/kernel.h"
+#undef SUDOKU_ISA
+#if defined(SUDOKU_AVX2_BUILD_LINKED)
+#define SUDOKU_ISA kernel_avx2
+#include "engine/kernel/kernel.h"
+#undef SUDOKU_ISA
+#endif
+#if defined(SUDOKU_AVX512_BUILD_LINKED)
+#define SUDOKU_ISA kernel_avx512
+#include "engine/kernel/kernel.h"
+#undef SUDOKU_ISA
+#endif
 
 #if (defined(SUDOKU_AVX2_BUILD_LINKED) || defined(SUDOKU_AVX512_BUILD_LINKED)) && \
     __has_include(<sys/platform/x86.h>)
@@ -12,6 +31,15 @@
 #endif
 
 namespace sudoku {
+
+// A build that is not made is the base build: its ..._kernel_runs() is false, so it is chosen
+// only by a caller that forces it anyway.
+#if !defined(SUDOKU_AVX2_BUILD_LINKED)
+namespace kernel_avx2 = kernel_base;
+#endif
+#if !defined(SUDOKU_AVX512_BUILD_LINKED)
+namespace kernel_avx512 = kernel_base;
+#endif
 
 namespace {
 
@@ -53,20 +81,20 @@ bool processor_has_x86_64_v4() {
 #endif
 }
 
-const EngineBuild& detected_build() {
-  if (avx512_sweep_runs()) return avx512_build();
-  return avx2_sweep_runs() ? avx2_build() : base_build();
+KernelBuild detected_build() {
+  if (avx512_kernel_runs()) return KernelBuild::kAvx512;
+  return avx2_kernel_runs() ? KernelBuild::kAvx2 : KernelBuild::kBase;
 }
 
-// The build the operations run; a pointer, so that a test or a benchmark can choose another.
-const EngineBuild*& chosen_build() {
-  static const EngineBuild* chosen = &detected_build();
+// The build the operations run, which a test or a benchmark can choose.
+KernelBuild& chosen_build() {
+  static KernelBuild chosen = detected_build();
   return chosen;
 }
 
 }  // namespace
 
-bool avx2_sweep_built() {
+bool avx2_kernel_built() {
 #if defined(SUDOKU_AVX2_BUILD_LINKED)
   return true;
 #else
@@ -74,12 +102,12 @@ bool avx2_sweep_built() {
 #endif
 }
 
-bool avx2_sweep_runs() {
+bool avx2_kernel_runs() {
   static const bool runs = processor_has_avx2();
   return runs;
 }
 
-bool avx512_sweep_built() {
+bool avx512_kernel_built() {
 #if defined(SUDOKU_AVX512_BUILD_LINKED)
   return true;
 #else
@@ -87,58 +115,117 @@ bool avx512_sweep_built() {
 #endif
 }
 
-bool avx512_sweep_runs() {
+bool avx512_kernel_runs() {
   static const bool runs = processor_has_x86_64_v4();
   return runs;
 }
 
-// A build that is not made is the base build: its ..._sweep_runs() is false, and whoever calls it
-// anyway gets the base build.
-#if !defined(SUDOKU_AVX2_BUILD_LINKED)
-const EngineBuild& avx2_build() { return base_build(); }
-#endif
-#if !defined(SUDOKU_AVX512_BUILD_LINKED)
-const EngineBuild& avx512_build() { return base_build(); }
-#endif
+KernelBuild engine_build() { return chosen_build(); }
 
-const EngineBuild& engine_build() { return *chosen_build(); }
+void force_engine_build(KernelBuild build) { chosen_build() = build; }
 
-void force_engine_build(const EngineBuild& build) { chosen_build() = &build; }
+// Every operation below calls the chosen build's entry point by its name, in a switch rather than
+// through a table of pointers, so that readers and tools can follow each call into the kernel.
 
-void propagate(CandidateCube& cube, Grid& grid) { engine_build().sweep(cube, grid); }
+void run_engine_sweeps(MaskBoard& board, int count, bool check, PassEnd& end) {
+  switch (chosen_build()) {
+    case KernelBuild::kBase:
+      return kernel_base::run_sweeps(board, count, check, end);
+    case KernelBuild::kAvx2:
+      return kernel_avx2::run_sweeps(board, count, check, end);
+    case KernelBuild::kAvx512:
+      return kernel_avx512::run_sweeps(board, count, check, end);
+  }
+}
 
-void run_pass(CandidateCube& cube, Grid& grid) { engine_build().pass(cube, grid); }
+void run_pass(MaskBoard& board) {
+  PassEnd end;
+  switch (chosen_build()) {
+    case KernelBuild::kBase:
+      return kernel_base::run_sweeps(board, kSweepsPerPass, false, end);
+    case KernelBuild::kAvx2:
+      return kernel_avx2::run_sweeps(board, kSweepsPerPass, false, end);
+    case KernelBuild::kAvx512:
+      return kernel_avx512::run_sweeps(board, kSweepsPerPass, false, end);
+  }
+}
 
-void place_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick) {
-  engine_build().place_trial_value(cube, grid, pick);
+void run_checked_pass(MaskBoard& board, PassEnd& end) {
+  switch (chosen_build()) {
+    case KernelBuild::kBase:
+      return kernel_base::run_sweeps(board, kSweepsPerPass, true, end);
+    case KernelBuild::kAvx2:
+      return kernel_avx2::run_sweeps(board, kSweepsPerPass, true, end);
+    case KernelBuild::kAvx512:
+      return kernel_avx512::run_sweeps(board, kSweepsPerPass, true, end);
+  }
+}
+
+void run_watched_pass(MaskBoard& board, PassTrace& trace, PassEnd& end) {
+  switch (chosen_build()) {
+    case KernelBuild::kBase:
+      return kernel_base::watched_pass(board, trace, end);
+    case KernelBuild::kAvx2:
+      return kernel_avx2::watched_pass(board, trace, end);
+    case KernelBuild::kAvx512:
+      return kernel_avx512::watched_pass(board, trace, end);
+  }
+}
+
+void find_trial_cell(const MaskBoard& board, TrialCell& cell) {
+  switch (chosen_build()) {
+    case KernelBuild::kBase:
+      return kernel_base::find_mask_trial_cell(board, cell);
+    case KernelBuild::kAvx2:
+      return kernel_avx2::find_mask_trial_cell(board, cell);
+    case KernelBuild::kAvx512:
+      return kernel_avx512::find_mask_trial_cell(board, cell);
+  }
 }
 
 void read_board(const CandidateCube& cube, const Grid& grid, MaskBoard& board) {
-  engine_build().read_board(cube, grid, board);
+  switch (chosen_build()) {
+    case KernelBuild::kBase:
+      return kernel_base::read_cube_board(cube, grid, board);
+    case KernelBuild::kAvx2:
+      return kernel_avx2::read_cube_board(cube, grid, board);
+    case KernelBuild::kAvx512:
+      return kernel_avx512::read_cube_board(cube, grid, board);
+  }
 }
 
 void write_board(const MaskBoard& board, CandidateCube& cube, Grid& grid) {
-  engine_build().write_board(board, cube, grid);
-}
-
-void run_pass(MaskBoard& board) { engine_build().mask_pass(board, false); }
-
-PassEnd run_checked_pass(MaskBoard& board) { return engine_build().mask_pass(board, true); }
-
-PassEnd run_watched_pass(MaskBoard& board, PassTrace& trace) {
-  return engine_build().watched_pass(board, trace);
-}
-
-TrialCell find_trial_cell(const MaskBoard& board) { return engine_build().find_trial_cell(board); }
-
-bool place_trial_value(MaskBoard& board, TrialPick pick) {
-  return engine_build().place_mask_trial_value(board, pick);
+  switch (chosen_build()) {
+    case KernelBuild::kBase:
+      return kernel_base::write_cube_board(board, cube, grid);
+    case KernelBuild::kAvx2:
+      return kernel_avx2::write_cube_board(board, cube, grid);
+    case KernelBuild::kAvx512:
+      return kernel_avx512::write_cube_board(board, cube, grid);
+  }
 }
 
 void run_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome* outcomes) {
-  engine_build().schedules(puzzles, count, outcomes);
+  switch (chosen_build()) {
+    case KernelBuild::kBase:
+      return kernel_base::run_lane_schedules(puzzles, count, outcomes);
+    case KernelBuild::kAvx2:
+      return kernel_avx2::run_lane_schedules(puzzles, count, outcomes);
+    case KernelBuild::kAvx512:
+      return kernel_avx512::run_lane_schedules(puzzles, count, outcomes);
+  }
 }
 
-int schedule_lanes() { return engine_build().schedule_lanes; }
+int schedule_lanes() {
+  switch (chosen_build()) {
+    case KernelBuild::kAvx2:
+      return kernel_avx2::puzzle_lane_count();
+    case KernelBuild::kAvx512:
+      return kernel_avx512::puzzle_lane_count();
+    case KernelBuild::kBase:
+      break;
+  }
+  return kernel_base::puzzle_lane_count();
+}
 
 }  // namespace sudoku
