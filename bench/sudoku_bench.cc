@@ -103,22 +103,23 @@ BENCHMARK(BM_BatchSchedule)->Unit(benchmark::kMillisecond);
 
 // The batch schedule on each build of the engine that runs here, chosen in place of the detected
 // one: BM_BatchScheduleOn/base, /avx2, /avx512.
-void BM_BatchScheduleOn(benchmark::State& state, const EngineBuild& build) {
-  const EngineBuild& detected = engine_build();
+void BM_BatchScheduleOn(benchmark::State& state, KernelBuild build) {
+  const KernelBuild detected = engine_build();
   force_engine_build(build);
   BM_BatchSchedule(state);
   force_engine_build(detected);
 }
 
 void register_builds() {
-  benchmark::RegisterBenchmark("BM_BatchScheduleOn/base", BM_BatchScheduleOn, base_build())
+  benchmark::RegisterBenchmark("BM_BatchScheduleOn/base", BM_BatchScheduleOn, KernelBuild::kBase)
       ->Unit(benchmark::kMillisecond);
-  if (avx2_sweep_runs()) {
-    benchmark::RegisterBenchmark("BM_BatchScheduleOn/avx2", BM_BatchScheduleOn, avx2_build())
+  if (avx2_kernel_runs()) {
+    benchmark::RegisterBenchmark("BM_BatchScheduleOn/avx2", BM_BatchScheduleOn, KernelBuild::kAvx2)
         ->Unit(benchmark::kMillisecond);
   }
-  if (avx512_sweep_runs()) {
-    benchmark::RegisterBenchmark("BM_BatchScheduleOn/avx512", BM_BatchScheduleOn, avx512_build())
+  if (avx512_kernel_runs()) {
+    benchmark::RegisterBenchmark("BM_BatchScheduleOn/avx512", BM_BatchScheduleOn,
+                                 KernelBuild::kAvx512)
         ->Unit(benchmark::kMillisecond);
   }
 }
@@ -224,8 +225,8 @@ BENCHMARK(BM_PlaceTrialValue)->Unit(benchmark::kMicrosecond);
 
 // The build of the engine that the programs run here, by the name of its instruction set.
 const char* engine_build_name() {
-  if (avx512_sweep_runs() && &engine_build() == &avx512_build()) return "AVX-512";
-  if (avx2_sweep_runs() && &engine_build() == &avx2_build()) return "AVX2";
+  if (engine_build() == KernelBuild::kAvx512) return "AVX-512";
+  if (engine_build() == KernelBuild::kAvx2) return "AVX2";
   return "base";
 }
 

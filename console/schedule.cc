@@ -11,9 +11,14 @@ namespace {
 
 // A pass of the schedule, written into `trace` where there is one.
 PassEnd schedule_pass(MaskBoard& board, PassTrace* trace) {
-  if (trace == nullptr) return run_checked_pass(board);
+  PassEnd end;
+  if (trace == nullptr) {
+    run_checked_pass(board, end);
+    return end;
+  }
   trace->ran = true;
-  return run_watched_pass(board, *trace);
+  run_watched_pass(board, *trace, end);
+  return end;
 }
 
 // How a trial pass ended, for the trace: the check is the pass's own, and only a grid that fails
@@ -29,7 +34,8 @@ TrialOutcome outcome_of(const PassEnd& end, const Grid& grid) {
 RandomBoard run_trial_stage(MaskBoard& main_board, MaskBoard& trial_board, const PassEnd* main_end,
                             ScheduleTrace* trace) {
   if (trace != nullptr) {
-    const TrialCell cell = find_trial_cell(main_board);
+    TrialCell cell;
+    find_trial_cell(main_board, cell);
     const int larger = cell.found ? static_cast<int>(std::bit_width(0U + cell.candidates)) : 0;
     const int smaller = cell.found ? std::countr_zero(0U + cell.candidates) + 1 : 0;
     trace->trial = {
@@ -44,7 +50,9 @@ RandomBoard run_trial_stage(MaskBoard& main_board, MaskBoard& trial_board, const
     trace->smaller_outcome = {true, {}};
   }
   copy_board(main_board, trial_board);
-  const bool guessed = place_trial_value(trial_board, TrialPick::Larger);
+  TrialCell guess;
+  place_trial_value(trial_board, TrialPick::Larger, guess);
+  const bool guessed = guess.found;
   const bool unchanged = trace == nullptr && !guessed && main_end != nullptr && main_end->settled;
   const PassEnd larger_end =
       unchanged ? *main_end : schedule_pass(trial_board, trace ? &trace->larger : nullptr);
@@ -52,7 +60,7 @@ RandomBoard run_trial_stage(MaskBoard& main_board, MaskBoard& trial_board, const
   if (trace != nullptr) trace->larger_outcome = outcome_of(larger_end, trial_board.grid);
   if (!larger_end.consistent) {
     // The trial board is not used again: the smaller candidate goes onto the main board itself.
-    place_trial_value(main_board, TrialPick::Smaller);
+    place_trial_value(main_board, TrialPick::Smaller, guess);
     const PassEnd smaller_end =
         unchanged ? *main_end : schedule_pass(main_board, trace ? &trace->smaller : nullptr);
     if (trace != nullptr) trace->smaller_outcome = outcome_of(smaller_end, main_board.grid);

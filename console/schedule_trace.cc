@@ -67,16 +67,4 @@ TrialOutcome check_repeats(const Grid& grid) {
   return outcome;
 }
 
-const PassTrace& pass_of(const ScheduleTrace& trace, PassKind kind) {
-  switch (kind) {
-    case PassKind::kLarger:
-      return trace.larger;
-    case PassKind::kSmaller:
-      return trace.smaller;
-    case PassKind::kDeterministic:
-      break;
-  }
-  return trace.deterministic;
-}
-
 }  // namespace sudoku

@@ -59,9 +59,6 @@ struct ScheduleTrace {
 // The first repeated digit of the grid, when there is one.
 TrialOutcome check_repeats(const Grid& grid);
 
-// The pass by its kind.
-const PassTrace& pass_of(const ScheduleTrace& trace, PassKind kind);
-
 }  // namespace sudoku
 
 #endif  // SUDOKU_CONSOLE_SCHEDULE_TRACE_H_

@@ -1,9 +1,12 @@
-// Filling a cube with all candidates, and copying a whole board, on the integer cube and on
-// masks; whether a grid is complete.
+// The engine's operations written once over the chosen build's (builds.cc): filling and copying
+// boards, the trial value on masks, and the integer board's operations, which read the cube into
+// masks, run the operation there and write it back.
 #include "engine/board.h"
 
+#include <bit>
 #include <cstring>
 
+#include "engine/builds.h"
 #include "engine/mask_board.h"
 
 namespace sudoku {
@@ -49,13 +52,38 @@ void copy_board(const MaskBoard& from, MaskBoard& to) {
   copy_grid(from.grid, to.grid);
 }
 
-bool is_complete(const Grid& grid) {
-  for (const auto& row : grid) {
-    for (const std::int32_t value : row) {
-      if (value == 0) return false;
-    }
-  }
-  return true;
+void place_trial_value(MaskBoard& board, TrialPick pick, TrialCell& written) {
+  written = {false, 0, 0, 0};
+  if (pick != TrialPick::Smaller && pick != TrialPick::Larger) return;
+  find_trial_cell(board, written);
+  if (!written.found) return;
+  const unsigned candidates = written.candidates;
+  board.grid[written.row][written.column] = static_cast<std::int32_t>(
+      pick == TrialPick::Smaller ? std::countr_zero(candidates) + 1 : std::bit_width(candidates));
+}
+
+void propagate(CandidateCube& cube, Grid& grid) {
+  MaskBoard board;
+  read_board(cube, grid, board);
+  PassEnd end;
+  run_engine_sweeps(board, 1, false, end);
+  write_board(board, cube, grid);
+}
+
+void run_pass(CandidateCube& cube, Grid& grid) {
+  MaskBoard board;
+  read_board(cube, grid, board);
+  run_pass(board);
+  write_board(board, cube, grid);
+}
+
+// The cube is only read: the value written is the one the board of masks got.
+void place_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick) {
+  MaskBoard board;
+  read_board(cube, grid, board);
+  TrialCell written;
+  place_trial_value(board, pick, written);
+  if (written.found) grid[written.row][written.column] = board.grid[written.row][written.column];
 }
 
 }  // namespace sudoku

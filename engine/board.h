@@ -45,9 +45,6 @@ void run_pass(CandidateCube& cube, Grid& grid);
 // True unless a row, a column or a box holds the same non-zero value twice.
 bool is_consistent(const Grid& grid);
 
-// True when no cell of the grid is empty.
-bool is_complete(const Grid& grid);
-
 // Writes the smaller or larger candidate of the first cell with exactly two candidates.
 void place_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick);
 

@@ -1,7 +1,6 @@
-// The board with its cube held as candidate masks, the form in which the pass computes: for the
-// callers that never look at the integer cube, such as those that print only grids. Every
-// operation here is the same code that the cube's operations in board.h run, which read the cube
-// into masks first and write it back after.
+// The board with its cube held as candidate masks, the form in which the engine computes: for the
+// callers that never look at the integer cube, such as those that print only grids. The cube's
+// operations in board.h are these, run on the cube read into masks and written back after.
 #ifndef SUDOKU_ENGINE_MASK_BOARD_H_
 #define SUDOKU_ENGINE_MASK_BOARD_H_
 
@@ -52,11 +51,11 @@ struct PassEnd {
 };
 
 // A pass, and how it ended.
-PassEnd run_checked_pass(MaskBoard& board);
+void run_checked_pass(MaskBoard& board, PassEnd& end);
 
 // A pass as run_checked_pass runs it, every sweep written into `trace` as it happens; the board
 // ends exactly as without. The pass stops computing where run_checked_pass stops.
-PassEnd run_watched_pass(MaskBoard& board, PassTrace& trace);
+void run_watched_pass(MaskBoard& board, PassTrace& trace, PassEnd& end);
 
 // The cell that the guess goes to: the first cell, in row-major order, with exactly two
 // candidates in the cube (its grid may hold a digit placed late in the last sweep, which the
@@ -67,11 +66,11 @@ struct TrialCell {
   std::int8_t column;
   std::uint16_t candidates;  // the cell's two candidates, as a mask
 };
-TrialCell find_trial_cell(const MaskBoard& board);
+void find_trial_cell(const MaskBoard& board, TrialCell& cell);
 
 // Writes the smaller or larger candidate of the trial cell, as place_trial_value on the integer
-// board; returns whether it wrote a cell.
-bool place_trial_value(MaskBoard& board, TrialPick pick);
+// board; `written` is the cell it wrote, `found` false when it wrote none.
+void place_trial_value(MaskBoard& board, TrialPick pick, TrialCell& written);
 
 }  // namespace sudoku
 

@@ -93,7 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CandidateCube pass_cube = cube, base_pass_cube = cube, reference_pass_cube = cube;
   Grid pass_grid = grid, base_pass_grid = grid, reference_pass_grid = grid;
   run_pass(pass_cube, pass_grid);
-  base_build().pass(base_pass_cube, base_pass_grid);
+  const KernelBuild detected = engine_build();
+  force_engine_build(KernelBuild::kBase);
+  run_pass(base_pass_cube, base_pass_grid);
+  force_engine_build(detected);
   for (int sweep = 0; sweep < kSweepsPerPass; ++sweep) {
     reference::propagate(reference_pass_cube, reference_pass_grid);
   }
@@ -102,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // So must the pass on masks, and the check it ends with must be the pairwise one.
   MaskBoard masks;
   read_board(cube, grid, masks);
-  const PassEnd end = run_checked_pass(masks);
+  PassEnd end;
+  run_checked_pass(masks, end);
   CandidateCube mask_cube;
   Grid mask_grid;
   write_board(masks, mask_cube, mask_grid);
@@ -129,7 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // So must the base build of the sweep, which `propagate` passes over on an AVX2 processor.
     CandidateCube base_cube = cube_before;
     Grid base_grid = grid_before;
-    base_build().sweep(base_cube, base_grid);
+    force_engine_build(KernelBuild::kBase);
+    propagate(base_cube, base_grid);
+    force_engine_build(detected);
     FUZZ_CHECK(base_cube == reference_cube);
     FUZZ_CHECK(base_grid == reference_grid);
     FUZZ_CHECK(is_consistent(grid) == !reference::has_repeated_digit(grid));

@@ -37,12 +37,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<reference::ScheduleResult> expected;
   expected.reserve(puzzles.size());
   for (const Grid& puzzle : puzzles) expected.push_back(reference::run_schedule(puzzle));
-  const EngineBuild* builds[] = {&base_build(), avx2_sweep_runs() ? &avx2_build() : nullptr,
-                                 avx512_sweep_runs() ? &avx512_build() : nullptr};
+  const bool runs[] = {true, avx2_kernel_runs(), avx512_kernel_runs()};
+  const KernelBuild builds[] = {KernelBuild::kBase, KernelBuild::kAvx2, KernelBuild::kAvx512};
+  const KernelBuild detected = engine_build();
   std::vector<ScheduleOutcome> outcomes(puzzles.size());
-  for (const EngineBuild* build : builds) {
-    if (build == nullptr) continue;
-    build->schedules(puzzles.data(), puzzles.size(), outcomes.data());
+  for (int b = 0; b < 3; ++b) {
+    if (!runs[b]) continue;
+    force_engine_build(builds[b]);
+    run_schedules(puzzles.data(), puzzles.size(), outcomes.data());
+    force_engine_build(detected);
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
       FUZZ_CHECK(outcomes[i].deterministic == expected[i].deterministic);
       FUZZ_CHECK(outcomes[i].has_random == expected[i].has_random);

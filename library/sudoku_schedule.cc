@@ -230,9 +230,14 @@ size_t sudoku_schedule_run_many(const char* puzzles, size_t count, char* determi
 const char* sudoku_schedule_version(void) { return SUDOKU_VERSION; }
 
 const char* sudoku_schedule_engine(void) {
-  const sudoku::EngineBuild* build = &sudoku::engine_build();
-  if (sudoku::avx512_sweep_runs() && build == &sudoku::avx512_build()) return "AVX-512";
-  if (sudoku::avx2_sweep_runs() && build == &sudoku::avx2_build()) return "AVX2";
+  switch (sudoku::engine_build()) {
+    case sudoku::KernelBuild::kAvx512:
+      return "AVX-512";
+    case sudoku::KernelBuild::kAvx2:
+      return "AVX2";
+    case sudoku::KernelBuild::kBase:
+      break;
+  }
   return "base";
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/grid_line.h"
 #include "tests/support/board_text.h"
+#include "tests/support/grid_complete.h"
 
 namespace sudoku {
 

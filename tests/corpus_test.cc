@@ -14,6 +14,7 @@
 #include "reference/reference_schedule.h"
 #include "tests/support/board_text.h"
 #include "tests/support/dialogue_run.h"
+#include "tests/support/grid_complete.h"
 
 namespace sudoku {
 

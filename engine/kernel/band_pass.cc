@@ -174,7 +174,7 @@ bool sweep(BandState& state, const Rotations& turn) {
 
 }  // namespace
 
-PassEnd run_band_sweeps(MaskBoard& board, int count, bool check) {
+void run_band_sweeps(MaskBoard& board, int count, bool check, PassEnd& end) {
   const Rotations turn = load_rotations();
   BandState state;
   for (std::size_t b = 0; b < kBands; ++b) {  // step 1
@@ -188,8 +188,7 @@ PassEnd run_band_sweeps(MaskBoard& board, int count, bool check) {
     write_band(state.masks[b], b, board.cube);
     write_band_digits(state.placed[b], b, board.grid);
   }
-  if (!check) return {settled, true};
-  return {settled, settled ? !state.repeated : !repeats_a_digit(placed_lines(state))};
+  end = {settled, !check || (settled ? !state.repeated : !repeats_a_digit(placed_lines(state)))};
 }
 
 }  // namespace SUDOKU_ISA

@@ -12,7 +12,7 @@ inline namespace SUDOKU_ISA {
 
 #if defined(SUDOKU_BAND_LAYOUT)
 // As run_sweeps (mask_lines.h), which it stands in for.
-PassEnd run_band_sweeps(MaskBoard& board, int count, bool check);
+void run_band_sweeps(MaskBoard& board, int count, bool check, PassEnd& end);
 #endif
 
 }  // namespace SUDOKU_ISA

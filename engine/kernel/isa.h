@@ -4,9 +4,9 @@
 //
 //   macro                      meaning                                       set by
 //   -------------------------  --------------------------------------------  -------------------
-//   SUDOKU_ISA                 the build's name (base, avx2, avx512, and the  sudoku_sweep_build
-//                              test builds generic and portable): its inline  (CMake); base when
-//                              namespace and the prefix of its entry points   unset
+//   SUDOKU_ISA                 the build's namespace (kernel_base,            sudoku_kernel_build
+//                              kernel_avx2, kernel_avx512, and the test       (CMake); kernel_base
+//                              builds' kernel_generic and kernel_portable)    when unset
 //   SUDOKU_SIMD                1: vector extensions and intrinsics where the  CMake option
 //                              compiler has them; 0: standard C++ only        SUDOKU_SIMD, on every
 //                                                                             engine target
@@ -28,24 +28,25 @@
 //   INSTRUCTIONS                                                              __wasm_simd128__
 //                                                                             (the page's
 //                                                                             -msimd128)
-//   SUDOKU_AVX2_BUILD_LINKED   the avx2 build is linked in, for dispatch.cc   CMake, when the
+//   SUDOKU_AVX2_BUILD_LINKED   the avx2 build is linked in, for builds.cc     CMake, when the
 //                              to pick where the processor has AVX2           option
-//                                                                             SUDOKU_AVX2_SWEEP
+//                                                                             SUDOKU_AVX2_KERNEL
 //                                                                             builds it
 //   SUDOKU_AVX512_BUILD_       the avx512 build is linked in, for             CMake, when the
-//   LINKED                     dispatch.cc to pick where the processor and    option
-//                              the system support x86-64-v4                   SUDOKU_AVX512_SWEEP
+//   LINKED                     builds.cc to pick where the processor and      option
+//                              the system support x86-64-v4                   SUDOKU_AVX512_KERNEL
 //                                                                             builds it
 //
-// Each build's helpers sit in the inline namespace SUDOKU_ISA, so that the linker never takes
-// one build's copy of an inline function for another's.
+// Each build's functions sit in the inline namespace SUDOKU_ISA, so that the linker never takes
+// one build's copy of an inline function for another's, and builds.cc calls each build's entry
+// points (kernel.h) by their names in it, such as kernel_avx2::run_sweeps.
 #ifndef SUDOKU_ENGINE_KERNEL_ISA_H_
 #define SUDOKU_ENGINE_KERNEL_ISA_H_
 
 namespace sudoku {
 
 #ifndef SUDOKU_ISA
-#define SUDOKU_ISA base
+#define SUDOKU_ISA kernel_base
 #endif
 
 #if !defined(SUDOKU_SIMD)

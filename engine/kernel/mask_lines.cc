@@ -17,12 +17,12 @@ struct Tally {
 struct TallyLanes {
   Lanes once{};
   Lanes twice{};
-
-  void add(const Lanes& m) {
-    twice |= once & m;
-    once |= m;
-  }
 };
+
+void add(TallyLanes& tally, const Lanes& m) {
+  tally.twice |= tally.once & m;
+  tally.once |= m;
+}
 
 // Folds lanes k to 2k - 1 of a tally onto lanes 0 to k - 1.
 template <int k>
@@ -149,8 +149,8 @@ UniqueDigits unique_digits(const MaskLines& candidates, const MaskLines& placed,
       load(line, candidates.lines[r]);
       load(placed_line, placed.lines[r]);
       line |= placed_line;
-      columns.add(line);
-      boxes.add(line);
+      add(columns, line);
+      add(boxes, line);
       const Tally row = line_tally(line);
       unique.rows[r] = static_cast<std::uint16_t>(row.once & ~row.twice & ~placed_in_units.rows[r]);
       repeated |= row.twice & placed_in_units.rows[r];
@@ -204,8 +204,8 @@ bool repeats_a_digit(const MaskLines& placed) {
     for (int r = band * 3; r < band * 3 + 3; ++r) {
       Lanes line;
       load(line, placed.lines[r]);
-      columns.add(line);
-      boxes.add(line);
+      add(columns, line);
+      add(boxes, line);
       rows_twice |= line_tally(line).twice;
     }
     tally_triples(boxes);

@@ -24,6 +24,7 @@
 #include <cstring>
 
 #include "engine/batch_engine.h"
+#include "engine/kernel/kernel.h"
 #include "engine/kernel/masks.h"
 #include "engine/kernel/simd.h"
 #include "engine/mask_board.h"
@@ -108,31 +109,6 @@ bool repeats_a_digit(const MaskLines& placed);
 // Removes from every cell of `candidates` (lines by row) the digits placed in its row, column
 // and box.
 void remove_placed_digits(const PlacedInUnits& placed_in_units, MaskLines& candidates);
-
-// The operations of one build, on masks (propagate.cc, trial_placement.cc, cube_masks.cc).
-
-// Up to `count` sweeps on the board, stopping after one that leaves the grid unchanged. Without
-// `check`, the end's `consistent` is left true, whatever the grid holds.
-PassEnd run_sweeps(MaskBoard& board, int count, bool check);
-
-// A pass of kSweepsPerPass sweeps, checked, with every sweep written into `trace`.
-PassEnd watched_pass(MaskBoard& board, PassTrace& trace);
-
-// A row's candidate masks, one per lane, from its nine cells' slots; and the whole cube so.
-void read_mask_line(const std::array<std::array<std::int32_t, kUnitSize>, kUnitSize>& row,
-                    std::uint16_t* line);
-void read_masks(const CandidateCube& cube, MaskLines& masks);
-
-// The column of the first cell of a line with exactly two candidates, or -1.
-int first_two_candidate_cell(const std::uint16_t* line);
-
-// find_trial_cell, and place_trial_value on masks and on the integer cube.
-TrialCell find_mask_trial_cell(const MaskBoard& board);
-bool place_mask_trial_value(MaskBoard& board, TrialPick pick);
-void place_cube_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick);
-
-// The whole schedule for many puzzles, one a lane (puzzle_lanes.cc).
-void run_lane_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome* outcomes);
 
 }  // namespace SUDOKU_ISA
 

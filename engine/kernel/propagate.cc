@@ -134,7 +134,7 @@ bool place_forced_digits(SweepState& state, Watch& watch) {
     const Lanes step_6 = unique_in_unit(m, in_boxes);
     Lanes digits = later_stands(later_stands(later_stands(step_3, step_4), step_5), step_6);
     if (any_lane(digits & (digits - 1))) digits = largest_digit(digits);
-    watch.row_written(r, {step_3, step_4, step_5, step_6}, digits);
+    row_written(watch, r, {step_3, step_4, step_5, step_6}, digits);
     // Written whether or not the row places anything: which rows do is too hard to predict.
     Lanes placed;
     load(placed, state.placed.lines[r]);
@@ -165,103 +165,106 @@ bool sweep_masks(SweepState& state, MaskLines& masks, Watch& watch) {
   eliminate_placed_digits(placed_in_units, state, masks);  // step 2
   tally_units(placed_in_units, state);
   if (state.unique.repeated) clear_overruled_cells(state, masks);  // step 2
-  watch.candidates_pruned(masks);
+  candidates_pruned(watch, masks);
   return place_forced_digits(state, watch);  // steps 3 to 6, on empty cells
 }
 
-// The watcher of a pass that nobody watches: every call is empty and inlined away.
-struct Unwatched {
-  void start_pass(const MaskBoard& /*board*/) {}
-  void candidates_pruned(const MaskLines& /*masks*/) {}
-  void row_written(int /*r*/, const std::array<Lanes, 4>& /*steps*/, const Lanes& /*digits*/) {}
-  void end_sweep() {}
-};
+#if !defined(SUDOKU_BAND_LAYOUT)
+// The watcher of a pass that nobody watches: every call is empty and inlined away. The band
+// layout's unwatched pass is its own (band_pass.cc).
+struct Unwatched {};
+
+void start_pass(Unwatched& /*watch*/, const MaskBoard& /*board*/) {}
+void candidates_pruned(Unwatched& /*watch*/, const MaskLines& /*masks*/) {}
+void row_written(Unwatched& /*watch*/, int /*r*/, const std::array<Lanes, 4>& /*steps*/,
+                 const Lanes& /*digits*/) {}
+void end_sweep(Unwatched& /*watch*/) {}
+#endif
 
 // The watcher that writes a pass into a PassTrace, from the masks the sweep computes with: the
 // cube as steps 1 and 2 leave it, and each row's writes of steps 3 to 6. It keeps the cube and
 // the grid as the previous sweep left them, to tell what this one changed.
-class PassRecorder {
- public:
-  explicit PassRecorder(PassTrace& trace) : trace_(trace) {}
-
-  void start_pass(const MaskBoard& board) {
-    trace_.settled_after = 0;
-    for (int r = 0; r < kUnitSize; ++r) {
-      for (int c = 0; c < kUnitSize; ++c) previous_[r][c] = board.cube.lines[r][c];
-    }
-    grid_ = board.grid;
-  }
-
-  void candidates_pruned(const MaskLines& masks) {
-    SweepTrace& sweep = current();
-    sweep.removed = 0;
-    sweep.no_candidate_count = 0;
-    changed_ = false;
-    for (int r = 0; r < kUnitSize; ++r) {
-      for (int c = 0; c < kUnitSize; ++c) {
-        const std::uint16_t now = masks.lines[r][c];
-        const std::uint16_t before = previous_[r][c];
-        sweep.removed += std::popcount(0U + (before & ~now));
-        changed_ |= now != before;
-        sweep.candidates[r][c] = now;
-        if (now == 0) {
-          sweep.no_candidate[sweep.no_candidate_count++] = {static_cast<std::int8_t>(r),
-                                                            static_cast<std::int8_t>(c)};
-        }
-        previous_[r][c] = now;
-      }
-    }
-    sweep.placed_count = 0;
-  }
-
-  void row_written(int r, const std::array<Lanes, 4>& steps, const Lanes& digits) {
-    SweepTrace& sweep = current();
-    for (int c = 0; c < kUnitSize; ++c) {
-      for (int k = 0; k < kWritingSteps; ++k) sweep.written[k][r][c] = steps[k][c];
-      if (digits[c] == 0) continue;
-      // The lowest step that wrote the digit that stands.
-      int k = 0;
-      while ((steps[k][c] & digits[c]) == 0) ++k;
-      const int digit = static_cast<int>(std::bit_width(0U + digits[c]));
-      grid_[r][c] = digit;
-      sweep.placed[sweep.placed_count++] = {
-          static_cast<std::int8_t>(r), static_cast<std::int8_t>(c), static_cast<std::int8_t>(digit),
-          static_cast<PlacementStep>(k + 3)};
-    }
-  }
-
-  // A sweep that changed neither the cube nor the grid is not kept, and neither would any later.
-  void end_sweep() {
-    SweepTrace& sweep = current();
-    if (!changed_ && sweep.placed_count == 0) return;
-    sweep.grid = grid_;
-    ++trace_.settled_after;
-  }
-
- private:
-  SweepTrace& current() { return trace_.sweeps[trace_.settled_after]; }
-
-  PassTrace& trace_;
-  CandidateMasks previous_;
-  Grid grid_;
-  bool changed_ = false;
+struct PassRecorder {
+  PassTrace& trace;
+  CandidateMasks previous;
+  Grid grid;
+  bool changed;
 };
+
+SweepTrace& current_sweep(PassRecorder& recorder) {
+  return recorder.trace.sweeps[recorder.trace.settled_after];
+}
+
+void start_pass(PassRecorder& recorder, const MaskBoard& board) {
+  recorder.trace.settled_after = 0;
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (int c = 0; c < kUnitSize; ++c) recorder.previous[r][c] = board.cube.lines[r][c];
+  }
+  recorder.grid = board.grid;
+  recorder.changed = false;
+}
+
+void candidates_pruned(PassRecorder& recorder, const MaskLines& masks) {
+  SweepTrace& sweep = current_sweep(recorder);
+  sweep.removed = 0;
+  sweep.no_candidate_count = 0;
+  recorder.changed = false;
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (int c = 0; c < kUnitSize; ++c) {
+      const std::uint16_t now = masks.lines[r][c];
+      const std::uint16_t before = recorder.previous[r][c];
+      sweep.removed += std::popcount(0U + (before & ~now));
+      recorder.changed |= now != before;
+      sweep.candidates[r][c] = now;
+      if (now == 0) {
+        sweep.no_candidate[sweep.no_candidate_count++] = {static_cast<std::int8_t>(r),
+                                                          static_cast<std::int8_t>(c)};
+      }
+      recorder.previous[r][c] = now;
+    }
+  }
+  sweep.placed_count = 0;
+}
+
+void row_written(PassRecorder& recorder, int r, const std::array<Lanes, 4>& steps,
+                 const Lanes& digits) {
+  SweepTrace& sweep = current_sweep(recorder);
+  for (int c = 0; c < kUnitSize; ++c) {
+    for (int k = 0; k < kWritingSteps; ++k) sweep.written[k][r][c] = steps[k][c];
+    if (digits[c] == 0) continue;
+    // The lowest step that wrote the digit that stands.
+    int k = 0;
+    while ((steps[k][c] & digits[c]) == 0) ++k;
+    const int digit = static_cast<int>(std::bit_width(0U + digits[c]));
+    recorder.grid[r][c] = digit;
+    sweep.placed[sweep.placed_count++] = {static_cast<std::int8_t>(r), static_cast<std::int8_t>(c),
+                                          static_cast<std::int8_t>(digit),
+                                          static_cast<PlacementStep>(k + 3)};
+  }
+}
+
+// A sweep that changed neither the cube nor the grid is not kept, and neither would any later.
+void end_sweep(PassRecorder& recorder) {
+  SweepTrace& sweep = current_sweep(recorder);
+  if (!recorder.changed && sweep.placed_count == 0) return;
+  sweep.grid = recorder.grid;
+  ++recorder.trace.settled_after;
+}
 
 // Up to `count` sweeps, as run_sweeps describes them, with `watch` told of each.
 template <typename Watch>
-PassEnd run_watched_sweeps(MaskBoard& board, int count, bool check, Watch& watch) {
+void run_watched_sweeps(MaskBoard& board, int count, bool check, Watch& watch, PassEnd& end) {
   SweepState state;
-  watch.start_pass(board);
+  start_pass(watch, board);
   pin_placed_cells(board.cube, board.grid, state);
   bool settled = false;
   for (int s = 0; s < count && !settled; ++s) {
     settled = !sweep_masks(state, board.cube, watch);
-    watch.end_sweep();
+    end_sweep(watch);
   }
   write_placed_digits(state.placed, board.grid);
-  if (!check) return {settled, true};
   // After a settled pass, the last tallies were taken on the grid as it now stands.
-  return {settled, settled ? !state.unique.repeated : !repeats_a_digit(state.placed)};
+  end = {settled, !check || (settled ? !state.unique.repeated : !repeats_a_digit(state.placed))};
 }
 
 }  // namespace
@@ -275,18 +278,18 @@ PassEnd run_watched_sweeps(MaskBoard& board, int count, bool check, Watch& watch
 // exactly as the rest of the pass would. Whether the cube changed does not matter, which also
 // keeps a board that repeats a digit, whose overruled cells step 2 clears again in every sweep,
 // from running all the sweeps.
-PassEnd run_sweeps(MaskBoard& board, int count, bool check) {
+void run_sweeps(MaskBoard& board, int count, bool check, PassEnd& end) {
 #if defined(SUDOKU_BAND_LAYOUT)
-  return run_band_sweeps(board, count, check);
+  run_band_sweeps(board, count, check, end);
 #else
   Unwatched nobody;
-  return run_watched_sweeps(board, count, check, nobody);
+  run_watched_sweeps(board, count, check, nobody, end);
 #endif
 }
 
-PassEnd watched_pass(MaskBoard& board, PassTrace& trace) {
-  PassRecorder recorder(trace);
-  return run_watched_sweeps(board, kSweepsPerPass, true, recorder);
+void watched_pass(MaskBoard& board, PassTrace& trace, PassEnd& end) {
+  PassRecorder recorder{trace, {}, {}, false};
+  run_watched_sweeps(board, kSweepsPerPass, true, recorder, end);
 }
 
 }  // namespace SUDOKU_ISA

@@ -4,6 +4,8 @@
 // chosen for the programs' own calls.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/batch_engine.h"
 #include "engine/board.h"
 #include "engine/builds.h"
+#include "engine/mask_board.h"
 #include "reference/reference_engine.h"
 #include "reference/reference_output.h"
 #include "reference/reference_schedule.h"
@@ -20,36 +23,116 @@
 #include "tests/support/corpus.h"
 #include "tests/support/dialogue_run.h"
 
-namespace sudoku {
-
-// Built for this test only.
-const EngineBuild& portable_build();
-#if defined(SUDOKU_GENERIC_SWEEP)
-const EngineBuild& generic_build();
+// The test builds' entry points, which no program calls.
+#define SUDOKU_ISA kernel_portable
+#include "engine/kernel/kernel.h"
+#undef SUDOKU_ISA
+#if defined(SUDOKU_GENERIC_KERNEL)
+#define SUDOKU_ISA kernel_generic
+#include "engine/kernel/kernel.h"
+#undef SUDOKU_ISA
 #endif
+
+namespace sudoku {
 
 namespace {
 
-struct SweepBuild {
-  const char* name;
-  const EngineBuild& (*build)();
-  bool (*runs)();
+// A build's operations as the tests call them: for the programs' builds, the engine's own
+// operations with that build chosen; for the test builds, their entry points, with the integer
+// board's operations put together from them as board.cc does.
+struct KernelOperations {
+  void (*sweep)(CandidateCube& cube, Grid& grid);
+  void (*pass)(CandidateCube& cube, Grid& grid);
+  void (*place_trial_value)(const CandidateCube& cube, Grid& grid, TrialPick pick);
+  void (*read_board)(const CandidateCube& cube, const Grid& grid, MaskBoard& board);
+  void (*write_board)(const MaskBoard& board, CandidateCube& cube, Grid& grid);
+  void (*checked_pass)(MaskBoard& board, PassEnd& end);
+  void (*find_trial_cell)(const MaskBoard& board, TrialCell& cell);
+  void (*schedules)(const Grid* puzzles, std::size_t count, ScheduleOutcome* outcomes);
+  int (*schedule_lanes)();
 };
 
-void PrintTo(const SweepBuild& build, std::ostream* out) { *out << build.name; }
+struct KernelUnderTest {
+  const char* name;
+  bool (*runs)();
+  bool chosen;        // a build the programs run, chosen for the test with force_engine_build
+  KernelBuild build;  // which, when `chosen`
+  KernelOperations operations;
+};
+
+void PrintTo(const KernelUnderTest& kernel, std::ostream* out) { *out << kernel.name; }
 
 bool always() { return true; }
 
-class SweepBuildTest : public ::testing::TestWithParam<SweepBuild> {
+constexpr KernelOperations kEngineOperations = {
+    propagate,
+    [](CandidateCube& cube, Grid& grid) { run_pass(cube, grid); },
+    [](const CandidateCube& cube, Grid& grid, TrialPick pick) {
+      place_trial_value(cube, grid, pick);
+    },
+    read_board,
+    write_board,
+    run_checked_pass,
+    find_trial_cell,
+    run_schedules,
+    schedule_lanes,
+};
+
+// The integer board's operations over a test build's entry points, as board.cc writes them.
+template <auto read, auto write, auto sweeps, int count>
+void cube_sweeps(CandidateCube& cube, Grid& grid) {
+  MaskBoard board;
+  read(cube, grid, board);
+  PassEnd end;
+  sweeps(board, count, false, end);
+  write(board, cube, grid);
+}
+
+template <auto read, auto find>
+void cube_trial_value(const CandidateCube& cube, Grid& grid, TrialPick pick) {
+  if (pick != TrialPick::Smaller && pick != TrialPick::Larger) return;
+  MaskBoard board;
+  read(cube, grid, board);
+  TrialCell cell;
+  find(board, cell);
+  if (!cell.found) return;
+  const unsigned m = cell.candidates;
+  grid[cell.row][cell.column] =
+      pick == TrialPick::Smaller ? std::countr_zero(m) + 1 : static_cast<int>(std::bit_width(m));
+}
+
+template <auto sweeps>
+void checked_pass(MaskBoard& board, PassEnd& end) {
+  sweeps(board, kSweepsPerPass, true, end);
+}
+
+#define SUDOKU_TEST_BUILD_OPERATIONS(ns)                                                        \
+  KernelOperations {                                                                            \
+    cube_sweeps<ns::read_cube_board, ns::write_cube_board, ns::run_sweeps, 1>,                  \
+        cube_sweeps<ns::read_cube_board, ns::write_cube_board, ns::run_sweeps, kSweepsPerPass>, \
+        cube_trial_value<ns::read_cube_board, ns::find_mask_trial_cell>, ns::read_cube_board,   \
+        ns::write_cube_board, checked_pass<ns::run_sweeps>, ns::find_mask_trial_cell,           \
+        ns::run_lane_schedules, ns::puzzle_lane_count                                           \
+  }
+
+class KernelBuildTest : public ::testing::TestWithParam<KernelUnderTest> {
  protected:
   void SetUp() override {
     if (!GetParam().runs()) GTEST_SKIP() << GetParam().name << " is not built or cannot run here";
+    if (GetParam().chosen) force_engine_build(GetParam().build);
   }
+  void TearDown() override { force_engine_build(detected_); }
+
+  const KernelOperations& build() const { return GetParam().operations; }
+
+ private:
+  KernelBuild detected_ = engine_build();
 };
 
 // Three passes, each after one more trial value, with the build's sweep and with the reference
 // side by side; every sweep must leave both boards, cube and grid, exactly alike.
-void expect_same_schedule(const EngineBuild& build, const Grid& puzzle, const std::string& label) {
+void expect_same_schedule(const KernelOperations& build, const Grid& puzzle,
+                          const std::string& label) {
   CandidateCube cube, expected_cube;
   init_cube(cube);
   Grid grid = puzzle;
@@ -70,8 +153,10 @@ void expect_same_schedule(const EngineBuild& build, const Grid& puzzle, const st
 
 // The same three passes, each run whole by the build's pass, on the integer board and on a board
 // of masks, against ten sweeps of the reference: a pass that stops early must end where the ten
-// sweeps end, and the check it ends with must agree with the plain pairwise one.
-void expect_same_passes(const EngineBuild& build, const Grid& puzzle, const std::string& label) {
+// sweeps end, and the check it ends with must agree with the plain pairwise one. The trial value
+// on masks goes to the cell the build's search finds.
+void expect_same_passes(const KernelOperations& build, const Grid& puzzle,
+                        const std::string& label) {
   CandidateCube cube, expected_cube;
   init_cube(cube);
   Grid grid = puzzle;
@@ -81,7 +166,8 @@ void expect_same_passes(const EngineBuild& build, const Grid& puzzle, const std:
     expected_cube = cube;
     Grid expected_grid = grid;
     build.pass(cube, grid);
-    const bool consistent = build.mask_pass(masks, true).consistent;
+    PassEnd end;
+    build.checked_pass(masks, end);
     for (int s = 0; s < kSweepsPerPass; ++s) reference::propagate(expected_cube, expected_grid);
     ASSERT_EQ(rows_of(grid), rows_of(expected_grid)) << label;
     ASSERT_TRUE(cube == expected_cube) << label;
@@ -90,9 +176,11 @@ void expect_same_passes(const EngineBuild& build, const Grid& puzzle, const std:
     build.write_board(masks, mask_cube, mask_grid);
     ASSERT_EQ(rows_of(mask_grid), rows_of(expected_grid)) << label << " on masks";
     ASSERT_TRUE(mask_cube == expected_cube) << label << " on masks";
-    EXPECT_EQ(consistent, !reference::has_repeated_digit(expected_grid)) << label;
+    EXPECT_EQ(end.consistent, !reference::has_repeated_digit(expected_grid)) << label;
     build.place_trial_value(cube, grid, pick);
-    build.place_mask_trial_value(masks, pick);
+    TrialCell cell;
+    build.find_trial_cell(masks, cell);
+    if (cell.found) masks.grid[cell.row][cell.column] = grid[cell.row][cell.column];
     reference::place_trial_value(expected_cube, expected_grid, pick);
     ASSERT_EQ(rows_of(grid), rows_of(expected_grid)) << label << " trial value";
     ASSERT_EQ(rows_of(masks.grid), rows_of(expected_grid)) << label << " trial value on masks";
@@ -100,14 +188,14 @@ void expect_same_passes(const EngineBuild& build, const Grid& puzzle, const std:
 }
 
 // Every tenth puzzle of each corpus: the reference is slow, and the fuzzer covers far more boards.
-TEST_P(SweepBuildTest, MatchesTheLoopsOverBothCorpora) {
+TEST_P(KernelBuildTest, MatchesTheLoopsOverBothCorpora) {
   for (const char* file : {"eased.txt", "diabolical.txt"}) {
     std::vector<CorpusPuzzle> puzzles;
     std::string error;
     ASSERT_TRUE(load_corpus(file, puzzles, error)) << error;
     for (std::size_t i = 0; i < puzzles.size(); i += 10) {
-      expect_same_schedule(GetParam().build(), puzzles[i].puzzle, puzzles[i].line);
-      expect_same_passes(GetParam().build(), puzzles[i].puzzle, puzzles[i].line);
+      expect_same_schedule(build(), puzzles[i].puzzle, puzzles[i].line);
+      expect_same_passes(build(), puzzles[i].puzzle, puzzles[i].line);
     }
   }
 }
@@ -134,10 +222,10 @@ const BoardRows kRepeatBoards[] = {
      ".........", "........."},
 };
 
-TEST_P(SweepBuildTest, MatchesTheLoopsOnBoardsWithRepeatedDigits) {
+TEST_P(KernelBuildTest, MatchesTheLoopsOnBoardsWithRepeatedDigits) {
   for (const BoardRows& rows : kRepeatBoards) {
-    expect_same_schedule(GetParam().build(), grid_from_rows(rows), rows[0]);
-    expect_same_passes(GetParam().build(), grid_from_rows(rows), rows[0]);
+    expect_same_schedule(build(), grid_from_rows(rows), rows[0]);
+    expect_same_passes(build(), grid_from_rows(rows), rows[0]);
   }
 }
 
@@ -185,7 +273,7 @@ const std::vector<LaneCase>& lane_cases() {
 }
 
 // The batch engine's outcomes for the first `count` cases against the transcription's.
-void expect_lane_outcomes(const EngineBuild& build, std::size_t count) {
+void expect_lane_outcomes(const KernelOperations& build, std::size_t count) {
   const std::vector<LaneCase>& cases = lane_cases();
   std::vector<Grid> puzzles;
   for (std::size_t i = 0; i < count; ++i) puzzles.push_back(cases[i].puzzle);
@@ -206,14 +294,13 @@ void expect_lane_outcomes(const EngineBuild& build, std::size_t count) {
 // All the cases in one call, so that each lane takes puzzle after puzzle, passes of every length
 // ending in every order; and short runs, in which lanes stay idle from the start or fall idle one
 // after another at the end.
-TEST_P(SweepBuildTest, RunsTheScheduleInLanesAsTheTranscription) {
-  const EngineBuild& build = GetParam().build();
+TEST_P(KernelBuildTest, RunsTheScheduleInLanesAsTheTranscription) {
   ASSERT_GT(lane_cases().size(), 40000U) << "the corpora are missing";
-  expect_lane_outcomes(build, lane_cases().size());
-  const auto lanes = static_cast<std::size_t>(build.schedule_lanes);
+  expect_lane_outcomes(build(), lane_cases().size());
+  const auto lanes = static_cast<std::size_t>(build().schedule_lanes());
   for (const std::size_t count :
        {std::size_t{0}, std::size_t{1}, lanes - 1, lanes, lanes + 1, 3 * lanes + 5}) {
-    expect_lane_outcomes(build, count);
+    expect_lane_outcomes(build(), count);
   }
 }
 
@@ -233,11 +320,11 @@ std::string expected_batch_line(const Grid& puzzle) {
   return line + "\n";
 }
 
-// The build forced on the operations that the programs call, and the detected one back after:
-// the whole dialogue, printing included, gives the transcription's output on every tenth puzzle.
-TEST_P(SweepBuildTest, GivesTheTranscriptionsOutputWhenChosen) {
-  const EngineBuild& detected = engine_build();
-  force_engine_build(GetParam().build());
+// The build chosen for the operations that the programs call: the whole dialogue, printing
+// included, gives the transcription's output on every tenth puzzle. The test builds are no
+// build the programs can choose.
+TEST_P(KernelBuildTest, GivesTheTranscriptionsOutputWhenChosen) {
+  if (!GetParam().chosen) GTEST_SKIP() << GetParam().name << " is a test build only";
   for (const char* file : {"eased.txt", "diabolical.txt"}) {
     std::vector<CorpusPuzzle> puzzles;
     std::string error;
@@ -258,45 +345,44 @@ TEST_P(SweepBuildTest, GivesTheTranscriptionsOutputWhenChosen) {
     EXPECT_EQ(batch.status, kBatchSuccess) << file;
     EXPECT_TRUE(batch.out == expected) << file;
   }
-  force_engine_build(detected);
 }
 
-const SweepBuild kBuilds[] = {
-    {"base", base_build, always},
-    {"avx2", avx2_build, avx2_sweep_runs},
-    {"avx512", avx512_build, avx512_sweep_runs},
-#if defined(SUDOKU_GENERIC_SWEEP)
-    {"generic", generic_build, always},
+const KernelUnderTest kBuilds[] = {
+    {"base", always, true, KernelBuild::kBase, kEngineOperations},
+    {"avx2", avx2_kernel_runs, true, KernelBuild::kAvx2, kEngineOperations},
+    {"avx512", avx512_kernel_runs, true, KernelBuild::kAvx512, kEngineOperations},
+#if defined(SUDOKU_GENERIC_KERNEL)
+    {"generic", always, false, KernelBuild::kBase, SUDOKU_TEST_BUILD_OPERATIONS(kernel_generic)},
 #endif
-    {"portable", portable_build, always},
+    {"portable", always, false, KernelBuild::kBase, SUDOKU_TEST_BUILD_OPERATIONS(kernel_portable)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Builds, SweepBuildTest, ::testing::ValuesIn(kBuilds),
+INSTANTIATE_TEST_SUITE_P(Builds, KernelBuildTest, ::testing::ValuesIn(kBuilds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The dispatch picks the AVX2 build exactly where the processor has AVX2, on every platform.
-TEST(SweepDispatch, RunsTheAvx2BuildWhereTheProcessorHasIt) {
-  if (!avx2_sweep_built()) GTEST_SKIP() << "the AVX2 build is not built";
+TEST(KernelDispatch, RunsTheAvx2BuildWhereTheProcessorHasIt) {
+  if (!avx2_kernel_built()) GTEST_SKIP() << "the AVX2 build is not built";
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(_M_X64))
-  EXPECT_EQ(avx2_sweep_runs(), __builtin_cpu_supports("avx2") != 0);
+  EXPECT_EQ(avx2_kernel_runs(), __builtin_cpu_supports("avx2") != 0);
 #endif
 }
 
 // And the AVX-512 build exactly where the processor and the system support x86-64-v4, which
 // GCC's run-time library finds out for itself.
-TEST(SweepDispatch, RunsTheAvx512BuildWhereTheProcessorHasIt) {
-  if (!avx512_sweep_built()) GTEST_SKIP() << "the AVX-512 build is not built";
+TEST(KernelDispatch, RunsTheAvx512BuildWhereTheProcessorHasIt) {
+  if (!avx512_kernel_built()) GTEST_SKIP() << "the AVX-512 build is not built";
 #if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(_M_X64))
-  EXPECT_EQ(avx512_sweep_runs(), __builtin_cpu_supports("x86-64-v4") != 0);
+  EXPECT_EQ(avx512_kernel_runs(), __builtin_cpu_supports("x86-64-v4") != 0);
 #endif
 }
 
 // The operations run the most capable build that runs here.
-TEST(SweepDispatch, ChoosesTheWidestBuildThatRuns) {
-  const EngineBuild* expected = &base_build();
-  if (avx2_sweep_runs()) expected = &avx2_build();
-  if (avx512_sweep_runs()) expected = &avx512_build();
-  EXPECT_EQ(&engine_build(), expected);
+TEST(KernelDispatch, ChoosesTheWidestBuildThatRuns) {
+  KernelBuild expected = KernelBuild::kBase;
+  if (avx2_kernel_runs()) expected = KernelBuild::kAvx2;
+  if (avx512_kernel_runs()) expected = KernelBuild::kAvx512;
+  EXPECT_EQ(engine_build(), expected);
 }
 
 }  // namespace
