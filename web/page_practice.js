@@ -1,9 +1,7 @@
-// Practice: the results hidden, the step view's placements left for the learner to type, and
-// hints that tell a little more at each press.
-
 // Practice: the results hidden until asked for, the step view at a step that places digits
 // with those digits hidden, for the learner to type, and hints that tell a little more at each
 // press: the technique, the unit, the cell, the digit. The state lasts over a reload.
+
 const kStoredPractice = 'sudoku-practice';
 // { puzzle, view: a view's key, found: { key: [cells] }, feedback: { cell: 'right' | 'wrong' },
 //   hint: 0 to 4, results: 'hidden' | 'shown' }, or { wanted } before the first run.

@@ -1,8 +1,6 @@
-// The step view: the puzzle, each sweep of each pass, the guess and each trial's outcome, one
-// view at a time, with the notes that say why.
-
 // The solve step by step: the puzzle, each sweep of each pass, the guess between the passes and
 // the outcome of each trial, one view at a time.
+
 const steps = document.getElementById('steps');
 const stepSlider = document.getElementById('step-slider');
 const stepTitle = document.getElementById('step-title');

@@ -1,7 +1,6 @@
-// The page's words in Chinese and English, one table for each language: the headings are the
-// program's own; the rest says what the page shows.
+// The page's words in Chinese and English. The headings are the program's own; the rest says
+// what the page shows.
 
-// The page's words. The headings are the program's own; the rest says what the page shows.
 const kTexts = {
   zh: {
     title: '数独',
