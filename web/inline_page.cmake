@@ -1,11 +1,21 @@
 # Makes the one HTML file of the page: the template with its style, its script and the engine's
 # script (which holds the WebAssembly module) written into it.
-# Usage: cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT=... -DENGINE=... -DOUTPUT=... -P inline_page.cmake
+# Usage: cmake -DTEMPLATE=... -DSTYLE=... -DSCRIPT_DIR=... -DSCRIPTS=a.js,b.js,... -DENGINE=...
+#        -DOUTPUT=... -P inline_page.cmake
 cmake_policy(VERSION 3.25)
 file(READ ${TEMPLATE} page)
 file(READ ${STYLE} style)
-file(READ ${SCRIPT} script)
 file(READ ${ENGINE} engine)
+# The script's files are the parts of one function's body, joined in the order given: their
+# names are shared among them and stay out of the page's global scope, where the engine's script
+# has its own. The names come comma-separated, as a list would be cut by the build tool's shell.
+string(REPLACE "," ";" script_files "${SCRIPTS}")
+set(script "'use strict';\n(function () {\n")
+foreach(name IN LISTS script_files)
+  file(READ ${SCRIPT_DIR}/${name} part)
+  string(APPEND script "${part}")
+endforeach()
+string(APPEND script "})();\n")
 # A script element ends at the first "</script"; none may stand inside the inlined code.
 foreach(code script engine)
   string(FIND "${${code}}" "</script" at)

@@ -35,13 +35,18 @@ set_target_properties(sudoku_engine_js PROPERTIES
   OUTPUT_NAME sudoku_engine SUFFIX .js
   CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 
-set(page_sources ${CMAKE_CURRENT_SOURCE_DIR}/page.html ${CMAKE_CURRENT_SOURCE_DIR}/page.css
-                 ${CMAKE_CURRENT_SOURCE_DIR}/page.js)
+# The page's script, one file for each job, in the order they are joined: the words first, the
+# start-up, which runs the rest, last.
+set(page_scripts page_texts.js page_units.js page_run.js page_tables.js page_entry.js
+                 page_results.js page_steps.js page_practice.js page_start.js)
+list(TRANSFORM page_scripts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE page_sources)
+list(APPEND page_sources ${CMAKE_CURRENT_SOURCE_DIR}/page.html ${CMAKE_CURRENT_SOURCE_DIR}/page.css)
+list(JOIN page_scripts "," page_script_names)
 add_custom_command(
   OUTPUT ${PROJECT_BINARY_DIR}/sudoku.html
   COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/page.html
           -DSTYLE=${CMAKE_CURRENT_SOURCE_DIR}/page.css
-          -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/page.js
+          -DSCRIPT_DIR=${CMAKE_CURRENT_SOURCE_DIR} -DSCRIPTS=${page_script_names}
           -DENGINE=$<TARGET_FILE:sudoku_engine_js>
           -DOUTPUT=${PROJECT_BINARY_DIR}/sudoku.html
           -P ${CMAKE_CURRENT_SOURCE_DIR}/inline_page.cmake
