@@ -8,6 +8,11 @@
 // leaves an overruled cell (one whose digit a later cell of its row, column or box also holds)
 // with no candidate, steps 3 to 6 write the grid from the cube that step 2 left, the later step's
 // write standing, and within one step the largest digit.
+//
+// A placed digit never changes and the placed cells only grow, so that an empty cell's candidates
+// after step 2 are always all digits but those of its placed peers, whatever the cube held before:
+// the sweep takes them from the grid alone, and a lane's board is its grid. Loading a puzzle or
+// going back to the board a pass left writes the 81 cells of the grid and nothing else.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +35,8 @@ constexpr std::uint16_t kAllDigits = 0x1FF;
 // The boards of the lanes: for each cell, its masks in all the puzzles at once. Plain numbers,
 // read and written as vectors whole, so that one lane's cells are plain loads and stores.
 struct LaneBoards {
-  // The candidates, as steps 1 and 2 of the last sweep left them.
+  // The candidates, as steps 1 and 2 of the last sweep left them: the sweep's output, never its
+  // input.
   alignas(64) std::uint16_t cube[kCellCount][kPuzzleLanes];
   // The grid: a placed cell's digit bit, 0 for an empty cell.
   alignas(64) std::uint16_t placed[kCellCount][kPuzzleLanes];
@@ -93,8 +99,6 @@ SweepEnd sweep(LaneBoards& boards) {
       right |= placed;
       in_columns[c] |= placed;
       box_below[c / 3] |= placed;
-      // An empty cell's candidates; step 1 for the rest.
-      store(boards.cube[i], load(boards.cube[i]) & zero_puzzle_lanes(placed));
     }
     in_rows[r] = right;
     if (r % 3 == 0) {
@@ -113,7 +117,9 @@ SweepEnd sweep(LaneBoards& boards) {
       const int i = r * kUnitSize + c;
       const int b = box_of(r, c);
       const PuzzleLanes peers = in_rows[r] | in_columns[c] | in_boxes[b];
-      const PuzzleLanes m = (load(boards.cube[i]) & ~peers) | kept[i];
+      // An empty cell's candidates; step 1 for the rest.
+      const PuzzleLanes empty = zero_puzzle_lanes(load(boards.placed[i])) & kAllDigits;
+      const PuzzleLanes m = (empty & ~peers) | kept[i];
       store(boards.cube[i], m);
       twice |= once & m;
       once |= m;
@@ -162,13 +168,11 @@ struct LaneState {
   std::size_t puzzle;
   int trial_cell;  // the first two-candidate cell after the deterministic pass, or -1
   std::uint16_t trial_candidates;
-  std::uint16_t main_cube[kCellCount], main_placed[kCellCount];  // the board that pass left
 };
 
 void load_puzzle(const Grid& puzzle, int lane, LaneBoards& boards) {
   for (int r = 0; r < kUnitSize; ++r) {
     for (int c = 0; c < kUnitSize; ++c) {
-      boards.cube[r * kUnitSize + c][lane] = kAllDigits;
       boards.placed[r * kUnitSize + c][lane] = static_cast<std::uint16_t>(kDigitBits[puzzle[r][c]]);
     }
   }
@@ -270,10 +274,6 @@ void end_pass(Run& run, int lane, bool settled, bool repeated) {
         return;
       }
       if (state.trial_cell >= 0) state.trial_candidates = boards.cube[state.trial_cell][lane];
-      for (int i = 0; i < kCellCount; ++i) {
-        state.main_cube[i] = boards.cube[i][lane];
-        state.main_placed[i] = boards.placed[i][lane];
-      }
       place_guess(run, lane, true);
       state.stage = Stage::kLarger;
       return;
@@ -284,11 +284,9 @@ void end_pass(Run& run, int lane, bool settled, bool repeated) {
         start_next_puzzle(run, lane);
         return;
       }
-      // The smaller candidate goes onto the main board as the deterministic pass left it.
-      for (int i = 0; i < kCellCount; ++i) {
-        boards.cube[i][lane] = state.main_cube[i];
-        boards.placed[i][lane] = state.main_placed[i];
-      }
+      // The smaller candidate goes onto the main board as the deterministic pass left it, which is
+      // its grid.
+      load_puzzle(outcome.deterministic, lane, boards);
       place_guess(run, lane, false);
       state.stage = Stage::kSmaller;
       return;
@@ -313,10 +311,7 @@ void run_lane_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome*
   run.busy = 0;
   for (int lane = 0; lane < kPuzzleLanes; ++lane) {
     // An idle lane sweeps an empty board, which costs what any board costs.
-    for (int i = 0; i < kCellCount; ++i) {
-      run.boards.cube[i][lane] = 0;
-      run.boards.placed[i][lane] = 0;
-    }
+    for (int i = 0; i < kCellCount; ++i) run.boards.placed[i][lane] = 0;
     start_next_puzzle(run, lane);
   }
   while (run.busy != 0) {
