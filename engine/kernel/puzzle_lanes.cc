@@ -13,6 +13,7 @@
 // after step 2 are always all digits but those of its placed peers, whatever the cube held before:
 // the sweep takes them from the grid alone, and a lane's board is its grid. Loading a puzzle or
 // going back to the board a pass left writes the 81 cells of the grid and nothing else.
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -178,14 +179,18 @@ void load_puzzle(const Grid& puzzle, int lane, LaneBoards& boards) {
   }
 }
 
-// The digit of a digit bit, by the bit's remainder modulo 11, which differs for all nine bits
-// and 0: no branch on whether a cell is empty, which no predictor guesses.
-constexpr std::int32_t kDigitOfRemainder[11] = {0, 1, 2, 9, 3, 5, 0, 8, 4, 7, 6};
+// The digit of a cell's mask in the grid, a digit bit or 0, by a table: one load a cell, and no
+// branch on whether a cell is empty, which no predictor guesses.
+constexpr auto kDigitOfBit = [] {
+  std::array<std::uint8_t, kAllDigits / 2 + 2> digits{};
+  for (int d = 1; d <= kUnitSize; ++d) digits[kDigitBits[d]] = static_cast<std::uint8_t>(d);
+  return digits;
+}();
 
 void read_grid(const LaneBoards& boards, int lane, Grid& grid) {
   for (int r = 0; r < kUnitSize; ++r) {
     for (int c = 0; c < kUnitSize; ++c) {
-      grid[r][c] = kDigitOfRemainder[boards.placed[r * kUnitSize + c][lane] % 11];
+      grid[r][c] = kDigitOfBit[boards.placed[r * kUnitSize + c][lane]];
     }
   }
 }
