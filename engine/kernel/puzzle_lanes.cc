@@ -32,6 +32,8 @@ inline namespace SUDOKU_ISA {
 namespace {
 
 constexpr std::uint16_t kAllDigits = 0x1FF;
+// The bits of a mask above the digits.
+constexpr std::uint16_t kNoDigits = 0xFE00;
 
 // The boards of the lanes: for each cell, its masks in all the puzzles at once. Plain numbers,
 // read and written as vectors whole, so that one lane's cells are plain loads and stores.
@@ -88,7 +90,9 @@ SweepEnd sweep(LaneBoards& boards) {
     if (r % 3 == 2) {
       for (PuzzleLanes& stack : box_below) stack = PuzzleLanes{};
     }
-    PuzzleLanes right{};
+    // A row's union also holds the bits above the digits, so that step 2's clearing of an empty
+    // cell's peers clears those too.
+    PuzzleLanes right = PuzzleLanes{} | kNoDigits;
     for (int c = kUnitSize - 1; c >= 0; --c) {
       const int i = r * kUnitSize + c;
       const PuzzleLanes placed = load(boards.placed[i]);
@@ -119,8 +123,7 @@ SweepEnd sweep(LaneBoards& boards) {
       const int b = box_of(r, c);
       const PuzzleLanes peers = in_rows[r] | in_columns[c] | in_boxes[b];
       // An empty cell's candidates; step 1 for the rest.
-      const PuzzleLanes empty = zero_puzzle_lanes(load(boards.placed[i])) & kAllDigits;
-      const PuzzleLanes m = (empty & ~peers) | kept[i];
+      const PuzzleLanes m = (zero_puzzle_lanes(load(boards.placed[i])) & ~peers) | kept[i];
       store(boards.cube[i], m);
       twice |= once & m;
       once |= m;
@@ -151,10 +154,11 @@ SweepEnd sweep(LaneBoards& boards) {
       PuzzleLanes digits = later_stands(later_stands(step_4, step_5), step_6) | step_3;
       // A cell that is the only place of two digits in one unit: the largest stands. Rare.
       if (any_puzzle_lane(digits & (digits - 1))) digits = highest_bits(digits);
+      // A placed cell's candidate is its own digit or none, so that steps 3 to 6 can only write
+      // its digit again, and only an empty cell changes.
       const PuzzleLanes placed = load(boards.placed[i]);
-      const PuzzleLanes now = later_stands(placed, digits);
-      changed |= now ^ placed;
-      store(boards.placed[i], now);
+      changed |= digits & ~placed;
+      store(boards.placed[i], placed | digits);
     }
   }
   return {changed, repeated};
