@@ -320,7 +320,7 @@ void run_lane_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome*
   run.busy = 0;
   for (int lane = 0; lane < kPuzzleLanes; ++lane) {
     // An idle lane sweeps an empty board, which costs what any board costs.
-    for (int i = 0; i < kCellCount; ++i) run.boards.placed[i][lane] = 0;
+    for (auto& cell : run.boards.placed) cell[lane] = 0;
     start_next_puzzle(run, lane);
   }
   while (run.busy != 0) {
