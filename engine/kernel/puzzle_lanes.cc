@@ -8,6 +8,12 @@
 // leaves an overruled cell (one whose digit a later cell of its row, column or box also holds)
 // with no candidate, steps 3 to 6 write the grid from the cube that step 2 left, the later step's
 // write standing, and within one step the largest digit.
+//
+// A placed digit never changes and the placed cells only grow, so that an empty cell's candidates
+// after step 2 are always all digits but those of its placed peers, whatever the cube held before:
+// the sweep takes them from the grid alone, and a lane's board is its grid. Loading a puzzle or
+// going back to the board a pass left writes the 81 cells of the grid and nothing else.
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -26,11 +32,14 @@ inline namespace SUDOKU_ISA {
 namespace {
 
 constexpr std::uint16_t kAllDigits = 0x1FF;
+// The bits of a mask above the digits.
+constexpr std::uint16_t kNoDigits = 0xFE00;
 
 // The boards of the lanes: for each cell, its masks in all the puzzles at once. Plain numbers,
 // read and written as vectors whole, so that one lane's cells are plain loads and stores.
 struct LaneBoards {
-  // The candidates, as steps 1 and 2 of the last sweep left them.
+  // The candidates, as steps 1 and 2 of the last sweep left them: the sweep's output, never its
+  // input.
   alignas(64) std::uint16_t cube[kCellCount][kPuzzleLanes];
   // The grid: a placed cell's digit bit, 0 for an empty cell.
   alignas(64) std::uint16_t placed[kCellCount][kPuzzleLanes];
@@ -81,7 +90,9 @@ SweepEnd sweep(LaneBoards& boards) {
     if (r % 3 == 2) {
       for (PuzzleLanes& stack : box_below) stack = PuzzleLanes{};
     }
-    PuzzleLanes right{};
+    // A row's union also holds the bits above the digits, so that step 2's clearing of an empty
+    // cell's peers clears those too.
+    PuzzleLanes right = PuzzleLanes{} | kNoDigits;
     for (int c = kUnitSize - 1; c >= 0; --c) {
       const int i = r * kUnitSize + c;
       const PuzzleLanes placed = load(boards.placed[i]);
@@ -93,8 +104,6 @@ SweepEnd sweep(LaneBoards& boards) {
       right |= placed;
       in_columns[c] |= placed;
       box_below[c / 3] |= placed;
-      // An empty cell's candidates; step 1 for the rest.
-      store(boards.cube[i], load(boards.cube[i]) & zero_puzzle_lanes(placed));
     }
     in_rows[r] = right;
     if (r % 3 == 0) {
@@ -113,7 +122,8 @@ SweepEnd sweep(LaneBoards& boards) {
       const int i = r * kUnitSize + c;
       const int b = box_of(r, c);
       const PuzzleLanes peers = in_rows[r] | in_columns[c] | in_boxes[b];
-      const PuzzleLanes m = (load(boards.cube[i]) & ~peers) | kept[i];
+      // An empty cell's candidates; step 1 for the rest.
+      const PuzzleLanes m = (zero_puzzle_lanes(load(boards.placed[i])) & ~peers) | kept[i];
       store(boards.cube[i], m);
       twice |= once & m;
       once |= m;
@@ -144,10 +154,11 @@ SweepEnd sweep(LaneBoards& boards) {
       PuzzleLanes digits = later_stands(later_stands(step_4, step_5), step_6) | step_3;
       // A cell that is the only place of two digits in one unit: the largest stands. Rare.
       if (any_puzzle_lane(digits & (digits - 1))) digits = highest_bits(digits);
+      // A placed cell's candidate is its own digit or none, so that steps 3 to 6 can only write
+      // its digit again, and only an empty cell changes.
       const PuzzleLanes placed = load(boards.placed[i]);
-      const PuzzleLanes now = later_stands(placed, digits);
-      changed |= now ^ placed;
-      store(boards.placed[i], now);
+      changed |= digits & ~placed;
+      store(boards.placed[i], placed | digits);
     }
   }
   return {changed, repeated};
@@ -162,26 +173,28 @@ struct LaneState {
   std::size_t puzzle;
   int trial_cell;  // the first two-candidate cell after the deterministic pass, or -1
   std::uint16_t trial_candidates;
-  std::uint16_t main_cube[kCellCount], main_placed[kCellCount];  // the board that pass left
 };
 
 void load_puzzle(const Grid& puzzle, int lane, LaneBoards& boards) {
   for (int r = 0; r < kUnitSize; ++r) {
     for (int c = 0; c < kUnitSize; ++c) {
-      boards.cube[r * kUnitSize + c][lane] = kAllDigits;
       boards.placed[r * kUnitSize + c][lane] = static_cast<std::uint16_t>(kDigitBits[puzzle[r][c]]);
     }
   }
 }
 
-// The digit of a digit bit, by the bit's remainder modulo 11, which differs for all nine bits
-// and 0: no branch on whether a cell is empty, which no predictor guesses.
-constexpr std::int32_t kDigitOfRemainder[11] = {0, 1, 2, 9, 3, 5, 0, 8, 4, 7, 6};
+// The digit of a cell's mask in the grid, a digit bit or 0, by a table: one load a cell, and no
+// branch on whether a cell is empty, which no predictor guesses.
+constexpr auto kDigitOfBit = [] {
+  std::array<std::uint8_t, kAllDigits / 2 + 2> digits{};
+  for (int d = 1; d <= kUnitSize; ++d) digits[kDigitBits[d]] = static_cast<std::uint8_t>(d);
+  return digits;
+}();
 
 void read_grid(const LaneBoards& boards, int lane, Grid& grid) {
   for (int r = 0; r < kUnitSize; ++r) {
     for (int c = 0; c < kUnitSize; ++c) {
-      grid[r][c] = kDigitOfRemainder[boards.placed[r * kUnitSize + c][lane] % 11];
+      grid[r][c] = kDigitOfBit[boards.placed[r * kUnitSize + c][lane]];
     }
   }
 }
@@ -270,10 +283,6 @@ void end_pass(Run& run, int lane, bool settled, bool repeated) {
         return;
       }
       if (state.trial_cell >= 0) state.trial_candidates = boards.cube[state.trial_cell][lane];
-      for (int i = 0; i < kCellCount; ++i) {
-        state.main_cube[i] = boards.cube[i][lane];
-        state.main_placed[i] = boards.placed[i][lane];
-      }
       place_guess(run, lane, true);
       state.stage = Stage::kLarger;
       return;
@@ -284,11 +293,9 @@ void end_pass(Run& run, int lane, bool settled, bool repeated) {
         start_next_puzzle(run, lane);
         return;
       }
-      // The smaller candidate goes onto the main board as the deterministic pass left it.
-      for (int i = 0; i < kCellCount; ++i) {
-        boards.cube[i][lane] = state.main_cube[i];
-        boards.placed[i][lane] = state.main_placed[i];
-      }
+      // The smaller candidate goes onto the main board as the deterministic pass left it, which is
+      // its grid.
+      load_puzzle(outcome.deterministic, lane, boards);
       place_guess(run, lane, false);
       state.stage = Stage::kSmaller;
       return;
@@ -313,10 +320,7 @@ void run_lane_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome*
   run.busy = 0;
   for (int lane = 0; lane < kPuzzleLanes; ++lane) {
     // An idle lane sweeps an empty board, which costs what any board costs.
-    for (int i = 0; i < kCellCount; ++i) {
-      run.boards.cube[i][lane] = 0;
-      run.boards.placed[i][lane] = 0;
-    }
+    for (auto& cell : run.boards.placed) cell[lane] = 0;
     start_next_puzzle(run, lane);
   }
   while (run.busy != 0) {
