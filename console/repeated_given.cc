@@ -28,7 +28,7 @@ std::string repeated_given_warning(const Grid& givens, const Texts& texts) {
   }
   TemplateFields fields;
   fields.row = repeat->index + 1;
-  fields.number = static_cast<std::size_t>(repeat->digit);
+  fields.number = static_cast<std::size_t>(int{repeat->digit});
   return fill_template(message, fields);
 }
 
