@@ -76,8 +76,7 @@ bool read_initial_matrix(ByteSource& in, ByteSink& err, TextEncoding encoding, L
   // only says why no random result may follow. The engine's check is the quick test, the scan
   // that names the repeat runs only when there is one.
   if (!is_consistent(grid)) {
-    write_line(err,
-               repeated_given_warning(find_repeated_given(grid), texts_for(encoding, language)));
+    write_line(err, repeated_given_warning(grid, texts_for(encoding, language)));
   }
   return true;
 }

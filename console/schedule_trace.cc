@@ -1,70 +1,83 @@
-// The trace's own questions of a grid: the first repeated digit, and the passes by their kind.
+// The schedule written into its trace.
 #include "console/schedule_trace.h"
+
+#include <bit>
+
+#include "console/watched_schedule.h"
 
 namespace sudoku {
 
 namespace {
 
-std::int8_t narrow(int value) { return static_cast<std::int8_t>(value); }
-
-// The first pair of cells of one unit holding the same digit, scanning each cell against the
-// cells before it.
-template <typename CellOf>
-bool find_repeat_in_unit(const Grid& grid, RepeatUnit unit, int index, CellOf cell_of,
-                         RepeatedDigit& repeat) {
-  for (int k = 0; k < kUnitSize; ++k) {
-    const CellPosition cell = cell_of(k);
-    const int digit = grid[cell.row][cell.column];
-    if (digit == 0) continue;
-    for (int j = 0; j < k; ++j) {
-      const CellPosition earlier = cell_of(j);
-      if (grid[earlier.row][earlier.column] != digit) continue;
-      repeat = {unit, narrow(index), narrow(digit), earlier, cell};
-      return true;
-    }
+PassTrace& pass_of(ScheduleTrace& trace, PassKind kind) {
+  switch (kind) {
+    case PassKind::kLarger:
+      return trace.larger;
+    case PassKind::kSmaller:
+      return trace.smaller;
+    case PassKind::kDeterministic:
+      break;
   }
-  return false;
+  return trace.deterministic;
+}
+
+TrialOutcome& outcome_of(ScheduleTrace& trace, PassKind kind) {
+  return kind == PassKind::kSmaller ? trace.smaller_outcome : trace.larger_outcome;
 }
 
 }  // namespace
 
-TrialOutcome check_repeats(const Grid& grid) {
-  TrialOutcome outcome{true, {}};
-  for (int u = 0; u < kUnitSize && outcome.consistent; ++u) {
-    outcome.consistent = !find_repeat_in_unit(
-        grid, RepeatUnit::kRow, u,
-        [u](int k) {
-          return CellPosition{narrow(u), narrow(k)};
-        },
-        outcome.repeat);
-  }
-  for (int u = 0; u < kUnitSize && outcome.consistent; ++u) {
-    outcome.consistent = !find_repeat_in_unit(
-        grid, RepeatUnit::kColumn, u,
-        [u](int k) {
-          return CellPosition{narrow(k), narrow(u)};
-        },
-        outcome.repeat);
-  }
-  // The boxes as the check scans them: every cell in row-major order of the grid, against the
-  // cells before it in its own box, so that a later box's repeat in an earlier row comes first.
-  for (int r = 0; r < kUnitSize && outcome.consistent; ++r) {
-    for (int c = 0; c < kUnitSize && outcome.consistent; ++c) {
-      const int box = (r / 3) * 3 + c / 3;
-      const int before = (r % 3) * 3 + c % 3;
-      const auto cell_of = [box](int k) {
-        return CellPosition{narrow((box / 3) * 3 + k / 3), narrow((box % 3) * 3 + k % 3)};
-      };
-      for (int k = 0; k < before && outcome.consistent; ++k) {
-        const CellPosition earlier = cell_of(k);
-        if (grid[r][c] == 0 || grid[earlier.row][earlier.column] != grid[r][c]) continue;
-        outcome.consistent = false;
-        outcome.repeat = {RepeatUnit::kBox, narrow(box), narrow(grid[r][c]), earlier,
-                          CellPosition{narrow(r), narrow(c)}};
-      }
-    }
-  }
-  return outcome;
+void watch_pass(MaskBoard& board, PassKind kind, ScheduleTrace& trace, PassEnd& end) {
+  PassTrace& pass = pass_of(trace, kind);
+  pass.ran = true;
+  run_watched_pass(board, pass, end);
+}
+
+// The pass would record no sweep, as none would change the board.
+void watch_unchanged_pass(PassKind kind, ScheduleTrace& trace) {
+  PassTrace& pass = pass_of(trace, kind);
+  pass.ran = true;
+  pass.settled_after = 0;
+}
+
+void watch_trial_cell(const MaskBoard& main_board, ScheduleTrace& trace) {
+  TrialCell cell;
+  find_trial_cell(main_board, cell);
+  const int larger = cell.found ? static_cast<int>(std::bit_width(0U + cell.candidates)) : 0;
+  const int smaller = cell.found ? std::countr_zero(0U + cell.candidates) + 1 : 0;
+  trace.trial = {cell.found,
+                 cell.row,
+                 cell.column,
+                 static_cast<std::int8_t>(smaller),
+                 static_cast<std::int8_t>(larger),
+                 static_cast<std::int8_t>(cell.found ? main_board.grid[cell.row][cell.column] : 0)};
+  trace.smaller.ran = false;
+  trace.smaller.settled_after = 0;
+  trace.smaller_outcome = {true, {}};
+}
+
+// The check is the pass's own; only a grid that fails it is searched for the repeat to name.
+void watch_outcome(PassKind kind, const PassEnd& end, const Grid& grid, ScheduleTrace& trace) {
+  TrialOutcome& outcome = outcome_of(trace, kind);
+  outcome = {true, {}};
+  if (end.consistent) return;
+  RepeatedDigits repeats;
+  find_repeats(grid, repeats);
+  const RepeatedDigit* first = first_in_check_order(repeats);
+  outcome.consistent = first == nullptr;
+  if (first != nullptr) outcome.repeat = *first;
+}
+
+void watch_random(RandomBoard random, ScheduleTrace& trace) { trace.random = random; }
+
+ScheduleResult run_schedule(const Grid& puzzle, MaskBoard& main_board, MaskBoard& trial_board,
+                            ScheduleTrace& trace) {
+  return run_watched_schedule(puzzle, main_board, trial_board, trace);
+}
+
+ScheduleResult run_schedule(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
+                            Grid& trial_grid, ScheduleTrace& trace) {
+  return run_watched_schedule(main_cube, main_grid, trial_cube, trial_grid, trace);
 }
 
 }  // namespace sudoku

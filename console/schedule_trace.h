@@ -1,21 +1,18 @@
 // A record of what the schedule did, for the people who learn from it: every sweep of every pass
-// (engine/pass_trace.h), the guess and its outcome. Plain data, filled only when a caller asks
-// for it.
+// (engine/pass_trace.h), the guess and its outcome. Plain data, the schedule's watcher
+// (watched_schedule.h) when a caller asks for it.
 #ifndef SUDOKU_CONSOLE_SCHEDULE_TRACE_H_
 #define SUDOKU_CONSOLE_SCHEDULE_TRACE_H_
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
-#include "console/schedule.h"
+#include "console/schedule_result.h"
 #include "engine/board.h"
+#include "engine/mask_board.h"
 #include "engine/pass_trace.h"
+#include "engine/units.h"
 
 namespace sudoku {
-
-// The three passes of the schedule, in the order they run.
-enum class PassKind { kDeterministic, kLarger, kSmaller };
 
 // The guess: the first cell with exactly two candidates in the cube the deterministic pass left.
 // `held` is the digit the grid already holds there (placed in the pass's last sweep, whose
@@ -29,18 +26,8 @@ struct TrialTrace {
   std::int8_t held;
 };
 
-// A digit that a grid holds twice in one unit: the first such pair in the order the consistency
-// check scans (rows, then columns, then boxes).
-enum class RepeatUnit { kRow, kColumn, kBox };
-struct RepeatedDigit {
-  RepeatUnit unit;
-  std::int8_t index;  // the row, column or box
-  std::int8_t digit;
-  CellPosition first;
-  CellPosition second;
-};
-
-// Whether a trial pass ended free of repeated digits, and if not, a pair that repeats.
+// Whether a trial pass ended free of repeated digits, and if not, the repeat that the
+// consistency check meets first.
 struct TrialOutcome {
   bool consistent;
   RepeatedDigit repeat;
@@ -56,8 +43,21 @@ struct ScheduleTrace {
   RandomBoard random;
 };
 
-// The first repeated digit of the grid, when there is one.
-TrialOutcome check_repeats(const Grid& grid);
+// The whole schedule on the puzzle, as run_schedule (schedule.h) runs it, written into `trace`;
+// the boards end exactly as without.
+ScheduleResult run_schedule(const Grid& puzzle, MaskBoard& main_board, MaskBoard& trial_board,
+                            ScheduleTrace& trace);
+// The same on integer boards, with the puzzle in `main_grid`.
+ScheduleResult run_schedule(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
+                            Grid& trial_grid, ScheduleTrace& trace);
+
+// The trace as the schedule's watcher: every pass, the guess, each trial's outcome and the random
+// result go into it.
+void watch_pass(MaskBoard& board, PassKind kind, ScheduleTrace& trace, PassEnd& end);
+void watch_unchanged_pass(PassKind kind, ScheduleTrace& trace);
+void watch_trial_cell(const MaskBoard& main_board, ScheduleTrace& trace);
+void watch_outcome(PassKind kind, const PassEnd& end, const Grid& grid, ScheduleTrace& trace);
+void watch_random(RandomBoard random, ScheduleTrace& trace);
 
 }  // namespace sudoku
 

@@ -278,10 +278,10 @@ constexpr Texts kUtf8Texts = {
 // The same texts in English, for the programs that offer the choice.
 constexpr Texts kEnglishTexts = {
     .prompt = "Enter the initial matrix:",
-    // The headings have no use in English yet: sudoku-explain ends with sudoku-utf8's own blocks in
-    // every language, so that its output compares with that program's.
-    .deterministic_heading = "The computer's deterministic result is",
-    .random_heading = "The computer's random result is",
+    // No result headings: sudoku-explain ends with sudoku-utf8's own blocks in every language, so
+    // that its output compares with that program's, and no other program speaks English.
+    .deterministic_heading = {},
+    .random_heading = {},
     .value_separator = "\x20",
     .ended_message = "input error: row %R, column %C: the input ended before 81 integers were read",
     .ended_after_one_number_message =

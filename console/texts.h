@@ -14,7 +14,7 @@ namespace sudoku {
 // a count or a digit) and %T for a text (a quoted token or a reason), filled in by
 // fill_template. A '%' is ASCII and never part of a GBK or UTF-8 character.
 struct Texts {
-  // Standard output: the prompt, and the headings of the two result blocks.
+  // Standard output: the prompt, and the headings of the two result blocks (none in English).
   std::string_view prompt;
   std::string_view deterministic_heading;
   std::string_view random_heading;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "engine/units.h"
 
 namespace sudoku {
 
@@ -19,6 +20,13 @@ enum class PlacementStep : std::int8_t {
   kOnlyInBox = 6,        // ... in its box
 };
 
+// The unit in which steps 4, 5 and 6 find a digit's only place; step 3's is taken as a box.
+constexpr UnitKind unit_of_step(PlacementStep step) {
+  return step == PlacementStep::kOnlyInRow      ? UnitKind::kRow
+         : step == PlacementStep::kOnlyInColumn ? UnitKind::kColumn
+                                                : UnitKind::kBox;
+}
+
 // The steps that write, in the order a sweep runs them: steps 3 to 6.
 constexpr int kWritingSteps = 4;
 
@@ -29,11 +37,6 @@ struct Placement {
   std::int8_t column;
   std::int8_t digit;
   PlacementStep step;
-};
-
-struct CellPosition {
-  std::int8_t row;
-  std::int8_t column;
 };
 
 // Bit d - 1 set while digit d is a candidate of the cell (or, for `written`, was written there).

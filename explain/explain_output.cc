@@ -70,13 +70,13 @@ struct GridMarks {
   const Grid* puzzle;
   const std::vector<Placement>* placed;  // or nullptr
   const TrialTrace* guess;               // or nullptr
-  const std::vector<UnitRepeat>* repeats;
+  const RepeatedDigits* repeats;
 };
 
 CellMark mark_of(const Grid& grid, const GridMarks& marks, int r, int c) {
   if (grid[r][c] == 0) return CellMark::kEmpty;
-  for (const UnitRepeat& repeat : *marks.repeats) {
-    for (const CellPosition cell : repeat.cells) {
+  for (const RepeatedDigit& repeat : repeats_of(*marks.repeats)) {
+    for (const CellPosition cell : cells_of(repeat)) {
       if (cell.row == r && cell.column == c) return CellMark::kRepeat;
     }
   }
@@ -207,12 +207,12 @@ nlohmann::ordered_json cell_json(CellPosition cell) {
   return {{"row", cell.row + 1}, {"column", cell.column + 1}};
 }
 
-nlohmann::ordered_json repeats_json(const std::vector<UnitRepeat>& repeats) {
+nlohmann::ordered_json repeats_json(const RepeatedDigits& repeats) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (const UnitRepeat& repeat : repeats) {
+  for (const RepeatedDigit& repeat : repeats_of(repeats)) {
     nlohmann::ordered_json cells = nlohmann::ordered_json::array();
-    for (const CellPosition cell : repeat.cells) cells.push_back(cell_json(cell));
-    list.push_back({{"digit", repeat.digit},
+    for (const CellPosition cell : cells_of(repeat)) cells.push_back(cell_json(cell));
+    list.push_back({{"digit", int{repeat.digit}},
                     {"unit", unit_name(repeat.unit)},
                     {"index", repeat.index + 1},
                     {"cells", cells}});

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "explain/record_names.h"
@@ -18,16 +20,10 @@ Words both(WordsOf words_of) {
   return {words_of(Language::kChinese), words_of(Language::kEnglish)};
 }
 
-CellPosition cell_of_unit(RepeatUnit unit, int index, int k) {
-  switch (unit) {
-    case RepeatUnit::kRow:
-      return {narrow(index), narrow(k)};
-    case RepeatUnit::kColumn:
-      return {narrow(k), narrow(index)};
-    case RepeatUnit::kBox:
-      break;
-  }
-  return {narrow((index / 3) * 3 + k / 3), narrow((index % 3) * 3 + k % 3)};
+// The unit in which a step of 4 to 6 found the digit's only place at `cell`.
+NoteUnit note_unit(PlacementStep step, CellPosition cell) {
+  const UnitKind kind = unit_of_step(step);
+  return {true, kind, unit_of_cell(kind, cell)};
 }
 
 bool row_major_before(CellPosition a, CellPosition b) {
@@ -49,7 +45,7 @@ int empty_cells(const Grid& grid) {
 // row, step 5 column by column and step 6 box by box, each unit digit by digit.
 std::vector<CellWrite> writes_of(const SweepTrace& sweep) {
   std::vector<CellWrite> writes;
-  const RepeatUnit units[] = {RepeatUnit::kRow, RepeatUnit::kColumn, RepeatUnit::kBox};
+  const UnitKind units[] = {UnitKind::kRow, UnitKind::kColumn, UnitKind::kBox};
   for (int r = 0; r < kUnitSize; ++r) {
     for (int c = 0; c < kUnitSize; ++c) {
       for (int d = 0; d < kUnitSize; ++d) {
@@ -108,12 +104,8 @@ std::vector<Exclusion> exclusions_of(const Placement& p, const Grid& start) {
     }
     return because;
   }
-  const RepeatUnit unit = p.step == PlacementStep::kOnlyInRow      ? RepeatUnit::kRow
-                          : p.step == PlacementStep::kOnlyInColumn ? RepeatUnit::kColumn
-                                                                   : RepeatUnit::kBox;
-  const int index = unit == RepeatUnit::kRow      ? p.row
-                    : unit == RepeatUnit::kColumn ? p.column
-                                                  : (p.row / 3) * 3 + p.column / 3;
+  const UnitKind unit = unit_of_step(p.step);
+  const int index = unit_of_cell(unit, cell);
   for (int k = 0; k < kUnitSize; ++k) {
     const CellPosition other = cell_of_unit(unit, index, k);
     if ((other.row == cell.row && other.column == cell.column) ||
@@ -158,48 +150,41 @@ struct RunMemory {
   bool repeat_told = false;
 };
 
-SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previous,
-                               const Grid& start, int number, RunMemory& memory) {
-  SweepExplanation out;
-  out.number = number;
-  out.grid = sweep.grid;
-  out.candidates = sweep.candidates;
-  out.removed = sweep.removed;
-  out.placed.assign(sweep.placed.begin(), sweep.placed.begin() + sweep.placed_count);
-  out.no_candidate.assign(sweep.no_candidate.begin(),
-                          sweep.no_candidate.begin() + sweep.no_candidate_count);
-  out.writes = writes_of(sweep);
-  for (const Placement& p : out.placed) out.because.push_back(exclusions_of(p, start));
-  out.stale = stale_of(sweep);
-  out.repeats = find_unit_repeats(sweep.grid);
+std::vector<Note>& step_notes(SweepExplanation& out, int step) {
+  return out.steps[static_cast<std::size_t>(step - 2)];
+}
 
+// Steps 1 and 2: how many candidates they struck out.
+void add_struck_out_note(SweepExplanation& out) {
+  const int number = out.number;
+  const int removed = out.removed;
   out.steps[0].push_back({NoteKind::kStruckOut, 2, std::nullopt, {}, 0, {}, both([&](Language l) {
-                            return struck_out_sentence(l, number, sweep.removed);
+                            return struck_out_sentence(l, number, removed);
                           })});
-  // Placements by step, then cell: `placed` is row-major already.
+}
+
+// Each digit that stands, at the step of its technique; `placed` is row-major already.
+void add_placement_notes(SweepExplanation& out) {
+  const int number = out.number;
   for (std::size_t i = 0; i < out.placed.size(); ++i) {
     const Placement& p = out.placed[i];
     const std::vector<Exclusion>& because = out.because[i];
     const int step = static_cast<int>(p.step);
-    NoteUnit unit;
     const CellPosition cell{p.row, p.column};
-    if (p.step != PlacementStep::kSingleCandidate) {
-      unit.present = true;
-      unit.kind = p.step == PlacementStep::kOnlyInRow      ? RepeatUnit::kRow
-                  : p.step == PlacementStep::kOnlyInColumn ? RepeatUnit::kColumn
-                                                           : RepeatUnit::kBox;
-      unit.index = unit.kind == RepeatUnit::kRow      ? p.row
-                   : unit.kind == RepeatUnit::kColumn ? p.column
-                                                      : (p.row / 3) * 3 + p.column / 3;
-    }
-    out.steps[static_cast<std::size_t>(step - 2)].push_back(
+    const NoteUnit unit =
+        p.step == PlacementStep::kSingleCandidate ? NoteUnit{} : note_unit(p.step, cell);
+    step_notes(out, step).push_back(
         {NoteKind::kPlacement, step, p.step, unit, p.digit, {cell}, both([&](Language l) {
            const std::string why = exclusions_sentence(l, p, because);
            const char* space = why.empty() || l == Language::kChinese ? "" : " ";
            return placement_sentence(l, number, p) + space + why;
          })});
   }
-  // A digit forced again where an earlier step of the sweep wrote it: it can be forced twice.
+}
+
+// A digit forced again where an earlier step of the sweep wrote it: it can be forced twice.
+void add_forced_again_notes(SweepExplanation& out) {
+  const int number = out.number;
   for (std::size_t i = 0; i < out.writes.size(); ++i) {
     const CellWrite& write = out.writes[i];
     if (write.kind != WriteKind::kAgain) continue;
@@ -213,25 +198,21 @@ SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previo
       }
     }
     const auto technique = static_cast<PlacementStep>(write.step);
-    NoteUnit unit{true,
-                  technique == PlacementStep::kOnlyInRow      ? RepeatUnit::kRow
-                  : technique == PlacementStep::kOnlyInColumn ? RepeatUnit::kColumn
-                                                              : RepeatUnit::kBox,
-                  0};
-    unit.index = unit.kind == RepeatUnit::kRow ? write.cell.row
-                 : unit.kind == RepeatUnit::kColumn
-                     ? write.cell.column
-                     : (write.cell.row / 3) * 3 + write.cell.column / 3;
-    out.steps[static_cast<std::size_t>(write.step - 2)].push_back(
-        {NoteKind::kForcedAgain,
-         write.step,
-         technique,
-         unit,
-         write.digit,
-         {write.cell},
-         both([&](Language l) { return forced_again_sentence(l, number, write, earlier); })});
+    step_notes(out, write.step)
+        .push_back(
+            {NoteKind::kForcedAgain,
+             write.step,
+             technique,
+             note_unit(technique, write.cell),
+             write.digit,
+             {write.cell},
+             both([&](Language l) { return forced_again_sentence(l, number, write, earlier); })});
   }
-  // A cell written more than once, told at the step of its last write.
+}
+
+// A cell written more than once, told at the step of its last write.
+void add_overwrite_notes(SweepExplanation& out) {
+  const int number = out.number;
   for (int r = 0; r < kUnitSize; ++r) {
     for (int c = 0; c < kUnitSize; ++c) {
       std::vector<CellWrite> cell_writes;
@@ -244,7 +225,7 @@ SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previo
           [&](const CellWrite& write) { return write.digit != cell_writes.front().digit; });
       if (!overridden) continue;
       const int step = cell_writes.back().step;
-      out.steps[static_cast<std::size_t>(step - 2)].push_back(
+      step_notes(out, step).push_back(
           {NoteKind::kOverwrite,
            step,
            std::nullopt,
@@ -254,15 +235,24 @@ SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previo
            both([&](Language l) { return overwrite_sentence(l, number, cell_writes); })});
     }
   }
-  if (out.placed.empty()) {
-    out.after.push_back(
-        {NoteKind::kNothingPlaced, 0, std::nullopt, {}, 0, {}, both([&](Language l) {
-           return nothing_placed_sentence(l, number);
-         })});
-  }
-  // The repeats that this sweep's placements made; the grid marks every repeat.
-  for (const UnitRepeat& repeat : out.repeats) {
-    const bool made = std::any_of(repeat.cells.begin(), repeat.cells.end(), [&](CellPosition cell) {
+}
+
+// A sweep that changed only the candidates.
+void add_nothing_placed_note(SweepExplanation& out) {
+  if (!out.placed.empty()) return;
+  const int number = out.number;
+  out.after.push_back({NoteKind::kNothingPlaced, 0, std::nullopt, {}, 0, {}, both([&](Language l) {
+                         return nothing_placed_sentence(l, number);
+                       })});
+}
+
+// The repeats that this sweep's placements made; the grid marks every repeat. The reason is
+// told once per run.
+void add_repeat_notes(SweepExplanation& out, RunMemory& memory) {
+  const int number = out.number;
+  for (const RepeatedDigit& repeat : repeats_of(out.repeats)) {
+    const std::span<const CellPosition> cells = cells_of(repeat);
+    const bool made = std::any_of(cells.begin(), cells.end(), [&](CellPosition cell) {
       return std::any_of(out.placed.begin(), out.placed.end(), [cell](const Placement& p) {
         return p.row == cell.row && p.column == cell.column;
       });
@@ -276,9 +266,15 @@ SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previo
          std::nullopt,
          {true, repeat.unit, repeat.index},
          repeat.digit,
-         repeat.cells,
+         {cells.begin(), cells.end()},
          both([&](Language l) { return repeat_sentence(l, number, repeat, why); })});
   }
+}
+
+// A cell left with no candidate, the first sweep it is so; one that holds a digit lost it to a
+// later cell holding the same one.
+void add_no_candidate_notes(SweepExplanation& out, const SweepTrace* previous) {
+  const int number = out.number;
   for (const CellPosition cell : out.no_candidate) {
     if (previous != nullptr && listed(std::vector<CellPosition>(previous->no_candidate.begin(),
                                                                 previous->no_candidate.begin() +
@@ -286,14 +282,12 @@ SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previo
                                       cell)) {
       continue;
     }
-    // A cell that holds a digit lost it to a later cell holding the same one.
-    const int digit = sweep.grid[cell.row][cell.column];
+    const int digit = out.grid[cell.row][cell.column];
     std::optional<CellPosition> by;
     for (int r = kUnitSize - 1; r >= 0 && digit != 0; --r) {
       for (int c = kUnitSize - 1; c >= 0; --c) {
         const CellPosition peer{narrow(r), narrow(c)};
-        if (row_major_before(cell, peer) && sweep.grid[r][c] == digit && sees(cell, peer))
-          by = peer;
+        if (row_major_before(cell, peer) && out.grid[r][c] == digit && sees(cell, peer)) by = peer;
       }
     }
     std::vector<CellPosition> cells = {cell};
@@ -306,18 +300,50 @@ SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previo
            return words + cleared_by_sentence(l, digit, *by);
          })});
   }
-  if (!out.stale.empty()) {
-    const bool why = !memory.stale_told;
-    memory.stale_told = true;
-    std::vector<CellPosition> cells;
-    for (const StaleCandidate& s : out.stale) {
-      if (!listed(cells, s.cell)) cells.push_back(s.cell);
-    }
-    const int count = static_cast<int>(out.stale.size());
-    out.after.push_back({NoteKind::kStale, 0, std::nullopt, {}, 0, cells, both([&](Language l) {
-                           return stale_sentence(l, number, count, why);
-                         })});
+}
+
+// Candidates that a digit placed in the sweep rules out, which only the next sweep strikes; the
+// reason is told once per run.
+void add_stale_note(SweepExplanation& out, RunMemory& memory) {
+  if (out.stale.empty()) return;
+  const int number = out.number;
+  const bool why = !memory.stale_told;
+  memory.stale_told = true;
+  std::vector<CellPosition> cells;
+  for (const StaleCandidate& s : out.stale) {
+    if (!listed(cells, s.cell)) cells.push_back(s.cell);
   }
+  const int count = static_cast<int>(out.stale.size());
+  out.after.push_back({NoteKind::kStale, 0, std::nullopt, {}, 0, cells, both([&](Language l) {
+                         return stale_sentence(l, number, count, why);
+                       })});
+}
+
+SweepExplanation explain_sweep(const SweepTrace& sweep, const SweepTrace* previous,
+                               const Grid& start, int number, RunMemory& memory) {
+  SweepExplanation out;
+  out.number = number;
+  out.grid = sweep.grid;
+  out.candidates = sweep.candidates;
+  out.removed = sweep.removed;
+  out.placed.assign(sweep.placed.begin(), sweep.placed.begin() + sweep.placed_count);
+  out.no_candidate.assign(sweep.no_candidate.begin(),
+                          sweep.no_candidate.begin() + sweep.no_candidate_count);
+  out.writes = writes_of(sweep);
+  for (const Placement& p : out.placed) out.because.push_back(exclusions_of(p, start));
+  out.stale = stale_of(sweep);
+  find_repeats(sweep.grid, out.repeats);
+
+  // Each step's notes: its placements by cell, then the digits forced again, then overwrites.
+  add_struck_out_note(out);
+  add_placement_notes(out);
+  add_forced_again_notes(out);
+  add_overwrite_notes(out);
+  // What the sweep left.
+  add_nothing_placed_note(out);
+  add_repeat_notes(out, memory);
+  add_no_candidate_notes(out, previous);
+  add_stale_note(out, memory);
   return out;
 }
 
@@ -340,12 +366,12 @@ PassExplanation explain_pass(const PassTrace& pass, PassKind kind, const Grid& s
     out.sweeps.push_back(explain_sweep(pass.sweeps[s], previous, before, s + 1, memory));
   }
   if (pass.settled_after > 0) out.end = pass.sweeps[pass.settled_after - 1].grid;
-  out.repeats = find_unit_repeats(out.end);
+  find_repeats(out.end, out.repeats);
   if (outcome != nullptr) {
     const bool consistent = outcome->consistent;
     out.outcome = both([&](Language l) { return outcome_sentence(l, kind, trial, consistent); });
     if (!consistent) {
-      for (const UnitRepeat& repeat : out.repeats)
+      for (const RepeatedDigit& repeat : repeats_of(out.repeats))
         out.outcome_repeats.push_back(
             both([&](Language l) { return grid_repeat_sentence(l, repeat); }));
     }
@@ -353,8 +379,8 @@ PassExplanation explain_pass(const PassTrace& pass, PassKind kind, const Grid& s
   return out;
 }
 
-Verdict verdict_of(int empty, const std::vector<UnitRepeat>& repeats) {
-  if (!repeats.empty()) return Verdict::kBroken;
+Verdict verdict_of(int empty, const RepeatedDigits& repeats) {
+  if (repeats.count != 0) return Verdict::kBroken;
   return empty == 0 ? Verdict::kSolved : Verdict::kPartial;
 }
 
@@ -381,15 +407,18 @@ ResultExplanation explain_results(const Explanation& explanation, const Schedule
   if (one && out.guess_digit != 0) {
     out.guess_matches_solution = solutions.solution[trial.row][trial.column] == out.guess_digit;
   }
-  out.deterministic_repeats = find_unit_repeats(deterministic);
+  find_repeats(deterministic, out.deterministic_repeats);
   out.deterministic_verdict = verdict_of(out.deterministic_empty, out.deterministic_repeats);
-  if (random != nullptr)
-    out.random_verdict = verdict_of(*out.random_empty, find_unit_repeats(*random));
+  if (random != nullptr) {
+    RepeatedDigits random_repeats;
+    find_repeats(*random, random_repeats);
+    out.random_verdict = verdict_of(*out.random_empty, random_repeats);
+  }
   const int det_empty = out.deterministic_empty;
   const Verdict det_verdict = out.deterministic_verdict;
   out.sentences.push_back(
       both([&](Language l) { return result_state_sentence(l, false, det_verdict, det_empty); }));
-  for (const UnitRepeat& repeat : out.deterministic_repeats)
+  for (const RepeatedDigit& repeat : repeats_of(out.deterministic_repeats))
     out.sentences.push_back(both([&](Language l) { return grid_repeat_sentence(l, repeat); }));
   const int guess = out.guess_digit;
   const bool has_random = random != nullptr;
@@ -430,35 +459,16 @@ ResultExplanation explain_results(const Explanation& explanation, const Schedule
 
 }  // namespace
 
-std::vector<UnitRepeat> find_unit_repeats(const Grid& grid) {
-  std::vector<UnitRepeat> repeats;
-  for (const RepeatUnit unit : {RepeatUnit::kRow, RepeatUnit::kColumn, RepeatUnit::kBox}) {
-    for (int index = 0; index < kUnitSize; ++index) {
-      for (int digit = 1; digit <= kUnitSize; ++digit) {
-        UnitRepeat repeat{digit, unit, index, {}};
-        for (int k = 0; k < kUnitSize; ++k) {
-          const CellPosition cell = cell_of_unit(unit, index, k);
-          if (grid[cell.row][cell.column] == digit) repeat.cells.push_back(cell);
-        }
-        if (repeat.cells.size() < 2) continue;
-        std::sort(repeat.cells.begin(), repeat.cells.end(), row_major_before);
-        repeats.push_back(std::move(repeat));
-      }
-    }
-  }
-  return repeats;
-}
-
 Explanation build_explanation(const Grid& puzzle, const ScheduleTrace& trace,
                               const Grid& deterministic, const Grid* random) {
   Explanation out;
   out.puzzle = puzzle;
   out.givens = kCellCount - empty_cells(puzzle);
-  out.given_repeats = find_unit_repeats(puzzle);
+  find_repeats(puzzle, out.given_repeats);
   out.solutions = count_solutions(puzzle);
   const int givens = out.givens;
   out.puzzle_words = both([&](Language l) { return puzzle_sentence(l, givens); });
-  for (const UnitRepeat& repeat : out.given_repeats)
+  for (const RepeatedDigit& repeat : repeats_of(out.given_repeats))
     out.given_repeat_words.push_back(
         both([&](Language l) { return grid_repeat_sentence(l, repeat); }));
   RunMemory memory;

@@ -14,6 +14,7 @@
 #include "console/schedule_trace.h"
 #include "engine/board.h"
 #include "engine/solutions.h"
+#include "engine/units.h"
 #include "explain/note_words.h"
 #include "io/language.h"
 
@@ -42,7 +43,7 @@ enum class NoteKind {
 // The unit a note is about, when it has one.
 struct NoteUnit {
   bool present = false;
-  RepeatUnit kind = RepeatUnit::kRow;
+  UnitKind kind = UnitKind::kRow;
   int index = 0;  // from 0
 };
 
@@ -72,7 +73,7 @@ struct SweepExplanation {
   std::vector<CellPosition> no_candidate;
   std::vector<CellWrite> writes;  // in the order the steps make them
   std::vector<StaleCandidate> stale;
-  std::vector<UnitRepeat> repeats;
+  RepeatedDigits repeats;
   // The notes of steps 1 and 2, 3, 4, 5 and 6, each step's by cell; then what the sweep left.
   std::array<std::vector<Note>, 5> steps;
   std::vector<Note> after;
@@ -83,9 +84,9 @@ struct PassExplanation {
   bool ran;
   int settled_after;
   std::vector<SweepExplanation> sweeps;
-  Grid end;                         // the grid the pass ends with
-  std::vector<UnitRepeat> repeats;  // of `end`
-  bool has_outcome;                 // a trial pass, checked for repeated digits
+  Grid end;                // the grid the pass ends with
+  RepeatedDigits repeats;  // of `end`
+  bool has_outcome;        // a trial pass, checked for repeated digits
   bool consistent;
   Words heading;
   Words settled;
@@ -101,8 +102,8 @@ struct ResultExplanation {
   std::optional<int> random_empty;
   Verdict deterministic_verdict;
   std::optional<Verdict> random_verdict;
-  std::vector<UnitRepeat> deterministic_repeats;  // a random result never repeats a digit
-  int guess_digit;                                // 0 for none
+  RepeatedDigits deterministic_repeats;  // a random result never repeats a digit
+  int guess_digit;                       // 0 for none
   std::optional<bool> guess_matches_solution;
   std::vector<Words> sentences;  // each result said for what it is
 };
@@ -110,7 +111,7 @@ struct ResultExplanation {
 struct Explanation {
   Grid puzzle;
   int givens;
-  std::vector<UnitRepeat> given_repeats;
+  RepeatedDigits given_repeats;
   SolutionCount solutions;
   Words puzzle_words;
   std::vector<Words> given_repeat_words;
@@ -119,10 +120,6 @@ struct Explanation {
   Words trial_words;
   ResultExplanation result;
 };
-
-// Every digit that stands more than once in a unit of `grid`: rows, then columns, then boxes,
-// each by index, then by digit.
-std::vector<UnitRepeat> find_unit_repeats(const Grid& grid);
 
 // The explanation of the run on `puzzle` whose trace is `trace`; `random` is the random result's
 // grid or nullptr.

@@ -506,7 +506,7 @@ int explain(int argc, char** argv, const StandardDescriptors& standard) {
   }
   const Grid puzzle = b;
   static ScheduleTrace trace;
-  const ScheduleResult result = run_schedule(a, b, c, d, &trace);
+  const ScheduleResult result = run_schedule(a, b, c, d, trace);
   const Explanation explanation =
       build_explanation(puzzle, trace, result.deterministic, random_grid(result.random, b, d));
   if (args.json) {

@@ -9,19 +9,12 @@
 
 #include "console/schedule_trace.h"
 #include "engine/solutions.h"
+#include "engine/units.h"
 #include "io/language.h"
 
 namespace sudoku {
 
 // Rows, columns and boxes are counted from 1 in all words, as in explain_words.h.
-
-// A digit that stands more than once in one unit of a grid: all its cells, row-major.
-struct UnitRepeat {
-  int digit;
-  RepeatUnit unit;
-  int index;  // from 0
-  std::vector<CellPosition> cells;
-};
 
 // What a write makes of its cell, by the earlier writes of the same sweep there: the first
 // write (new), the same digit as the write before (again), or another digit over it (over).
@@ -75,10 +68,10 @@ std::string forced_again_sentence(Language language, int sweep, const CellWrite&
 std::string overwrite_sentence(Language language, int sweep, const std::vector<CellWrite>& writes);
 
 // "After sweep 6, row 1 holds 8 twice: columns 1 and 3." With `why`, the reason follows.
-std::string repeat_sentence(Language language, int sweep, const UnitRepeat& repeat, bool why);
+std::string repeat_sentence(Language language, int sweep, const RepeatedDigit& repeat, bool why);
 
 // The same for a grid that is not a sweep's: the givens, or a trial's end.
-std::string grid_repeat_sentence(Language language, const UnitRepeat& repeat);
+std::string grid_repeat_sentence(Language language, const RepeatedDigit& repeat);
 
 // A cell left with no candidate.
 std::string no_candidate_sentence(Language language, int sweep, CellPosition cell);

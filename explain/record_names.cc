@@ -27,13 +27,13 @@ const char* random_pass_name(RandomBoard random) {
   return nullptr;
 }
 
-const char* unit_name(RepeatUnit unit) {
+const char* unit_name(UnitKind unit) {
   switch (unit) {
-    case RepeatUnit::kRow:
+    case UnitKind::kRow:
       return "row";
-    case RepeatUnit::kColumn:
+    case UnitKind::kColumn:
       return "column";
-    case RepeatUnit::kBox:
+    case UnitKind::kBox:
       break;
   }
   return "box";

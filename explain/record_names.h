@@ -15,7 +15,7 @@ namespace sudoku {
 // empty cell.
 const char* pass_name(PassKind pass);
 const char* random_pass_name(RandomBoard random);
-const char* unit_name(RepeatUnit unit);
+const char* unit_name(UnitKind unit);
 std::string grid_digits(const Grid& grid);
 
 }  // namespace sudoku

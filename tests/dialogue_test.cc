@@ -788,13 +788,11 @@ TEST(InputMessages, EnglishWarningOfARepeatedGiven) {
   Grid grid{};
   grid[4][0] = 3;
   grid[4][8] = 3;
-  EXPECT_EQ(repeated_given_warning(find_repeated_given(grid),
-                                   texts_for(TextEncoding::kGbk, Language::kEnglish)),
+  EXPECT_EQ(repeated_given_warning(grid, texts_for(TextEncoding::kGbk, Language::kEnglish)),
             "warning: row 5 has two 3s");
   grid[4][8] = 0;
   grid[8][0] = 3;
-  EXPECT_EQ(repeated_given_warning(find_repeated_given(grid),
-                                   texts_for(TextEncoding::kGbk, Language::kEnglish)),
+  EXPECT_EQ(repeated_given_warning(grid, texts_for(TextEncoding::kGbk, Language::kEnglish)),
             "warning: column 1 has two 3s");
 }
 

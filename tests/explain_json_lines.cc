@@ -37,7 +37,7 @@ int run_program(int argc, char** argv) {
     CandidateCube c;
     Grid main_grid = puzzle.puzzle;
     Grid trial_grid;
-    const ScheduleResult result = run_schedule(a, main_grid, c, trial_grid, &trace);
+    const ScheduleResult result = run_schedule(a, main_grid, c, trial_grid, trace);
     StringSink sink;
     write_json_trace(sink, build_explanation(puzzle.puzzle, trace, result.deterministic,
                                              random_grid(result.random, main_grid, trial_grid)));

@@ -40,7 +40,7 @@ const TracedRun& run_on(const Grid& puzzle) {
   CandidateCube c;
   run.puzzle = puzzle;
   run.main_grid = puzzle;
-  const ScheduleResult result = run_schedule(a, run.main_grid, c, run.trial_grid, &run.trace);
+  const ScheduleResult result = run_schedule(a, run.main_grid, c, run.trial_grid, run.trace);
   run.deterministic = result.deterministic;
   run.random = random_grid(result.random, run.main_grid, run.trial_grid);
   return run;

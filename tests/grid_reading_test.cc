@@ -151,8 +151,7 @@ TEST(GridReading, EveryPrintedGridReadsBackInEveryReader) {
     CandidateCube trial_cube;
     Grid main_grid = puzzle;
     Grid trial_grid{};
-    const ScheduleResult result =
-        run_schedule(main_cube, main_grid, trial_cube, trial_grid, &trace);
+    const ScheduleResult result = run_schedule(main_cube, main_grid, trial_cube, trial_grid, trace);
     const Grid* random = random_grid(result.random, main_grid, trial_grid);
     const std::string name = digits_of(puzzle);
     std::vector<std::string> printed;

@@ -119,7 +119,7 @@ void expect_schedule_matches(const Grid& puzzle, const std::string& where) {
   CandidateCube c;
   Grid d;
   static ScheduleTrace trace;
-  const ScheduleResult traced = run_schedule(a, b, c, d, &trace);
+  const ScheduleResult traced = run_schedule(a, b, c, d, trace);
   const Grid& deterministic = traced.deterministic;
   const RandomBoard random = traced.random;
 
@@ -215,7 +215,7 @@ TEST_P(TraceCorpusTest, AGuessedCellThatHoldsADigitWasPlacedInTheTenthSweep) {
     Grid b = puzzle.puzzle;
     CandidateCube c;
     Grid d;
-    const Grid deterministic = run_schedule(a, b, c, d, &trace).deterministic;
+    const Grid deterministic = run_schedule(a, b, c, d, trace).deterministic;
     if (!trace.trial.found || trace.trial.held == 0) continue;
     met = true;
     EXPECT_EQ(trace.deterministic.settled_after, kSweepsPerPass) << puzzle.line;
@@ -244,7 +244,7 @@ const ScheduleTrace& traced(const BoardRows& rows) {
   Grid b = grid_from_rows(rows);
   CandidateCube c;
   Grid d;
-  run_schedule(a, b, c, d, &trace);
+  run_schedule(a, b, c, d, trace);
   return trace;
 }
 
@@ -303,34 +303,16 @@ TEST(ScheduleTrace, TwoEqualGivensInARow) {
   EXPECT_TRUE(trace.larger.ran);
   EXPECT_EQ(trace.larger.settled_after, 0);
   EXPECT_FALSE(trace.larger_outcome.consistent);
-  EXPECT_EQ(trace.larger_outcome.repeat.unit, RepeatUnit::kRow);
+  EXPECT_EQ(trace.larger_outcome.repeat.unit, UnitKind::kRow);
   EXPECT_EQ(trace.larger_outcome.repeat.index, 0);
   EXPECT_EQ(trace.larger_outcome.repeat.digit, 5);
-  EXPECT_EQ(trace.larger_outcome.repeat.first.column, 0);
-  EXPECT_EQ(trace.larger_outcome.repeat.second.column, 6);
+  EXPECT_EQ(trace.larger_outcome.repeat.cells[0].column, 0);
+  EXPECT_EQ(trace.larger_outcome.repeat.cells[1].column, 6);
   EXPECT_TRUE(trace.smaller.ran);
   EXPECT_FALSE(trace.smaller_outcome.consistent);
   EXPECT_EQ(trace.random, RandomBoard::kNone);
 }
 
-// The pair a trial names is the first the consistency check meets: boxes by their later cell,
-// row-major over the grid, so box 2's 6s (ending in row 2) come before box 1's 7s (row 3).
-TEST(ScheduleTrace, RepeatInBoxesIsTheFirstByItsLaterCell) {
-  const TrialOutcome outcome =
-      check_repeats(grid_from_rows({"7..6.....", "....6....", ".7.......", ".........", ".........",
-                                    ".........", ".........", ".........", "........."}));
-  ASSERT_FALSE(outcome.consistent);
-  EXPECT_EQ(outcome.repeat.unit, RepeatUnit::kBox);
-  EXPECT_EQ(outcome.repeat.index, 1);
-  EXPECT_EQ(outcome.repeat.digit, 6);
-  EXPECT_EQ(outcome.repeat.first.row, 0);
-  EXPECT_EQ(outcome.repeat.first.column, 3);
-  EXPECT_EQ(outcome.repeat.second.row, 1);
-  EXPECT_EQ(outcome.repeat.second.column, 4);
-}
-
-// A solved grid: sweep 1 only pins the cube, no cell has two candidates, and the trial board
-// repeats the deterministic grid as the random result.
 TEST(ScheduleTrace, SolvedPuzzleRepeatsItsGridAsTheRandomResult) {
   const BoardRows solution = {"534678912", "672195348", "198342567", "859761423", "426853791",
                               "713924856", "961537284", "287419635", "345286179"};
@@ -346,7 +328,7 @@ TEST(ScheduleTrace, SolvedPuzzleRepeatsItsGridAsTheRandomResult) {
 }
 
 // An empty board has no cell with two candidates: no sweep changes it, nothing is guessed, and
-// the larger pass still runs, on the unchanged copy.
+// the trace still tells of the larger pass on the unchanged copy, which no sweep changes.
 TEST(ScheduleTrace, NoTwoCandidateCellStillRunsTheLargerPass) {
   const ScheduleTrace& trace =
       traced({".........", ".........", ".........", ".........", ".........", ".........",

@@ -89,7 +89,10 @@ TEST(Texts, EnglishIsOneAsciiTableForBothEncodings) {
   const Texts& english = texts_for(TextEncoding::kGbk, Language::kEnglish);
   EXPECT_EQ(&english, &texts_for(TextEncoding::kUtf8, Language::kEnglish));
   for (const TextField& field : kFields) {
-    EXPECT_FALSE((english.*field.text).empty()) << field.name;
+    // No program prints a result block in English.
+    const std::string_view name = field.name;
+    const bool heading = name == "deterministic_heading" || name == "random_heading";
+    EXPECT_EQ((english.*field.text).empty(), heading) << field.name;
     EXPECT_TRUE(is_ascii(english.*field.text)) << field.name;
   }
 }

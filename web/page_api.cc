@@ -13,6 +13,7 @@
 #include "console/schedule.h"
 #include "console/schedule_trace.h"
 #include "console/texts.h"
+#include "engine/board.h"
 #include "explain/explain_output.h"
 #include "explain/explanation.h"
 #include "explain/note_words.h"
@@ -38,9 +39,7 @@ json both(Words words) {
 
 // The warning `sudoku` gives for givens that already repeat a digit, or an empty string.
 std::string repeated_given_words(const Grid& puzzle, Language language) {
-  const RepeatedGiven repeat = find_repeated_given(puzzle);
-  return repeat.found ? repeated_given_warning(repeat, texts_for(kEncoding, language))
-                      : std::string();
+  return repeated_given_warning(puzzle, texts_for(kEncoding, language));
 }
 
 const char* note_kind_name(NoteKind kind) {
@@ -191,11 +190,11 @@ const char* page_run(const char* text, std::size_t size) {
   } else {
     const Grid puzzle = run.main_grid;
     json warning = nullptr;
-    if (find_repeated_given(run.main_grid).found) {
+    if (!is_consistent(run.main_grid)) {
       warning = both([&](Language l) { return repeated_given_words(run.main_grid, l); });
     }
     const ScheduleResult result =
-        run_schedule(run.main_cube, run.main_grid, run.trial_cube, run.trial_grid, &run.trace);
+        run_schedule(run.main_cube, run.main_grid, run.trial_cube, run.trial_grid, run.trace);
     run.deterministic = result.deterministic;
     const Grid* random_result = random_grid(result.random, run.main_grid, run.trial_grid);
     const Explanation explanation =
