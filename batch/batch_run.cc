@@ -292,14 +292,14 @@ int Run::run() {
         static_cast<std::uint64_t>(seconds > 0 ? static_cast<double>(stats_.puzzles) / seconds : 0);
     char elapsed[32];
     std::snprintf(elapsed, sizeof elapsed, "%.3f", seconds);
-    err_.write(
-        "puzzles read: " + std::to_string(stats_.puzzles) +
-        "\ndeterministic results complete: " + std::to_string(stats_.deterministic_complete) +
-        "\nrandom results printed: " + std::to_string(stats_.random_printed) +
-        ", complete: " + std::to_string(stats_.random_complete) +
-        "\nneither result complete: " + std::to_string(stats_.neither_complete) +
-        "\nlines without a puzzle: " + std::to_string(stats_.no_puzzle) + "\nelapsed: " + elapsed +
-        " s, " + std::to_string(rate) + " puzzles/s\n");
+    write_bytes(err_, "puzzles read: " + std::to_string(stats_.puzzles) +
+                          "\ndeterministic results complete: " +
+                          std::to_string(stats_.deterministic_complete) +
+                          "\nrandom results printed: " + std::to_string(stats_.random_printed) +
+                          ", complete: " + std::to_string(stats_.random_complete) +
+                          "\nneither result complete: " + std::to_string(stats_.neither_complete) +
+                          "\nlines without a puzzle: " + std::to_string(stats_.no_puzzle) +
+                          "\nelapsed: " + elapsed + " s, " + std::to_string(rate) + " puzzles/s\n");
   }
   if (output_failed_ || input_failed_) return kBatchFailed;
   return stats_.no_puzzle > 0 ? kBatchNoPuzzle : kBatchSuccess;
@@ -344,7 +344,7 @@ void Run::read_input(const std::string& name) {
       return;
     }
     if (count == 0) {
-      if (utf16_ != nullptr) utf16_->finish(pending);
+      if (utf16_ != nullptr) finish_utf16(*utf16_, pending);
       break;
     }
     bytes_read_ += static_cast<std::uint64_t>(count);
@@ -451,7 +451,7 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
     if (count == 0 && utf16_ != nullptr) {
       // What is left of a UTF-16 unit at the end is one more character of the line.
       decoded_.clear();
-      utf16_->finish(decoded_);
+      finish_utf16(*utf16_, decoded_);
       if (!decoded_.empty()) {
         piece = decoded_;
         continue;
@@ -466,7 +466,7 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
     piece = std::string_view(block_.data(), static_cast<std::size_t>(count));
     if (utf16_ != nullptr) {
       decoded_.clear();
-      utf16_->decode(piece, decoded_);
+      utf16_to_utf8(*utf16_, piece, decoded_);
       piece = decoded_;
     }
   }
@@ -515,7 +515,7 @@ Run::AfterLongLine Run::read_long_header(BatchInput& input, std::string& pending
       piece = std::string_view(block_.data(), static_cast<std::size_t>(count));
       if (utf16_ != nullptr) {
         decoded_.clear();
-        utf16_->decode(piece, decoded_);
+        utf16_to_utf8(*utf16_, piece, decoded_);
         piece = decoded_;
       }
     }
@@ -561,7 +561,7 @@ bool Run::decode_utf16(std::string& pending, std::size_t from, const std::string
     if (input_start_.size() < 2) return false;
     const Utf16Order order = utf16_mark(input_start_);
     if (order != Utf16Order::kNone) {
-      utf16_ = std::make_unique<Utf16Decoder>(order);
+      utf16_ = std::make_unique<Utf16Decoder>(Utf16Decoder{order});
       from = 0;  // nothing of the input is handed on yet
     } else if (looks_like_utf16(input_start_)) {
       write_finished(true);
@@ -572,7 +572,7 @@ bool Run::decode_utf16(std::string& pending, std::size_t from, const std::string
   if (utf16_ == nullptr) return true;
   const std::string raw = pending.substr(from);
   pending.resize(from);
-  utf16_->decode(raw, pending);
+  utf16_to_utf8(*utf16_, raw, pending);
   return true;
 }
 
@@ -677,9 +677,9 @@ bool Run::await_input(BatchInput& input, bool holding) {
 // True when the bytes went out; once the output has failed nothing more is written.
 bool Run::write_out(std::string_view bytes) {
   if (output_failed_) return false;
-  if (bytes.empty() || out_.write(bytes)) return true;
+  if (bytes.empty() || write_bytes(out_, bytes)) return true;
   output_failed_ = true;
-  const int error = out_.error();
+  const int error = write_error(out_);
   write_messages(std::string(SUDOKU_BATCH_COMMAND ": cannot write the output") +
                  (error != 0 ? ": " + strerror_words(error) : std::string()) + "\n");
   return false;
@@ -720,7 +720,7 @@ void Run::report_input_error(const std::string& display_name, int error) {
 void Run::write_messages(std::string_view messages) {
   if (messages.empty()) return;
   clear_progress();
-  err_.write(messages);
+  write_bytes(err_, messages);
 }
 
 void Run::show_progress(bool now) {
@@ -743,14 +743,14 @@ void Run::show_progress(bool now) {
   progress_width_ = width;
   std::string line = "\r";
   line += text;
-  err_.write(line);
+  write_bytes(err_, line);
 }
 
 void Run::clear_progress() {
   if (progress_width_ == 0) return;
   std::string blank(progress_width_ + 2, ' ');
   blank.front() = blank.back() = '\r';
-  err_.write(blank);
+  write_bytes(err_, blank);
   progress_width_ = 0;
 }
 
