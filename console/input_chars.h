@@ -44,6 +44,9 @@ void classify(InputChar& ch, TextEncoding encoding);
 
 // The look-ahead of the reader, in characters.
 constexpr std::size_t kLookAhead = 96;
+// The ring that holds it: a power of two, so that a place in it is a mask, not a division.
+constexpr std::size_t kRingSize = 128;
+static_assert(kRingSize >= kLookAhead && (kRingSize & (kRingSize - 1)) == 0);
 
 // Decodes the byte source `Source` a character at a time, with a look-ahead of up to kLookAhead
 // characters. A UTF-8 byte-order mark at the very start is skipped. Bytes are taken from the
@@ -53,7 +56,7 @@ template <typename Source>
 struct CharReader {
   Source* in = nullptr;
   TextEncoding encoding = TextEncoding::kGbk;
-  InputChar ring[kLookAhead];
+  InputChar ring[kRingSize];
   std::size_t first = 0;
   std::size_t count = 0;
   // Whether the newest decoded character is still the source's current byte, not taken yet.
@@ -103,7 +106,7 @@ InputChar decode_char(CharReader<Source>& reader) {
 
 template <typename Source>
 void push_char(CharReader<Source>& reader, const InputChar& ch) {
-  reader.ring[(reader.first + reader.count) % kLookAhead] = ch;
+  reader.ring[(reader.first + reader.count) % kRingSize] = ch;
   ++reader.count;
   reader.newest_untaken = ch.size == 1 && ch.code < 0x80;
 }
@@ -125,20 +128,26 @@ void start_chars(CharReader<Source>& reader) {
   push_char(reader, first);
 }
 
-// The character `ahead` places past the current one (ahead < kLookAhead).
+// Decodes characters until the one `ahead` places past the current one is held, or the end.
 template <typename Source>
-const InputChar& peek_char(CharReader<Source>& reader, std::size_t ahead = 0) {
-  if (ahead < reader.count) return reader.ring[(reader.first + ahead) % kLookAhead];
+const InputChar& fill_chars(CharReader<Source>& reader, std::size_t ahead) {
   if (!reader.started) start_chars(reader);
   while (reader.count <= ahead) {
     if (reader.count > 0) {
-      const InputChar& newest = reader.ring[(reader.first + reader.count - 1) % kLookAhead];
+      const InputChar& newest = reader.ring[(reader.first + reader.count - 1) % kRingSize];
       if (is_end(newest)) return newest;
       if (reader.newest_untaken) advance(*reader.in);
     }
     push_char(reader, decode_char(reader));
   }
-  return reader.ring[(reader.first + ahead) % kLookAhead];
+  return reader.ring[(reader.first + ahead) % kRingSize];
+}
+
+// The character `ahead` places past the current one (ahead < kLookAhead).
+template <typename Source>
+inline const InputChar& peek_char(CharReader<Source>& reader, std::size_t ahead = 0) {
+  if (ahead < reader.count) return reader.ring[(reader.first + ahead) % kRingSize];
+  return fill_chars(reader, ahead);
 }
 
 // Moves past the current character, which must not be the end.
@@ -147,7 +156,7 @@ void next_char(CharReader<Source>& reader) {
   peek_char(reader);
   if (reader.count == 1 && reader.newest_untaken) advance(*reader.in);
   if (reader.count == 1) reader.newest_untaken = false;
-  reader.first = (reader.first + 1) % kLookAhead;
+  reader.first = (reader.first + 1) % kRingSize;
   --reader.count;
   ++reader.consumed;
 }
@@ -164,7 +173,7 @@ void give_back(CharReader<Source>& reader) {
   std::size_t held = 0;
   for (std::size_t i = 0; i < reader.count; ++i) {
     const bool untaken = reader.newest_untaken && i + 1 == reader.count;
-    if (!untaken) held += reader.ring[(reader.first + i) % kLookAhead].size;
+    if (!untaken) held += reader.ring[(reader.first + i) % kRingSize].size;
   }
   give_back(*reader.in, held);
 }

@@ -26,7 +26,8 @@ constexpr int kEndOfInput = -1;
 struct ByteSink {
   bool to_descriptor = false;  // else it collects what is written in `text`
   int fd = -1;                 // which may be a closed one, whose writes fail
-  TextEncoding encoding = TextEncoding::kUtf8;  // only a Windows console needs it (windows_write.h)
+  // What the text is in; only a Windows console needs to know it (windows_write.h).
+  TextEncoding encoding = TextEncoding::kUtf8;
   std::string text;
   std::size_t capacity = std::string::npos;
   int full_error = ENOSPC;
