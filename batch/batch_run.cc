@@ -58,14 +58,14 @@ int Run::run() {
         static_cast<std::uint64_t>(seconds > 0 ? static_cast<double>(stats_.puzzles) / seconds : 0);
     char elapsed[32];
     std::snprintf(elapsed, sizeof elapsed, "%.3f", seconds);
-    err_.write(
-        "puzzles read: " + std::to_string(stats_.puzzles) +
-        "\ndeterministic results complete: " + std::to_string(stats_.deterministic_complete) +
-        "\nrandom results printed: " + std::to_string(stats_.random_printed) +
-        ", complete: " + std::to_string(stats_.random_complete) +
-        "\nneither result complete: " + std::to_string(stats_.neither_complete) +
-        "\nlines without a puzzle: " + std::to_string(stats_.no_puzzle) + "\nelapsed: " + elapsed +
-        " s, " + std::to_string(rate) + " puzzles/s\n");
+    write_bytes(err_, "puzzles read: " + std::to_string(stats_.puzzles) +
+                          "\ndeterministic results complete: " +
+                          std::to_string(stats_.deterministic_complete) +
+                          "\nrandom results printed: " + std::to_string(stats_.random_printed) +
+                          ", complete: " + std::to_string(stats_.random_complete) +
+                          "\nneither result complete: " + std::to_string(stats_.neither_complete) +
+                          "\nlines without a puzzle: " + std::to_string(stats_.no_puzzle) +
+                          "\nelapsed: " + elapsed + " s, " + std::to_string(rate) + " puzzles/s\n");
   }
   if (output_failed_ || input_failed_) return kBatchFailed;
   return stats_.no_puzzle > 0 ? kBatchNoPuzzle : kBatchSuccess;
@@ -110,7 +110,7 @@ void Run::read_input(const std::string& name) {
       return;
     }
     if (count == 0) {
-      if (utf16_ != nullptr) utf16_->finish(pending);
+      if (utf16_ != nullptr) finish_utf16(*utf16_, pending);
       break;
     }
     bytes_read_ += static_cast<std::uint64_t>(count);
@@ -217,7 +217,7 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
     if (count == 0 && utf16_ != nullptr) {
       // What is left of a UTF-16 unit at the end is one more character of the line.
       decoded_.clear();
-      utf16_->finish(decoded_);
+      finish_utf16(*utf16_, decoded_);
       if (!decoded_.empty()) {
         piece = decoded_;
         continue;
@@ -232,7 +232,7 @@ Run::AfterLongLine Run::read_long_line(BatchInput& input, std::string& pending,
     piece = std::string_view(block_.data(), static_cast<std::size_t>(count));
     if (utf16_ != nullptr) {
       decoded_.clear();
-      utf16_->decode(piece, decoded_);
+      utf16_to_utf8(*utf16_, piece, decoded_);
       piece = decoded_;
     }
   }
@@ -281,7 +281,7 @@ Run::AfterLongLine Run::read_long_header(BatchInput& input, std::string& pending
       piece = std::string_view(block_.data(), static_cast<std::size_t>(count));
       if (utf16_ != nullptr) {
         decoded_.clear();
-        utf16_->decode(piece, decoded_);
+        utf16_to_utf8(*utf16_, piece, decoded_);
         piece = decoded_;
       }
     }
@@ -327,7 +327,7 @@ bool Run::decode_utf16(std::string& pending, std::size_t from, const std::string
     if (input_start_.size() < 2) return false;
     const Utf16Order order = utf16_mark(input_start_);
     if (order != Utf16Order::kNone) {
-      utf16_ = std::make_unique<Utf16Decoder>(order);
+      utf16_ = std::make_unique<Utf16Decoder>(Utf16Decoder{order});
       from = 0;  // nothing of the input is handed on yet
     } else if (looks_like_utf16(input_start_)) {
       write_finished(true);
@@ -338,7 +338,7 @@ bool Run::decode_utf16(std::string& pending, std::size_t from, const std::string
   if (utf16_ == nullptr) return true;
   const std::string raw = pending.substr(from);
   pending.resize(from);
-  utf16_->decode(raw, pending);
+  utf16_to_utf8(*utf16_, raw, pending);
   return true;
 }
 

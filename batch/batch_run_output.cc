@@ -101,9 +101,9 @@ bool Run::await_input(BatchInput& input, bool holding) {
 // True when the bytes went out; once the output has failed nothing more is written.
 bool Run::write_out(std::string_view bytes) {
   if (output_failed_) return false;
-  if (bytes.empty() || out_.write(bytes)) return true;
+  if (bytes.empty() || write_bytes(out_, bytes)) return true;
   output_failed_ = true;
-  const int error = out_.error();
+  const int error = write_error(out_);
   write_messages(std::string(SUDOKU_BATCH_COMMAND ": cannot write the output") +
                  (error != 0 ? ": " + strerror_words(error) : std::string()) + "\n");
   return false;
@@ -144,7 +144,7 @@ void Run::report_input_error(const std::string& display_name, int error) {
 void Run::write_messages(std::string_view messages) {
   if (messages.empty()) return;
   clear_progress();
-  err_.write(messages);
+  write_bytes(err_, messages);
 }
 
 void Run::show_progress(bool now) {
@@ -167,14 +167,14 @@ void Run::show_progress(bool now) {
   progress_width_ = width;
   std::string line = "\r";
   line += text;
-  err_.write(line);
+  write_bytes(err_, line);
 }
 
 void Run::clear_progress() {
   if (progress_width_ == 0) return;
   std::string blank(progress_width_ + 2, ' ');
   blank.front() = blank.back() = '\r';
-  err_.write(blank);
+  write_bytes(err_, blank);
   progress_width_ = 0;
 }
 

@@ -211,16 +211,16 @@ class FileOpener final : public BatchOpener {
 
 // A usage error: the message, a hint, and status 2.
 int usage_error(ByteSink& err, const std::string& message) {
-  err.write(SUDOKU_BATCH_COMMAND ": " + escaped_controls(message) +
-            "\nTry '" SUDOKU_BATCH_COMMAND " --help'.\n");
+  write_bytes(err, SUDOKU_BATCH_COMMAND ": " + escaped_controls(message) +
+                       "\nTry '" SUDOKU_BATCH_COMMAND " --help'.\n");
   return kBatchFailed;
 }
 
 // The help or the version; a failed write is said, as for the results.
 int show(ByteSink& out, ByteSink& err, std::string_view text) {
-  if (out.write(text)) return kBatchSuccess;
-  err.write(SUDOKU_BATCH_COMMAND ": cannot write the output: " + strerror_words(out.error()) +
-            "\n");
+  if (write_bytes(out, text)) return kBatchSuccess;
+  write_bytes(err, SUDOKU_BATCH_COMMAND ": cannot write the output: " +
+                       strerror_words(write_error(out)) + "\n");
   return kBatchFailed;
 }
 
@@ -361,9 +361,10 @@ int run(int argc, char** argv, const StandardDescriptors& standard, ByteSink& ou
 #else
     constexpr std::string_view kEnd = "Ctrl+D";
 #endif
-    err.write(std::string(SUDOKU_BATCH_COMMAND ": reading puzzles from standard input, one a line; "
-                                               "end with ") +
-              std::string(kEnd) + "\n");
+    write_bytes(
+        err, std::string(SUDOKU_BATCH_COMMAND ": reading puzzles from standard input, one a line; "
+                                              "end with ") +
+                 std::string(kEnd) + "\n");
   }
   FileOpener opener(standard.input, standard.output);
   return run_batch(options, opener, out, err);
@@ -378,17 +379,17 @@ int run_program(int argc, char** argv) {
 #endif
   // The program's own words are ASCII; the names and lines it repeats from its input go out as
   // the bytes they came as, which is how kGbk is written.
-  FdSink out(standard.output, TextEncoding::kGbk);
-  FdSink err(STDERR_FILENO, TextEncoding::kGbk);
+  ByteSink out = descriptor_sink(standard.output, TextEncoding::kGbk);
+  ByteSink err = descriptor_sink(STDERR_FILENO, TextEncoding::kGbk);
   // Nothing leaves main by an exception: memory that runs out ends the run with a word.
   try {
     return run(argc, argv, standard, out, err);
   } catch (const std::bad_alloc&) {
-    err.write(std::string_view(SUDOKU_BATCH_COMMAND ": out of memory\n"));
+    write_bytes(err, std::string_view(SUDOKU_BATCH_COMMAND ": out of memory\n"));
   } catch (const std::exception& failure) {
-    err.write(std::string_view(SUDOKU_BATCH_COMMAND ": "));
-    err.write(std::string_view(failure.what()));
-    err.write(std::string_view("\n"));
+    write_bytes(err, std::string_view(SUDOKU_BATCH_COMMAND ": "));
+    write_bytes(err, std::string_view(failure.what()));
+    write_bytes(err, std::string_view("\n"));
   }
   return kBatchFailed;
 }

@@ -11,17 +11,17 @@
 #include "console/schedule.h"
 #include "console/texts.h"
 #include "io/error_words.h"
+#include "io/fd_io.h"
+#include "io/string_io.h"
 #include "io/utf16.h"
 
 namespace sudoku {
 
-int report_output_failure(ByteSink& err, const ByteSink& out, TextEncoding encoding,
-                          Language language) {
-  const Texts& texts = texts_for(encoding, language);
-  if (out.error() == 0) {
+int report_output_failure(ByteSink& err, const ByteSink& out, const Texts& texts) {
+  if (write_error(out) == 0) {
     write_line(err, texts.output_failed_text);
   } else {
-    const std::string reason = error_words(out.error(), language, encoding);
+    const std::string reason = error_words(write_error(out), texts.language, texts.encoding);
     TemplateFields fields;
     fields.text = reason;
     write_line(err, fill_template(texts.output_failed_message, fields));
@@ -51,50 +51,62 @@ bool is_ascii_text(std::string_view text) {
   return text.find("\\x") == std::string_view::npos;
 }
 
+// The message for a matrix that cannot be read, and the hint for input in another encoding.
+void report_unread_matrix(ByteSink& err, const MatrixReading& reading, const Texts& texts,
+                          bool looks_utf16, bool utf8_beyond_ascii) {
+  write_input_error(err, reading, texts);
+  if (looks_utf16) {
+    write_line(err, texts.utf16_hint);
+  } else if (texts.encoding == TextEncoding::kGbk && utf8_beyond_ascii &&
+             !is_ascii_text(reading.found)) {
+    TemplateFields fields;
+    fields.text = SUDOKU_COMMAND;
+    write_line(err, fill_template(texts.utf8_hint, fields));
+  }
+}
+
 }  // namespace
 
-bool read_initial_matrix(ByteSource& in, ByteSink& err, TextEncoding encoding, Language language,
-                         Grid& grid) {
+template <typename Source>
+bool read_initial_matrix(Source& in, ByteSink& err, const Texts& texts, Grid& grid) {
   // UTF-16 with a mark reads as the UTF-8 it stands for, in either program.
-  Utf16Source source(in);
-  const TextEncoding read_as = source.is_utf16() ? TextEncoding::kUtf8 : encoding;
+  Utf16Source<Source> source;
+  source.in = &in;
+  const TextEncoding read_as = is_utf16(source) ? TextEncoding::kUtf8 : texts.encoding;
   const MatrixReading reading = read_matrix(source, read_as, grid);
   if (reading.fault != InputFault::kNone) {
-    write_input_error(err, reading, encoding, language);
-    const Texts& texts = texts_for(encoding, language);
-    if (source.looks_utf16()) {
-      write_line(err, texts.utf16_hint);
-    } else if (encoding == TextEncoding::kGbk && source.utf8_beyond_ascii() &&
-               !is_ascii_text(reading.found)) {
-      TemplateFields fields;
-      fields.text = SUDOKU_COMMAND;
-      write_line(err, fill_template(texts.utf8_hint, fields));
-    }
+    report_unread_matrix(err, reading, texts, looks_utf16(source), utf8_beyond_ascii(source));
     return false;
   }
   // Givens that repeat a digit are still run as they are, as the schedule defines; the warning
   // only says why no random result may follow. The engine's check is the quick test, the scan
   // that names the repeat runs only when there is one.
   if (!is_consistent(grid)) {
-    write_line(err, repeated_given_warning(grid, texts_for(encoding, language)));
+    write_line(err, repeated_given_warning(grid, texts));
   }
   return true;
 }
 
-int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, TextEncoding encoding,
+template <typename Source>
+int run_dialogue(Source& in, ByteSink& out, ByteSink& err, const Texts& texts,
                  CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
                  Grid& trial_grid) {
-  const Language language = Language::kChinese;  // the program's own; no option changes it
-  const Texts& texts = texts_for(encoding, language);
-  if (!write_line(out, texts.prompt)) return report_output_failure(err, out, encoding, language);
-  if (!read_initial_matrix(in, err, encoding, language, main_grid)) return kExitBadInput;
+  if (!write_line(out, texts.prompt)) return report_output_failure(err, out, texts);
+  if (!read_initial_matrix(in, err, texts, main_grid)) return kExitBadInput;
 
   const ScheduleResult result = run_schedule(main_cube, main_grid, trial_cube, trial_grid);
   write_line(out, "");
   print_result_blocks(out, texts, result.deterministic,
                       random_grid(result.random, main_grid, trial_grid));
-  if (!out.good()) return report_output_failure(err, out, encoding, language);
+  if (!is_good(out)) return report_output_failure(err, out, texts);
   return kExitSuccess;
 }
+
+template int run_dialogue(FdSource&, ByteSink&, ByteSink&, const Texts&, CandidateCube&, Grid&,
+                          CandidateCube&, Grid&);
+template int run_dialogue(StringSource&, ByteSink&, ByteSink&, const Texts&, CandidateCube&, Grid&,
+                          CandidateCube&, Grid&);
+template bool read_initial_matrix(FdSource&, ByteSink&, const Texts&, Grid&);
+template bool read_initial_matrix(StringSource&, ByteSink&, const Texts&, Grid&);
 
 }  // namespace sudoku

@@ -8,8 +8,6 @@
 #include "console/texts.h"
 #include "engine/board.h"
 #include "io/byte_io.h"
-#include "io/encoding.h"
-#include "io/language.h"
 
 namespace sudoku {
 
@@ -17,24 +15,25 @@ constexpr int kExitSuccess = 0;
 constexpr int kExitBadInput = 1;
 constexpr int kExitOutputFailed = 2;
 
-// Uses the caller's two boards and returns the exit status; speaks the program's own language in
-// `encoding`, and reads full-width input in it. A bad matrix leaves the prompt as the only output
-// and one message on `err`; output that could not be written is reported on `err` too, so that
-// neither looks like success.
-int run_dialogue(ByteSource& in, ByteSink& out, ByteSink& err, TextEncoding encoding,
+// Uses the caller's two boards and returns the exit status; speaks in `texts`, the program's own
+// language in its encoding, and reads full-width input in that encoding. A bad matrix leaves the
+// prompt as the only output and one message on `err`; output that could not be written is reported
+// on `err` too, so that neither looks like success. Built for the byte sources FdSource and
+// StringSource.
+template <typename Source>
+int run_dialogue(Source& in, ByteSink& out, ByteSink& err, const Texts& texts,
                  CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
                  Grid& trial_grid);
 
 // Reads the initial matrix into `grid`. For a matrix that cannot be read, says why on `err` and
 // returns false. Givens that repeat a digit are taken as they are, with a warning on `err` that
 // says why no random result may follow.
-bool read_initial_matrix(ByteSource& in, ByteSink& err, TextEncoding encoding, Language language,
-                         Grid& grid);
+template <typename Source>
+bool read_initial_matrix(Source& in, ByteSink& err, const Texts& texts, Grid& grid);
 
 // Says on `err` that standard output could not be written, and why where the sink knows;
 // returns kExitOutputFailed.
-int report_output_failure(ByteSink& err, const ByteSink& out, TextEncoding encoding,
-                          Language language);
+int report_output_failure(ByteSink& err, const ByteSink& out, const Texts& texts);
 
 // The note for a user who gave arguments at a terminal: the program takes none and reads the
 // matrix from standard input; it points to the explaining program and the manual page under the

@@ -33,19 +33,20 @@ int run_program(int argc, char** /*argv*/) {
   // output's line ends become CR LF on the way out (io/windows_write.h).
   _setmode(STDIN_FILENO, _O_BINARY);
 #endif
-  FdSource in(standard.input);
-  FdSink out(standard.output, kEncoding);
-  FdSink err(STDERR_FILENO, kEncoding);
+  FdSource in{standard.input};
+  ByteSink out = descriptor_sink(standard.output, kEncoding);
+  ByteSink err = descriptor_sink(STDERR_FILENO, kEncoding);
   // Arguments are ignored; someone who typed them at a terminal is told so, not left waiting.
+  // The program's own language, which no option changes.
+  const Texts& texts = texts_for(kEncoding, Language::kChinese);
   if (argc > 1 && is_terminal(STDIN_FILENO)) {
-    write_arguments_note(err, texts_for(kEncoding, Language::kChinese), SUDOKU_COMMAND,
-                         SUDOKU_SOURCE_MANUAL);
+    write_arguments_note(err, texts, SUDOKU_COMMAND, SUDOKU_SOURCE_MANUAL);
   }
   CandidateCube a;  // the main board's cube
   Grid b;           // the main board's grid, filled from the input
   CandidateCube c;  // the trial board's cube
   Grid d;           // the trial board's grid
-  const int status = run_dialogue(in, out, err, kEncoding, a, b, c, d);
+  const int status = run_dialogue(in, out, err, texts, a, b, c, d);
   // Lines pasted after a refused one would otherwise run as shell commands.
   if (status == kExitBadInput) discard_type_ahead(STDIN_FILENO);
   end_console_run(kEncoding);

@@ -8,10 +8,10 @@
 #include <cstddef>
 #include <string>
 
+#include "console/texts.h"
 #include "engine/board.h"
 #include "io/byte_io.h"
 #include "io/encoding.h"
-#include "io/language.h"
 
 namespace sudoku {
 
@@ -52,18 +52,24 @@ struct MatrixReading {
   int error_number = 0;  // kReadFailed
 };
 
-// Fills the grid row-major, reading full-width forms in `encoding`. Stops at the first fault;
-// after the matrix nothing more is read, and what was read ahead is handed back to the input
-// where that can be done.
-MatrixReading read_matrix(ByteSource& in, TextEncoding encoding, Grid& grid);
+// Fills the grid row-major from the byte source `in`, reading full-width forms in `encoding`.
+// Stops at the first fault; after the matrix nothing more is read, and what was read ahead is
+// handed back to the input where that can be done. The scan works character by character so that
+// it can tell an ended input from a bad token and quote the token, in constant memory whatever
+// comes. Full-width digits read as digits, but a number never mixes the two widths, so that every
+// input formatted extraction reads keeps its meaning. The decoration of a pasted or printed grid
+// reads as blanks: lines of rules, vertical lines, commas and semicolons between cells, and the
+// marks that sudoku-explain puts on a digit ("[5]", "<5>", "!5!", "5'"); formatted extraction
+// refuses all of them. Built for the sources the programs read: StringSource, and Utf16Source
+// over it or over FdSource.
+template <typename Source>
+MatrixReading read_matrix(Source& in, TextEncoding encoding, Grid& grid);
 
-// The one-line message for a faulty reading read in `encoding`, without its line end.
-std::string input_error_message(const MatrixReading& reading, TextEncoding encoding,
-                                Language language);
+// The one-line message for a faulty reading in `texts`, without its line end.
+std::string input_error_message(const MatrixReading& reading, const Texts& texts);
 
 // Writes that message as a line.
-void write_input_error(ByteSink& err, const MatrixReading& reading, TextEncoding encoding,
-                       Language language);
+void write_input_error(ByteSink& err, const MatrixReading& reading, const Texts& texts);
 
 }  // namespace sudoku
 

@@ -30,7 +30,7 @@ void print_grid(ByteSink& out, const Texts& texts, const Grid& grid) {
       *end++ = separator;
     }
     *end++ = '\n';
-    out.write({line, static_cast<std::size_t>(end - line)});
+    write_bytes(out, {line, static_cast<std::size_t>(end - line)});
   }
 }
 

@@ -127,6 +127,8 @@ constexpr Texts kGbkTexts = {
     .utf8_hint =
         "\xCC\xE1\xCA\xBE\xA3\xBA\xCA\xE4\xC8\xEB\xCF\xF1\xCA\xC7 UTF-8 \xCE\xC4\xB1\xBE\xA3\xAC%"
         "T-utf8 \xB6\xC1\xC8\xA1 UTF-8",
+    .encoding = TextEncoding::kGbk,
+    .language = Language::kChinese,
 };
 
 // The same texts as UTF-8 bytes, for a UTF-8 terminal and the page.
@@ -273,6 +275,8 @@ constexpr Texts kUtf8Texts = {
     .utf8_hint =
         "\xE6\x8F\x90\xE7\xA4\xBA\xEF\xBC\x9A\xE8\xBE\x93\xE5\x85\xA5\xE5\x83\x8F\xE6\x98\xAF UTF"
         "-8 \xE6\x96\x87\xE6\x9C\xAC\xEF\xBC\x8C%T-utf8 \xE8\xAF\xBB\xE5\x8F\x96 UTF-8",
+    .encoding = TextEncoding::kUtf8,
+    .language = Language::kChinese,
 };
 
 // The same texts in English, for the programs that offer the choice.
@@ -319,12 +323,24 @@ constexpr Texts kEnglishTexts = {
         "hint: the input looks like UTF-16 without a byte-order mark; save it as UTF-8 (in "
         "Notepad: Save as, Encoding: UTF-8)",
     .utf8_hint = "hint: the input looks like UTF-8 text, which %T-utf8 reads",
+    .encoding = TextEncoding::kGbk,
+    .language = Language::kEnglish,
 };
+
+// The English texts, told that they go out as UTF-8.
+constexpr Texts utf8_english() {
+  Texts texts = kEnglishTexts;
+  texts.encoding = TextEncoding::kUtf8;
+  return texts;
+}
+constexpr Texts kEnglishUtf8Texts = utf8_english();
 
 }  // namespace
 
 const Texts& texts_for(TextEncoding encoding, Language language) {
-  if (language == Language::kEnglish) return kEnglishTexts;
+  if (language == Language::kEnglish) {
+    return encoding == TextEncoding::kUtf8 ? kEnglishUtf8Texts : kEnglishTexts;
+  }
   return encoding == TextEncoding::kUtf8 ? kUtf8Texts : kGbkTexts;
 }
 

@@ -50,9 +50,16 @@ struct Texts {
   // UTF-8 given to the GBK program (%T is the installed name of the GBK program).
   std::string_view utf16_hint;
   std::string_view utf8_hint;
+
+  // What the table speaks: the encoding the program reads and writes, and the language, for
+  // what the table does not hold (the words for an error number, the reading of full-width
+  // forms), so that a program chooses its table once and passes on only that.
+  TextEncoding encoding = TextEncoding::kGbk;
+  Language language = Language::kChinese;
 };
 
-// The table for a program's encoding and language; English is the same table in both encodings.
+// The table for a program's encoding and language, chosen once in each program's main; English
+// has the same texts in both encodings.
 const Texts& texts_for(TextEncoding encoding, Language language);
 
 }  // namespace sudoku

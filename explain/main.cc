@@ -353,11 +353,11 @@ bool use_colour(Colour colour) {
 
 int usage_error(ByteSink& err, Language language, const std::string& message) {
   if (language == Language::kChinese) {
-    err.write(SUDOKU_EXPLAIN_COMMAND "：" + message +
-              "\n请用“" SUDOKU_EXPLAIN_COMMAND " --help”查看用法。\n");
+    write_bytes(err, SUDOKU_EXPLAIN_COMMAND "：" + message +
+                         "\n请用“" SUDOKU_EXPLAIN_COMMAND " --help”查看用法。\n");
   } else {
-    err.write(SUDOKU_EXPLAIN_COMMAND ": " + message +
-              "\nTry '" SUDOKU_EXPLAIN_COMMAND " --help'.\n");
+    write_bytes(err, SUDOKU_EXPLAIN_COMMAND ": " + message +
+                         "\nTry '" SUDOKU_EXPLAIN_COMMAND " --help'.\n");
   }
   return kExitFailed;
 }
@@ -377,19 +377,19 @@ bool read_whole(const std::string& file, int standard_input, std::string& bytes,
       return false;
     }
   }
-  FdSource in(fd);
-  for (int byte = in.peek(); byte != kEndOfInput; byte = in.advance()) {
+  FdSource in{fd};
+  for (int byte = peek(in); byte != kEndOfInput; byte = advance(in)) {
     bytes += static_cast<char>(byte);
   }
-  error = in.error();
+  error = read_error(in);
   if (file != "-") ::close(fd);
   if (error != 0) return false;
   const Utf16Order order = utf16_mark(bytes);
   if (order != Utf16Order::kNone) {
     std::string text;
-    Utf16Decoder decoder(order);
-    decoder.decode(bytes, text);
-    decoder.finish(text);
+    Utf16Decoder decoder{order};
+    utf16_to_utf8(decoder, bytes, text);
+    finish_utf16(decoder, text);
     bytes = std::move(text);
   }
   return true;
@@ -415,30 +415,29 @@ std::string shown_name(const std::string& file, Language language) {
 
 // The whole run but for the console's start and end, returning the exit status.
 int explain(int argc, char** argv, const StandardDescriptors& standard) {
-  FdSource in(standard.input);
-  FdSink out(standard.output, kEncoding);
-  FdSink err(STDERR_FILENO, kEncoding);
+  FdSource in{standard.input};
+  ByteSink out = descriptor_sink(standard.output, kEncoding);
+  ByteSink err = descriptor_sink(STDERR_FILENO, kEncoding);
   Arguments args = parse_arguments(argc, argv);
   const Language language = args.options.language;
+  const Texts& texts = texts_for(kEncoding, language);
   if (!args.error.empty()) return usage_error(err, language, args.error);
   if (args.help) {
     TemplateFields name;
     name.text = SUDOKU_COMMAND;
-    if (!out.write(
+    if (!write_bytes(
+            out,
             fill_template(language == Language::kChinese ? kUsageChinese : kUsageEnglish, name))) {
-      return report_output_failure(err, out, kEncoding, language);
+      return report_output_failure(err, out, texts);
     }
     return kExitSuccess;
   }
   if (args.version) {
-    return out.write(kVersion) ? kExitSuccess
-                               : report_output_failure(err, out, kEncoding, language);
+    return write_bytes(out, kVersion) ? kExitSuccess : report_output_failure(err, out, texts);
   }
   args.options.colour = !args.json && use_colour(args.colour);
 
-  const auto prompt = [&] {
-    return args.json || write_line(out, texts_for(kEncoding, language).prompt);
-  };
+  const auto prompt = [&] { return args.json || write_line(out, texts.prompt); };
   CandidateCube a;  // the main board's cube
   Grid b;           // the main board's grid, filled from the input
   CandidateCube c;  // the trial board's cube
@@ -452,12 +451,13 @@ int explain(int argc, char** argv, const StandardDescriptors& standard) {
     std::string whole;
     int error = 0;
     if (!read_whole(file, standard.input, whole, error)) {
-      err.write(std::string(SUDOKU_EXPLAIN_COMMAND) +
-                (language == Language::kChinese ? "：" : ": ") + name +
-                (language == Language::kChinese ? "：" : ": ") + strerror_words(error) + "\n");
+      write_bytes(err, std::string(SUDOKU_EXPLAIN_COMMAND) +
+                           (language == Language::kChinese ? "：" : ": ") + name +
+                           (language == Language::kChinese ? "：" : ": ") + strerror_words(error) +
+                           "\n");
       return kExitFailed;
     }
-    if (!prompt()) return report_output_failure(err, out, kEncoding, language);
+    if (!prompt()) return report_output_failure(err, out, texts);
     std::string matrix;
     std::uint64_t left = 0;
     bool found = false;
@@ -465,41 +465,41 @@ int explain(int argc, char** argv, const StandardDescriptors& standard) {
     if (args.puzzle > 0) {
       const std::uint64_t count = count_puzzles(whole, true, args.puzzle, selected, found);
       if (!found) {
-        err.write(std::string(SUDOKU_EXPLAIN_COMMAND) +
-                  (language == Language::kChinese
-                       ? "：" + name + " 里只有 " + std::to_string(count) + " 个数独\n"
-                       : ": " + name + " holds " + std::to_string(count) +
-                             (count == 1 ? " puzzle\n" : " puzzles\n")));
+        write_bytes(err, std::string(SUDOKU_EXPLAIN_COMMAND) +
+                             (language == Language::kChinese
+                                  ? "：" + name + " 里只有 " + std::to_string(count) + " 个数独\n"
+                                  : ": " + name + " holds " + std::to_string(count) +
+                                        (count == 1 ? " puzzle\n" : " puzzles\n")));
         return kExitBadInput;
       }
       left = count - args.puzzle;
       for (const auto& row : selected) {
         for (const std::int32_t value : row) matrix += static_cast<char>('0' + value);
       }
-      StringSource source(matrix);
-      if (!read_initial_matrix(source, err, kEncoding, language, b)) return kExitBadInput;
+      StringSource source{matrix};
+      if (!read_initial_matrix(source, err, texts, b)) return kExitBadInput;
     } else {
-      StringSource source(whole);
-      if (!read_initial_matrix(source, err, kEncoding, language, b)) return kExitBadInput;
+      StringSource source{whole};
+      if (!read_initial_matrix(source, err, texts, b)) return kExitBadInput;
       // The rest of the line the matrix ended on is no puzzle of its own.
-      std::string_view rest = source.unread();
+      std::string_view rest = unread(source);
       const std::size_t line_end = rest.find_first_of("\r\n");
       rest.remove_prefix(line_end == std::string_view::npos ? rest.size() : line_end + 1);
       left = count_puzzles(rest, false, 0, selected, found);
     }
     if (left > 0) {
       const std::string next = std::to_string(args.puzzle > 0 ? args.puzzle + 1 : 2);
-      err.write(std::string(SUDOKU_EXPLAIN_COMMAND) +
-                (language == Language::kChinese
-                     ? "：" + name + " 里后面还有 " + std::to_string(left) +
-                           " 个数独；用 --puzzle " + next + " 说明下一个\n"
-                     : ": " + std::to_string(left) +
-                           (left == 1 ? " more puzzle" : " more puzzles") + " in " + name +
-                           "; --puzzle " + next + " explains the next\n"));
+      write_bytes(err, std::string(SUDOKU_EXPLAIN_COMMAND) +
+                           (language == Language::kChinese
+                                ? "：" + name + " 里后面还有 " + std::to_string(left) +
+                                      " 个数独；用 --puzzle " + next + " 说明下一个\n"
+                                : ": " + std::to_string(left) +
+                                      (left == 1 ? " more puzzle" : " more puzzles") + " in " +
+                                      name + "; --puzzle " + next + " explains the next\n"));
     }
   } else if (!prompt()) {
-    return report_output_failure(err, out, kEncoding, language);
-  } else if (!read_initial_matrix(in, err, kEncoding, language, b)) {
+    return report_output_failure(err, out, texts);
+  } else if (!read_initial_matrix(in, err, texts, b)) {
     // Lines pasted after a refused one would otherwise run as shell commands.
     discard_type_ahead(STDIN_FILENO);
     return kExitBadInput;
@@ -514,7 +514,7 @@ int explain(int argc, char** argv, const StandardDescriptors& standard) {
   } else {
     write_explanation(out, explanation, args.options);
   }
-  if (!out.good()) return report_output_failure(err, out, kEncoding, language);
+  if (!is_good(out)) return report_output_failure(err, out, texts);
   return kExitSuccess;
 }
 

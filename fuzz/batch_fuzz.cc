@@ -37,8 +37,8 @@ Run run(const std::string& input, unsigned jobs, std::size_t chunk_bytes, std::s
   BatchOptions options;
   options.jobs = jobs;
   options.chunk_bytes = chunk_bytes;
-  StringSink out;
-  StringSink err;
+  ByteSink out;
+  ByteSink err;
   const int status = run_batch(options, opener, out, err);
   return {status, out.text, err.text};
 }

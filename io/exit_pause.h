@@ -19,7 +19,10 @@ struct ConsoleSituation {
 // started from Explorer, and it closes as the program ends. Only then, and only when both input
 // and output are that console and someone can see it, does the run wait. In a console that the
 // user opened, or with input or output redirected, the run ends as it always does.
-bool waits_before_exit(const ConsoleSituation& situation);
+inline bool waits_before_exit(const ConsoleSituation& situation) {
+  return situation.processes == 1 && situation.input_is_console && situation.output_is_console &&
+         situation.has_window;
+}
 
 #if defined(_WIN32)
 

@@ -30,47 +30,36 @@ void widen_pipe(int fd);
 
 // Reads a block at a time. A failed read ends the input and keeps its error number. On Windows,
 // a Ctrl+Z at the start of a line ends the input too, as it does for any program there.
-class FdSource final : public ByteSource {
- public:
-  explicit FdSource(int fd) : fd_(fd) {}
-  int peek() override { return next_ < end_ ? buffer_[next_] : refill(); }
-  int advance() override {
-    if (next_ < end_) ++next_;
-    return peek();
-  }
-  int error() const override { return error_; }
-  // Seeks back over what was read ahead when the input is a regular file; a pipe or a terminal
-  // cannot take bytes back.
-  void give_back(std::size_t held) override;
-
- private:
-  int refill();
-
-  int fd_;
-  bool ended_ = false;
-  int error_ = 0;
-  std::size_t next_ = 0;
-  std::size_t end_ = 0;     // the bytes of the block that are input
-  std::size_t filled_ = 0;  // the bytes of the block that were read
+struct FdSource {
+  int fd = 0;
+  bool ended = false;
+  int error = 0;
+  std::size_t next = 0;
+  std::size_t end = 0;     // the bytes of the block that are input
+  std::size_t filled = 0;  // the bytes of the block that were read
 #if defined(_WIN32)
-  bool line_start_ = true;  // for the Ctrl+Z that ends the input
+  bool line_start = true;  // for the Ctrl+Z that ends the input
 #endif
-  unsigned char buffer_[4096] = {};
+  unsigned char buffer[4096] = {};
 };
 
-// Unbuffered: each write goes out at once, through write_fd, as text in `encoding`.
-class FdSink final : public ByteSink {
- public:
-  FdSink(int fd, TextEncoding encoding) : fd_(fd), encoding_(encoding) {}
-  bool write(std::string_view bytes) override;
-  bool good() const override { return error_ == 0; }
-  int error() const override { return error_; }
+// Reads the next block: its first byte, or kEndOfInput.
+int refill(FdSource& in);
 
- private:
-  int fd_;
-  TextEncoding encoding_;
-  int error_ = 0;
-};
+// The current byte, or kEndOfInput; reading it again gives it again.
+inline int peek(FdSource& in) { return in.next < in.end ? in.buffer[in.next] : refill(in); }
+// Moves past the current byte and returns the next one.
+inline int advance(FdSource& in) {
+  if (in.next < in.end) ++in.next;
+  return peek(in);
+}
+// The error number of the read that failed, or 0 when the input simply ended.
+inline int read_error(const FdSource& in) { return in.error; }
+// The reader is done: the current byte is the first it did not use, and it holds `held` bytes
+// before that one which it took but did not use either. Seeks back over all of them when the
+// input is a regular file, so that another program can read them; a pipe or a terminal cannot
+// take bytes back.
+void give_back(FdSource& in, std::size_t held);
 
 }  // namespace sudoku
 

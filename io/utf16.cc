@@ -45,27 +45,14 @@ bool looks_like_utf16(std::string_view bytes) {
   return (is_ascii_text(first) && second == 0) || (first == 0 && is_ascii_text(second));
 }
 
-void Utf16Decoder::decode(std::string_view bytes, std::string& out) {
-  for (const char ch : bytes) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (!has_odd_byte_) {
-      odd_byte_ = byte;
-      has_odd_byte_ = true;
-      continue;
-    }
-    has_odd_byte_ = false;
-    unit(order_ == Utf16Order::kBigEndian ? static_cast<std::uint16_t>(odd_byte_ << 8 | byte)
-                                          : static_cast<std::uint16_t>(byte << 8 | odd_byte_),
-         out);
-  }
-}
+namespace {
 
-void Utf16Decoder::unit(std::uint16_t value, std::string& out) {
+void put_unit(Utf16Decoder& decoder, std::uint16_t value, std::string& out) {
   const bool high = value >= 0xD800 && value <= 0xDBFF;
   const bool low = value >= 0xDC00 && value <= 0xDFFF;
-  if (high_ != 0) {
-    const std::uint16_t waiting = high_;
-    high_ = 0;
+  if (decoder.high != 0) {
+    const std::uint16_t waiting = decoder.high;
+    decoder.high = 0;
     if (low) {
       append_utf8(0x10000 + ((waiting - 0xD800U) << 10) + (value - 0xDC00U), out);
       return;
@@ -73,106 +60,52 @@ void Utf16Decoder::unit(std::uint16_t value, std::string& out) {
     append_utf8(kReplacement, out);
   }
   if (high) {
-    high_ = value;
+    decoder.high = value;
   } else {
     append_utf8(low ? kReplacement : value, out);
   }
 }
 
-void Utf16Decoder::finish(std::string& out) {
-  if (high_ != 0) append_utf8(kReplacement, out);
-  if (has_odd_byte_) append_utf8(kReplacement, out);
-  high_ = 0;
-  has_odd_byte_ = false;
-}
+}  // namespace
 
-bool Utf16Source::start() {
-  if (started_) return true;
-  started_ = true;
-  const int first = in_.peek();
-  if (first == kEndOfInput || (first >= 0x80 && first != 0xFF && first != 0xFE)) return true;
-  const int second = in_.advance();
-  first_ = first;
-  first_pending_ = true;
-  if (second != kEndOfInput) {
-    const char pair[2] = {static_cast<char>(first), static_cast<char>(second)};
-    order_ = utf16_mark(std::string_view(pair, 2));
-    second_is_nul_ = looks_like_utf16(std::string_view(pair, 2));
-  }
-  if (order_ != Utf16Order::kNone) {
-    first_pending_ = false;
-    in_.advance();
-    decoder_ = Utf16Decoder(order_);
-  }
-  return true;
-}
-
-bool Utf16Source::looks_utf16() {
-  start();
-  return second_is_nul_;
-}
-
-void Utf16Source::fill() {
-  utf8_.clear();
-  at_ = 0;
-  while (utf8_.empty() && !ended_) {
-    const int byte = in_.peek();
-    if (byte == kEndOfInput) {
-      decoder_.finish(utf8_);
-      ended_ = true;
-      break;
+void utf16_to_utf8(Utf16Decoder& decoder, std::string_view bytes, std::string& out) {
+  for (const char ch : bytes) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (!decoder.has_odd_byte) {
+      decoder.odd_byte = byte;
+      decoder.has_odd_byte = true;
+      continue;
     }
-    in_.advance();
-    const char ch = static_cast<char>(byte);
-    decoder_.decode(std::string_view(&ch, 1), utf8_);
+    decoder.has_odd_byte = false;
+    const unsigned char odd = decoder.odd_byte;
+    put_unit(decoder,
+             decoder.order == Utf16Order::kBigEndian ? static_cast<std::uint16_t>(odd << 8 | byte)
+                                                     : static_cast<std::uint16_t>(byte << 8 | odd),
+             out);
   }
 }
 
-int Utf16Source::peek() {
-  start();
-  if (order_ != Utf16Order::kNone) {
-    if (at_ >= utf8_.size()) fill();
-    return at_ < utf8_.size() ? static_cast<unsigned char>(utf8_[at_]) : kEndOfInput;
-  }
-  return first_pending_ ? first_ : in_.peek();
+void finish_utf16(Utf16Decoder& decoder, std::string& out) {
+  if (decoder.high != 0) append_utf8(kReplacement, out);
+  if (decoder.has_odd_byte) append_utf8(kReplacement, out);
+  decoder.high = 0;
+  decoder.has_odd_byte = false;
 }
 
-int Utf16Source::advance() {
-  start();
-  if (order_ != Utf16Order::kNone) {
-    ++at_;
-    return peek();
-  }
-  if (first_pending_) {
-    first_pending_ = false;
-    note(first_);
-    return in_.peek();
-  }
-  note(in_.peek());
-  return in_.advance();
-}
-
-// Follows UTF-8's shape only (a lead byte and its continuation bytes), which tells UTF-8 text from
-// GBK text well enough for a hint.
 // A UTF-8 byte-order mark at the start, which the readers skip, is no character beyond ASCII.
-void Utf16Source::note(int byte) {
-  if (byte == kEndOfInput || !utf8_valid_) return;
-  ++noted_;
-  if (continuations_ > 0) {
-    utf8_valid_ = byte >= 0x80 && byte <= 0xBF;
-    mark_ = mark_ && byte == (noted_ == 2 ? 0xBB : 0xBF);
-    if (--continuations_ == 0 && !mark_) beyond_ascii_ = true;
+void note_byte(Utf8Look& look, int byte) {
+  if (byte == kEndOfInput || !look.valid) return;
+  ++look.noted;
+  if (look.continuations > 0) {
+    look.valid = byte >= 0x80 && byte <= 0xBF;
+    look.mark = look.mark && byte == (look.noted == 2 ? 0xBB : 0xBF);
+    if (--look.continuations == 0 && !look.mark) look.beyond_ascii = true;
   } else if (byte >= 0xC2 && byte <= 0xF4) {
-    mark_ = noted_ == 1 && byte == 0xEF;
-    continuations_ = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+    look.mark = look.noted == 1 && byte == 0xEF;
+    look.continuations = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
   } else {
-    utf8_valid_ = byte < 0x80;
+    look.valid = byte < 0x80;
   }
-}
-
-void Utf16Source::give_back(std::size_t held) {
-  if (!started_ || order_ != Utf16Order::kNone) return;
-  in_.give_back(first_pending_ ? held + 1 : held);
 }
 
 }  // namespace sudoku

@@ -79,40 +79,38 @@ int write_utf16(HANDLE handle, const char* data, std::size_t size) {
 
 // Bytes in, text out: each LF goes out as CR LF, gathered in a buffer so that a long write takes
 // few system calls; UTF-8 on a console goes out as UTF-16, a whole character at a time.
-class TextWriter {
- public:
-  TextWriter(HANDLE handle, bool utf16) : handle_(handle), utf16_(utf16) {}
-
-  int put_text(std::string_view bytes) {
-    for (const char byte : bytes) {
-      if (size_ + 2 > sizeof buffer_ && put_buffer(false) != 0) return error_;
-      if (byte == '\n') buffer_[size_++] = '\r';
-      buffer_[size_++] = byte;
-    }
-    return put_buffer(true);
-  }
-
- private:
-  // Writes the buffer; short of the end, a character cut at the buffer's end waits for the rest.
-  int put_buffer(bool all) {
-    if (!utf16_) {
-      error_ = write_bytes(handle_, buffer_, size_);
-      size_ = 0;
-      return error_;
-    }
-    const std::size_t whole = all ? size_ : whole_utf8(buffer_, size_);
-    error_ = write_utf16(handle_, buffer_, whole);
-    for (std::size_t i = whole; i < size_; ++i) buffer_[i - whole] = buffer_[i];
-    size_ -= whole;
-    return error_;
-  }
-
-  HANDLE handle_;
-  bool utf16_;
-  int error_ = 0;
-  std::size_t size_ = 0;
-  char buffer_[4096] = {};
+struct TextWriter {
+  HANDLE handle = nullptr;
+  bool utf16 = false;
+  int error = 0;
+  std::size_t size = 0;
+  char buffer[4096] = {};
 };
+
+// Writes the buffer; short of the end, a character cut at the buffer's end waits for the rest.
+int put_buffer(TextWriter& writer, bool all) {
+  if (!writer.utf16) {
+    writer.error = write_bytes(writer.handle, writer.buffer, writer.size);
+    writer.size = 0;
+    return writer.error;
+  }
+  const std::size_t whole = all ? writer.size : whole_utf8(writer.buffer, writer.size);
+  writer.error = write_utf16(writer.handle, writer.buffer, whole);
+  for (std::size_t i = whole; i < writer.size; ++i) writer.buffer[i - whole] = writer.buffer[i];
+  writer.size -= whole;
+  return writer.error;
+}
+
+int put_text(TextWriter& writer, std::string_view bytes) {
+  for (const char byte : bytes) {
+    if (writer.size + 2 > sizeof writer.buffer && put_buffer(writer, false) != 0) {
+      return writer.error;
+    }
+    if (byte == '\n') writer.buffer[writer.size++] = '\r';
+    writer.buffer[writer.size++] = byte;
+  }
+  return put_buffer(writer, true);
+}
 
 }  // namespace
 
@@ -122,8 +120,10 @@ int write_windows_text(int fd, std::string_view bytes, TextEncoding encoding) {
   const auto handle = reinterpret_cast<HANDLE>(os_handle);
   DWORD mode = 0;
   const bool console = GetConsoleMode(handle, &mode) != 0;
-  TextWriter writer(handle, encoding == TextEncoding::kUtf8 && console);
-  return writer.put_text(bytes);
+  TextWriter writer;
+  writer.handle = handle;
+  writer.utf16 = encoding == TextEncoding::kUtf8 && console;
+  return put_text(writer, bytes);
 }
 
 }  // namespace sudoku

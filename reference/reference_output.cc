@@ -12,7 +12,7 @@ namespace sudoku::reference {
 
 std::string dialogue_output(const Grid& puzzle) {
   const ScheduleResult result = run_schedule(puzzle);
-  StringSink out;  // with no capacity, it never refuses
+  ByteSink out;  // with no capacity, it never refuses
   const Texts& texts = texts_for(TextEncoding::kGbk, Language::kChinese);
   write_line(out, texts.prompt);
   write_line(out, "");

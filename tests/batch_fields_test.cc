@@ -151,15 +151,15 @@ TEST(BatchFields, NamesInMessagesShowTheirControls) {
   BatchOptions options;
   options.inputs = {"a\xE2\x80\xAE.csv"};
   options.field_name = "p\xE2\x80\x8Buzzle";
-  StringSink out;
-  StringSink err;
+  ByteSink out;
+  ByteSink err;
   EXPECT_EQ(run_batch(options, opener, out, err), kBatchFailed);
   EXPECT_EQ(err.text,
             "sudoku-batch: a\\xE2\\x80\\xAE.csv: no field named 'p\\xE2\\x80\\x8Buzzle' in the "
             "first line\n");
   options.inputs = {"b\x1B[2J.txt", "caf\xC3\xA9", "d\\x1B.txt"};
   options.field_name.clear();
-  StringSink err2;
+  ByteSink err2;
   EXPECT_EQ(run_batch(options, opener, out, err2), kBatchFailed);
   EXPECT_EQ(err2.text,
             "b\\x1B[2J.txt:1: the puzzle has 1 character, not 81\n"

@@ -22,14 +22,14 @@ TEST(BatchMemory, ChunksThatWorkersCannotSolveAreSolvedByTheWritingThread) {
   opener.files["-"] = input;
   BatchOptions options;
   options.chunk_bytes = 4096;  // many chunks in flight at once
-  StringSink one_out;
-  StringSink one_err;
+  ByteSink one_out;
+  ByteSink one_err;
   options.jobs = 1;
   const int one_status = run_batch(options, opener, one_out, one_err);
   ASSERT_EQ(one_status, kBatchNoPuzzle);
 
-  StringSink out;
-  StringSink err;
+  ByteSink out;
+  ByteSink err;
   options.jobs = 4;
   refuse_other_threads();
   const int status = run_batch(options, opener, out, err);

@@ -274,8 +274,7 @@ TEST(Batch, OnlyACrEndingTheBytesMayBeHalfALineEnd) {
 // between them, and notes what the output held when each read after the first was made.
 class PausingInput final : public BatchInput {
  public:
-  PausingInput(std::vector<std::string> pieces, const StringSink& out,
-               std::vector<std::string>& seen)
+  PausingInput(std::vector<std::string> pieces, const ByteSink& out, std::vector<std::string>& seen)
       : pieces_(std::move(pieces)), out_(out), seen_(seen) {}
   long read(char* buffer, std::size_t size) override {
     if (next_ > 0) seen_.push_back(out_.text);
@@ -290,13 +289,13 @@ class PausingInput final : public BatchInput {
  private:
   std::vector<std::string> pieces_;
   std::size_t next_ = 0;
-  const StringSink& out_;
+  const ByteSink& out_;
   std::vector<std::string>& seen_;
 };
 
 class PausingOpener final : public BatchOpener {
  public:
-  PausingOpener(std::vector<std::string> pieces, const StringSink& out)
+  PausingOpener(std::vector<std::string> pieces, const ByteSink& out)
       : pieces_(std::move(pieces)), out_(out) {}
   std::unique_ptr<BatchInput> open(const std::string& /*name*/, int& /*error*/) override {
     return std::make_unique<PausingInput>(pieces_, out_, seen);
@@ -308,7 +307,7 @@ class PausingOpener final : public BatchOpener {
 
  private:
   std::vector<std::string> pieces_;
-  const StringSink& out_;
+  const ByteSink& out_;
 };
 
 // Before the program reads again after a pause, every whole line so far has its answer out; a
@@ -331,8 +330,8 @@ TEST(Batch, AnswersEachLineBeforeWaitingForMore) {
   };
   for (const unsigned jobs : {1U, 4U}) {
     for (const std::size_t chunk : {std::size_t{100}, std::size_t{1} << 17}) {
-      StringSink out;
-      StringSink err;
+      ByteSink out;
+      ByteSink err;
       PausingOpener opener(pieces, out);
       BatchOptions options;
       options.jobs = jobs;
@@ -521,9 +520,9 @@ TEST(Batch, FailedOutputStopsTheRun) {
     BatchOptions options;
     options.jobs = jobs;
     options.chunk_bytes = 1000;
-    StringSink out;
+    ByteSink out;
     out.capacity = 10000;
-    StringSink err;
+    ByteSink err;
     EXPECT_EQ(run_batch(options, opener, out, err), kBatchFailed);
     // The lines written before it have their messages, as they came.
     const std::string failure = "sudoku-batch: cannot write the output: No space left on device\n";
@@ -540,8 +539,8 @@ TEST(Batch, StatsCountTheResults) {
   opener.files["-"] = kPuzzle + "\n55" + std::string(79, '.') + "\nx\n";
   BatchOptions options;
   options.stats = true;
-  StringSink out;
-  StringSink err;
+  ByteSink out;
+  ByteSink err;
   EXPECT_EQ(run_batch(options, opener, out, err), kBatchNoPuzzle);
   const std::string summary = err.text.substr(err.text.find("puzzles read"));
   EXPECT_EQ(summary.substr(0, summary.find("elapsed")),

@@ -421,24 +421,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A source that gives some bytes and then fails to read, as a directory or a closed descriptor
 // does.
-class FailingSource final : public ByteSource {
- public:
-  FailingSource(std::string bytes, int error) : bytes_(std::move(bytes)), error_(error) {}
-  int peek() override {
-    return next_ < bytes_.size() ? static_cast<unsigned char>(bytes_[next_]) : kEndOfInput;
-  }
-  int advance() override {
-    if (next_ < bytes_.size()) ++next_;
-    return peek();
-  }
-  int error() const override { return next_ < bytes_.size() ? 0 : error_; }
-  void give_back(std::size_t /*held*/) override {}
-
- private:
-  std::string bytes_;
-  std::size_t next_ = 0;
-  int error_;
-};
+StringSource failing_source(std::string_view bytes, int error) { return {bytes, 0, error}; }
 
 TEST(Dialogue, FailedReadIsNotTheEndOfInput) {
   // "无法读取标准输入：是一个目录" and "...：文件描述符未打开" and "...：错误号 N"
@@ -461,9 +444,9 @@ TEST(Dialogue, FailedReadIsNotTheEndOfInput) {
       {"53..7.... 6..195...\n", EISDIR, "\xCA\xC7\xD2\xBB\xB8\xF6\xC4\xBF\xC2\xBC"},
   };
   for (const auto& c : cases) {
-    FailingSource in(c.before, c.error);
-    StringSink out;
-    StringSink err;
+    StringSource in = failing_source(c.before, c.error);
+    ByteSink out;
+    ByteSink err;
     EXPECT_EQ(run_dialogue_with(in, out, err), 1) << c.error;
     EXPECT_EQ(out.text, kPrompt + "\n");
     EXPECT_EQ(err.text, kInputError + cannot_read + c.reason + "\n") << c.error;
@@ -476,9 +459,9 @@ TEST(Dialogue, FailureAfterTheMatrixIsNoFault) {
   const std::string expected = run_dialogue_on(spaced).out;
   for (const std::string& input :
        {spaced.substr(0, spaced.size() - 1), one_line(kPuzzle, '.'), as_rows(kPuzzle, ".", "\n")}) {
-    FailingSource in(input, EIO);
-    StringSink out;
-    StringSink err;
+    StringSource in = failing_source(input, EIO);
+    ByteSink out;
+    ByteSink err;
     EXPECT_EQ(run_dialogue_with(in, out, err), 0) << input;
     EXPECT_EQ(out.text, expected) << input;
     EXPECT_EQ(err.text, "") << input;
@@ -558,27 +541,23 @@ const std::string kOutputFailed =
 TEST(Dialogue, FailedOutputIsReportedAndNotSuccess) {
   const std::string input = matrix_input(grid_from_rows(kPuzzle));
   for (const std::size_t capacity : {0, 5, 17, 100, 400}) {
-    StringSource source(input);
-    StringSink out;
+    StringSource source{input};
+    ByteSink out;
     out.capacity = capacity;
     out.full_error = 0;  // a sink that cannot tell why
-    StringSink err;
+    ByteSink err;
     EXPECT_EQ(run_dialogue_with(source, out, err), 2) << capacity;
     EXPECT_EQ(err.text, kOutputFailed) << capacity;
   }
 }
 
 // A sink that refuses every write with an error number.
-class FailingSink final : public ByteSink {
- public:
-  explicit FailingSink(int error) : error_(error) {}
-  bool write(std::string_view /*bytes*/) override { return false; }
-  bool good() const override { return false; }
-  int error() const override { return error_; }
-
- private:
-  int error_;
-};
+ByteSink failing_sink(int error) {
+  ByteSink sink;
+  sink.capacity = 0;
+  sink.full_error = error;
+  return sink;
+}
 
 TEST(Dialogue, FailedOutputNamesTheReason) {
   // "输出错误：无法写入标准输出：" and the reason.
@@ -597,9 +576,9 @@ TEST(Dialogue, FailedOutputNamesTheReason) {
   };
   for (const auto& c : cases) {
     const std::string input = matrix_input(grid_from_rows(kPuzzle));
-    StringSource source(input);
-    FailingSink out(c.error);
-    StringSink err;
+    StringSource source{input};
+    ByteSink out = failing_sink(c.error);
+    ByteSink err;
     EXPECT_EQ(run_dialogue_with(source, out, err), 2) << c.error;
     EXPECT_EQ(err.text, cannot_write + c.reason + "\n") << c.error;
   }
@@ -656,13 +635,13 @@ TEST(Dialogue, EveryFormReadsAsThePlainTwin) {
 // asks for no byte beyond the ninth row's end.
 TEST(Dialogue, NineRowsReadNoFurtherThanTheLastRow) {
   const std::string rows = as_rows(kPuzzle, ".", "\n") + "\n";
-  StringSource source(rows);
+  StringSource source{rows};
   Grid grid;
   const MatrixReading reading = read_matrix(source, TextEncoding::kGbk, grid);
   EXPECT_EQ(reading.fault, InputFault::kNone);
   EXPECT_EQ(reading.form, MatrixForm::kNineRows);
   EXPECT_EQ(rows_of(grid), rows_of(kPuzzle));
-  EXPECT_EQ(source.unread(), "\n");  // the last line end, peeked and handed back
+  EXPECT_EQ(unread(source), "\n");  // the last line end, peeked and handed back
 }
 
 // "警告：第 N 行有两个 D", and 列 (column) and 宫 (box) in place of 行 (row).
@@ -756,10 +735,11 @@ TEST(InputMessages, EnglishVersionOfEveryFault) {
        "input error: the matrix in nine rows ended before 9 rows were read; it has 2"},
   };
   for (const auto& c : cases) {
-    StringSource source(c.input);
+    StringSource source{c.input};
     Grid grid;
     const MatrixReading reading = read_matrix(source, TextEncoding::kGbk, grid);
-    EXPECT_EQ(input_error_message(reading, TextEncoding::kGbk, Language::kEnglish), c.message)
+    EXPECT_EQ(input_error_message(reading, texts_for(TextEncoding::kGbk, Language::kEnglish)),
+              c.message)
         << c.input;
   }
 }
@@ -776,10 +756,10 @@ TEST(InputMessages, EnglishReasonOfAFailedRead) {
       {ENOTCONN, "error number " + std::to_string(ENOTCONN)},
   };
   for (const auto& c : cases) {
-    FailingSource in("", c.error);
+    StringSource in = failing_source("", c.error);
     Grid grid;
     const MatrixReading reading = read_matrix(in, TextEncoding::kGbk, grid);
-    EXPECT_EQ(input_error_message(reading, TextEncoding::kGbk, Language::kEnglish),
+    EXPECT_EQ(input_error_message(reading, texts_for(TextEncoding::kGbk, Language::kEnglish)),
               "input error: cannot read standard input: " + c.reason);
   }
 }
@@ -797,7 +777,7 @@ TEST(InputMessages, EnglishWarningOfARepeatedGiven) {
 }
 
 TEST(Dialogue, ArgumentsNoteNamesWhereToLook) {
-  StringSink err;
+  ByteSink err;
   write_arguments_note(err, texts_for(TextEncoding::kGbk, Language::kChinese), "sudoku");
   // "注意：本程序不接受命令行参数，它从标准输入读取初始矩阵；说明见 sudoku-explain --help 和 man
   // sudoku"
@@ -806,7 +786,7 @@ TEST(Dialogue, ArgumentsNoteNamesWhereToLook) {
             "\xEE\xD0\xD0\xB2\xCE\xCA\xFD\xA3\xAC\xCB\xFC\xB4\xD3\xB1\xEA\xD7\xBC\xCA\xE4\xC8\xEB"
             "\xB6\xC1\xC8\xA1\xB3\xF5\xCA\xBC\xBE\xD8\xD5\xF3\xA3\xBB\xCB\xB5\xC3\xF7\xBC\xFB "
             "sudoku-explain --help \xBA\xCD man sudoku\n");
-  StringSink english;
+  ByteSink english;
   write_arguments_note(english, texts_for(TextEncoding::kGbk, Language::kEnglish), "sudoku");
   EXPECT_EQ(english.text,
             "note: the program takes no arguments and reads the matrix from standard input; see "
@@ -831,7 +811,7 @@ TEST(Dialogue, ArgumentsNoteNamesThePageOfABuildFromSource) {
       {TextEncoding::kUtf8, Language::kEnglish, "built from source: man -l /src/doc/sudoku.1\n"},
   };
   for (const Case& test : kCases) {
-    StringSink err;
+    ByteSink err;
     write_arguments_note(err, texts_for(test.encoding, test.language), "sudoku",
                          "/src/doc/sudoku.1");
     const std::size_t first_end = err.text.find('\n');
@@ -857,7 +837,7 @@ TEST(Dialogue, ArgumentsNoteNamesTheInstalledCommands) {
        " sudoku-schedule-explain --help and man sudoku-schedule\n"},
   };
   for (const Case& test : kCases) {
-    StringSink err;
+    ByteSink err;
     write_arguments_note(err, texts_for(test.encoding, test.language), "sudoku-schedule");
     EXPECT_TRUE(err.text.ends_with(test.ending)) << err.text;
     EXPECT_EQ(err.text.find("sudoku-explain"), std::string::npos) << err.text;

@@ -38,7 +38,7 @@ int run_program(int argc, char** argv) {
     Grid main_grid = puzzle.puzzle;
     Grid trial_grid;
     const ScheduleResult result = run_schedule(a, main_grid, c, trial_grid, trace);
-    StringSink sink;
+    ByteSink sink;
     write_json_trace(sink, build_explanation(puzzle.puzzle, trace, result.deterministic,
                                              random_grid(result.random, main_grid, trial_grid)));
     std::fwrite(sink.text.data(), 1, sink.text.size(), stdout);

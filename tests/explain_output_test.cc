@@ -51,7 +51,7 @@ Explanation explanation_of(const TracedRun& run) {
 }
 
 std::vector<nlohmann::json> json_lines(const TracedRun& run) {
-  StringSink sink;
+  ByteSink sink;
   write_json_trace(sink, explanation_of(run));
   std::vector<nlohmann::json> lines;
   std::istringstream in(sink.text);
@@ -466,7 +466,7 @@ Grid board_of(const char* line) {
 
 std::string explained(const Grid& puzzle, const ExplainOptions& options) {
   const TracedRun& run = run_on(puzzle);
-  StringSink sink;
+  ByteSink sink;
   write_explanation(sink, explanation_of(run), options);
   return sink.text;
 }
@@ -677,7 +677,7 @@ TEST(ExplainOutput, EveryLineFitsEightyColumnsOverTheEasedCorpus) {
     options.language = language;
     options.candidates = true;
     for (std::size_t i = 0; i < puzzles.size(); i += 7) {
-      StringSink sink;
+      ByteSink sink;
       write_explanation(sink, explanation_of(run_on(puzzles[i].puzzle)), options);
       expect_within_80_columns(sink.text, puzzles[i].line);
       if (HasFailure()) return;

@@ -56,7 +56,7 @@ std::string read_back(const std::string& text, TextEncoding encoding) {
   Grid grid{};
   const MatrixReading reading = read_matrix(in, encoding, grid);
   if (reading.fault != InputFault::kNone) {
-    return input_error_message(reading, TextEncoding::kUtf8, Language::kEnglish);
+    return input_error_message(reading, texts_for(TextEncoding::kUtf8, Language::kEnglish));
   }
   return digits_of(grid);
 }
@@ -158,7 +158,7 @@ TEST(GridReading, EveryPrintedGridReadsBackInEveryReader) {
     // sudoku and sudoku-utf8: the result blocks.
     for (const TextEncoding encoding : kEncodings) {
       const Texts& texts = texts_for(encoding, Language::kChinese);
-      StringSink out;
+      ByteSink out;
       print_result_blocks(out, texts, result.deterministic, random);
       const std::vector<std::string> blocks = result_blocks(out.text, texts);
       ASSERT_EQ(blocks.size(), random != nullptr ? 2U : 1U) << name;
@@ -167,7 +167,7 @@ TEST(GridReading, EveryPrintedGridReadsBackInEveryReader) {
     }
     // sudoku-explain, in both languages: its sweep grids and its result blocks.
     for (const Language language : {Language::kChinese, Language::kEnglish}) {
-      StringSink out;
+      ByteSink out;
       ExplainOptions options;
       options.language = language;
       write_explanation(out, build_explanation(puzzle, trace, result.deterministic, random),

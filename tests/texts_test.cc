@@ -8,6 +8,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -53,7 +54,8 @@ constexpr TextField kFields[] = {
     {"utf8_hint", &Texts::utf8_hint},
 };
 // A text added to the tables must be added here too, or this fails to compile.
-static_assert(sizeof(Texts) == std::size(kFields) * sizeof(std::string_view));
+// The texts come first, before what the table speaks.
+static_assert(offsetof(Texts, encoding) == std::size(kFields) * sizeof(std::string_view));
 
 std::string gbk_as_utf8(std::string_view gbk) {
   const iconv_t convert = iconv_open("UTF-8", "GBK");
@@ -85,14 +87,17 @@ TEST(Texts, EveryGbkTextIsItsUtf8TextReencoded) {
   }
 }
 
-TEST(Texts, EnglishIsOneAsciiTableForBothEncodings) {
+TEST(Texts, EnglishIsTheSameAsciiTextsInBothEncodings) {
   const Texts& english = texts_for(TextEncoding::kGbk, Language::kEnglish);
-  EXPECT_EQ(&english, &texts_for(TextEncoding::kUtf8, Language::kEnglish));
+  const Texts& utf8_english = texts_for(TextEncoding::kUtf8, Language::kEnglish);
+  EXPECT_EQ(english.encoding, TextEncoding::kGbk);
+  EXPECT_EQ(utf8_english.encoding, TextEncoding::kUtf8);
   for (const TextField& field : kFields) {
     // No program prints a result block in English.
     const std::string_view name = field.name;
     const bool heading = name == "deterministic_heading" || name == "random_heading";
     EXPECT_EQ((english.*field.text).empty(), heading) << field.name;
+    EXPECT_EQ(english.*field.text, utf8_english.*field.text) << field.name;
     EXPECT_TRUE(is_ascii(english.*field.text)) << field.name;
   }
 }

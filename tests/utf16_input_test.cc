@@ -179,11 +179,11 @@ TEST(Utf16Input, TheDecoderReadsEveryUnit) {
   };
   for (const auto& c : cases) {
     for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
-      Utf16Decoder decoder(Utf16Order::kLittleEndian);
+      Utf16Decoder decoder{Utf16Order::kLittleEndian};
       std::string out;
-      decoder.decode(c.bytes.substr(0, cut), out);
-      decoder.decode(c.bytes.substr(cut), out);
-      decoder.finish(out);
+      utf16_to_utf8(decoder, c.bytes.substr(0, cut), out);
+      utf16_to_utf8(decoder, c.bytes.substr(cut), out);
+      finish_utf16(decoder, out);
       EXPECT_EQ(out, c.utf8) << "cut at " << cut;
     }
   }

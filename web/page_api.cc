@@ -37,9 +37,15 @@ json both(Words words) {
   return {{"zh", words(Language::kChinese)}, {"en", words(Language::kEnglish)}};
 }
 
+// The same texts from both tables, each chosen once per call of the page.
+template <typename Words>
+json both_tables(const Texts& chinese, const Texts& english, Words words) {
+  return {{"zh", words(chinese)}, {"en", words(english)}};
+}
+
 // The warning `sudoku` gives for givens that already repeat a digit, or an empty string.
-std::string repeated_given_words(const Grid& puzzle, Language language) {
-  return repeated_given_warning(puzzle, texts_for(kEncoding, language));
+std::string repeated_given_words(const Grid& puzzle, const Texts& texts) {
+  return repeated_given_warning(puzzle, texts);
 }
 
 const char* note_kind_name(NoteKind kind) {
@@ -180,18 +186,23 @@ extern "C" {
 // sentences in both languages, which those lines leave out ("words"), and the warning for
 // repeated givens.
 const char* page_run(const char* text, std::size_t size) {
+  // The messages of sudoku-utf8, in both languages.
+  const Texts& chinese = texts_for(kEncoding, Language::kChinese);
+  const Texts& english = texts_for(kEncoding, Language::kEnglish);
   StringSource source{std::string_view(text, size)};
   run.main_grid = Grid{};
   const MatrixReading reading = read_matrix(source, kEncoding, run.main_grid);
   json out;
   if (reading.fault != InputFault::kNone) {
-    out["error"] = both([&](Language l) { return input_error_message(reading, kEncoding, l); });
+    out["error"] = both_tables(chinese, english,
+                               [&](const Texts& t) { return input_error_message(reading, t); });
     out["partial"] = partial_json(std::string_view(text, size), reading, run.main_grid);
   } else {
     const Grid puzzle = run.main_grid;
     json warning = nullptr;
     if (!is_consistent(run.main_grid)) {
-      warning = both([&](Language l) { return repeated_given_words(run.main_grid, l); });
+      warning = both_tables(chinese, english,
+                            [&](const Texts& t) { return repeated_given_words(run.main_grid, t); });
     }
     const ScheduleResult result =
         run_schedule(run.main_cube, run.main_grid, run.trial_cube, run.trial_grid, run.trace);
@@ -199,7 +210,7 @@ const char* page_run(const char* text, std::size_t size) {
     const Grid* random_result = random_grid(result.random, run.main_grid, run.trial_grid);
     const Explanation explanation =
         build_explanation(puzzle, run.trace, run.deterministic, random_result);
-    StringSink records;
+    ByteSink records;
     write_json_trace(records, explanation);
     out["records"] = records.text;
     out["words"] = explanation_words(explanation);

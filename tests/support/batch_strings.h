@@ -78,8 +78,8 @@ struct BatchResult {
 
 // The batch program run on `opener`'s inputs with `options`.
 inline BatchResult run_batch_on(const BatchOptions& options, StringOpener& opener) {
-  StringSink out;
-  StringSink err;
+  ByteSink out;
+  ByteSink err;
   const int status = run_batch(options, opener, out, err);
   return {status, out.text, err.text};
 }

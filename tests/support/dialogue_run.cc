@@ -2,27 +2,29 @@
 #include "tests/support/dialogue_run.h"
 
 #include "console/dialogue.h"
+#include "console/texts.h"
 #include "io/string_io.h"
 
 namespace sudoku {
 
-int run_dialogue_with(ByteSource& in, ByteSink& out, ByteSink& err, TextEncoding encoding) {
+int run_dialogue_with(StringSource& in, ByteSink& out, ByteSink& err, TextEncoding encoding) {
   CandidateCube main_cube;
   Grid main_grid;
   CandidateCube trial_cube;
   Grid trial_grid;
-  return run_dialogue(in, out, err, encoding, main_cube, main_grid, trial_cube, trial_grid);
+  return run_dialogue(in, out, err, texts_for(encoding, Language::kChinese), main_cube, main_grid,
+                      trial_cube, trial_grid);
 }
 
 DialogueRun run_dialogue_on(const std::string& input, TextEncoding encoding) {
-  StringSource source(input);
-  StringSink out;
-  StringSink err;
+  StringSource source{input};
+  ByteSink out;
+  ByteSink err;
   DialogueRun run;
   run.status = run_dialogue_with(source, out, err, encoding);
   run.out = out.text;
   run.err = err.text;
-  run.unread = source.unread();
+  run.unread = unread(source);
   return run;
 }
 

@@ -7,13 +7,14 @@
 
 #include "io/byte_io.h"
 #include "io/encoding.h"
+#include "io/string_io.h"
 #include "tests/support/board_text.h"
 
 namespace sudoku {
 
 // run_dialogue on the given source and sinks, with boards of its own: the one place that makes
 // the program's four boards outside the program. GBK unless asked otherwise, as `sudoku` speaks.
-int run_dialogue_with(ByteSource& in, ByteSink& out, ByteSink& err,
+int run_dialogue_with(StringSource& in, ByteSink& out, ByteSink& err,
                       TextEncoding encoding = TextEncoding::kGbk);
 
 struct DialogueRun {
