@@ -123,7 +123,7 @@ class KernelBuildTest : public ::testing::TestWithParam<KernelUnderTest> {
   }
   void TearDown() override { force_engine_build(detected_); }
 
-  const KernelOperations& build() const { return GetParam().operations; }
+  static const KernelOperations& build() { return GetParam().operations; }
 
  private:
   KernelBuild detected_ = engine_build();
