@@ -16,15 +16,4 @@ ScheduleResult run_schedule(CandidateCube& main_cube, Grid& main_grid, Candidate
   return run_watched_schedule(main_cube, main_grid, trial_cube, trial_grid, watcher);
 }
 
-RandomBoard run_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
-                       Grid& trial_grid) {
-  MaskBoard main_board, trial_board;
-  read_board(main_cube, main_grid, main_board);
-  Unwatched watcher;
-  const RandomBoard random = run_trial_stage(main_board, trial_board, nullptr, watcher);
-  write_board(main_board, main_cube, main_grid);
-  write_board(trial_board, trial_cube, trial_grid);
-  return random;
-}
-
 }  // namespace sudoku

@@ -15,12 +15,6 @@ ScheduleResult run_schedule(const Grid& puzzle, MaskBoard& main_board, MaskBoard
 ScheduleResult run_schedule(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
                             Grid& trial_grid);
 
-// The trial stage alone, on the main board as a pass left it: the larger candidate of the first
-// two-candidate cell on the trial board, and if that ends in a repeated digit, the smaller one on
-// the main board itself. Returns which grid is the random result.
-RandomBoard run_trials(CandidateCube& main_cube, Grid& main_grid, CandidateCube& trial_cube,
-                       Grid& trial_grid);
-
 }  // namespace sudoku
 
 #endif  // SUDOKU_CONSOLE_SCHEDULE_H_

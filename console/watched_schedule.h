@@ -26,8 +26,7 @@ namespace sudoku {
 // The watcher of the programs, which look only at the boards.
 struct Unwatched {};
 
-inline void watch_pass(MaskBoard& board, PassKind /*kind*/, Unwatched& /*watcher*/,
-                       PassEnd& end) {
+inline void watch_pass(MaskBoard& board, PassKind /*kind*/, Unwatched& /*watcher*/, PassEnd& end) {
   run_checked_pass(board, end);
 }
 inline void watch_unchanged_pass(PassKind /*kind*/, Unwatched& /*watcher*/) {}

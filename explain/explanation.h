@@ -13,9 +13,9 @@
 
 #include "console/schedule_trace.h"
 #include "engine/board.h"
-#include "engine/solutions.h"
 #include "engine/units.h"
 #include "explain/note_words.h"
+#include "explain/solutions.h"
 #include "io/language.h"
 
 namespace sudoku {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console/schedule_trace.h"
-#include "engine/solutions.h"
 #include "engine/units.h"
+#include "explain/solutions.h"
 #include "io/language.h"
 
 namespace sudoku {

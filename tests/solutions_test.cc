@@ -1,7 +1,7 @@
 // The complete search that says how many solutions a puzzle has: on hand-made boards, on every
 // puzzle of both corpora against its verified solution, and against qqwing, an independent
 // solver, on boards with one, several and no solutions.
-#include "engine/solutions.h"
+#include "explain/solutions.h"
 
 #include <gtest/gtest.h>
 

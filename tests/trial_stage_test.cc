@@ -1,6 +1,8 @@
 // The trial stage called directly: which grid it names as the random result, if any, for a larger
 // candidate that holds, for one that fails while the smaller holds, and for both failing. The
 // boards are a known solution with its first cell emptied and given two candidates by hand.
+#include "tests/support/trial_stage.h"
+
 #include <gtest/gtest.h>
 
 #include "console/schedule.h"

@@ -1,7 +1,7 @@
 // How many solutions a puzzle has: none, one or several, by a complete search that the schedule
 // never makes. For the programs that say what their results are, beside the schedule's own.
-#ifndef SUDOKU_ENGINE_SOLUTIONS_H_
-#define SUDOKU_ENGINE_SOLUTIONS_H_
+#ifndef SUDOKU_EXPLAIN_SOLUTIONS_H_
+#define SUDOKU_EXPLAIN_SOLUTIONS_H_
 
 #include <cstdint>
 
@@ -27,4 +27,4 @@ SolutionCount count_solutions(const Grid& puzzle, std::int64_t node_bound = kSol
 
 }  // namespace sudoku
 
-#endif  // SUDOKU_ENGINE_SOLUTIONS_H_
+#endif  // SUDOKU_EXPLAIN_SOLUTIONS_H_

@@ -1,5 +1,5 @@
 // The complete search: digits placed cell by cell, undone on the way back.
-#include "engine/solutions.h"
+#include "explain/solutions.h"
 
 #include <bit>
 
