@@ -14,7 +14,7 @@
 
 namespace sudoku {
 
-// Rows, columns and boxes are counted from 1 in all words, as in explain_words.h.
+// Rows, columns and boxes are counted from 1 in all words, as the learner counts them.
 
 // What a write makes of its cell, by the earlier writes of the same sweep there: the first
 // write (new), the same digit as the write before (again), or another digit over it (over).
