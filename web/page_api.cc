@@ -43,11 +43,6 @@ json both_tables(const Texts& chinese, const Texts& english, Words words) {
   return {{"zh", words(chinese)}, {"en", words(english)}};
 }
 
-// The warning `sudoku` gives for givens that already repeat a digit, or an empty string.
-std::string repeated_given_words(const Grid& puzzle, const Texts& texts) {
-  return repeated_given_warning(puzzle, texts);
-}
-
 const char* note_kind_name(NoteKind kind) {
   switch (kind) {
     case NoteKind::kStruckOut:
@@ -201,8 +196,10 @@ const char* page_run(const char* text, std::size_t size) {
     const Grid puzzle = run.main_grid;
     json warning = nullptr;
     if (!is_consistent(run.main_grid)) {
-      warning = both_tables(chinese, english,
-                            [&](const Texts& t) { return repeated_given_words(run.main_grid, t); });
+      // The warning `sudoku` gives for givens that already repeat a digit.
+      warning = both_tables(chinese, english, [&](const Texts& t) {
+        return repeated_given_warning(run.main_grid, t);
+      });
     }
     const ScheduleResult result =
         run_schedule(run.main_cube, run.main_grid, run.trial_cube, run.trial_grid, run.trace);
