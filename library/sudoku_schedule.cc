@@ -43,14 +43,18 @@ bool read_puzzle(const char* text, Grid& grid) {
   return true;
 }
 
-// The same for cells given as values: each must be 0 to 9.
+// The same for cells given as values: each must be 0 to 9. Row by row with no early exit, which
+// the compiler turns into vector code: this runs on every puzzle of a call.
 bool read_values(const char* values, Grid& grid) {
-  for (std::size_t i = 0; i < kCells; ++i) {
-    const auto value = static_cast<unsigned char>(values[i]);
-    if (value > 9) return false;
-    grid[i / kUnitSize][i % kUnitSize] = value;
+  unsigned largest = 0;
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (int c = 0; c < kUnitSize; ++c) {
+      const auto value = static_cast<unsigned char>(values[r * kUnitSize + c]);
+      largest = std::max<unsigned>(largest, value);
+      grid[r][c] = value;
+    }
   }
-  return true;
+  return largest <= 9;
 }
 
 // The line engine on one good puzzle; it allocates nothing.
@@ -101,6 +105,15 @@ void copy_grid(const ManyRun& run, const char* digits, char* to) {
   for (std::size_t i = 0; i < kCells; ++i) to[i] = static_cast<char>(digits[i] - offset);
 }
 
+// Writes a grid's 81 values into `to` in the run's form, in one pass.
+void write_grid(const ManyRun& run, const Grid& grid, char* to) {
+  const char zero = static_cast<char>('0' - run.offset());
+  for (int r = 0; r < kUnitSize; ++r) {
+    for (int c = 0; c < kUnitSize; ++c)
+      to[r * kUnitSize + c] = static_cast<char>(zero + grid[r][c]);
+  }
+}
+
 // Puzzles [begin, end) on the line engine, those that are not bad.
 void solve_on_line_engine(ManyRun& run, std::size_t begin, std::size_t end) {
   for (std::size_t i = begin; i < end; ++i) {
@@ -116,12 +129,9 @@ void solve_on_line_engine(ManyRun& run, std::size_t begin, std::size_t end) {
 
 // Puzzle i's grids and status from what the batch engine made of it.
 void take_outcome(ManyRun& run, std::size_t i, const ScheduleOutcome& outcome) {
-  char digits[kCells];
-  write_grid_line(outcome.deterministic, digits);
-  copy_grid(run, digits, run.deterministic + i * kCells);
+  write_grid(run, outcome.deterministic, run.deterministic + i * kCells);
   if (outcome.has_random) {
-    write_grid_line(outcome.random, digits);
-    copy_grid(run, digits, run.random + i * kCells);
+    write_grid(run, outcome.random, run.random + i * kCells);
     run.status[i] = SUDOKU_SCHEDULE_RANDOM;
   } else {
     std::memset(run.random + i * kCells, '0' - run.offset(), kCells);
@@ -129,41 +139,45 @@ void take_outcome(ManyRun& run, std::size_t i, const ScheduleOutcome& outcome) {
   }
 }
 
-// Puzzles [begin, end): checked, then their good ones solved side by side by the batch engine
-// that sudoku-batch's workers run, kScheduleGroup at a time, as they hand it their puzzles.
+// Puzzles [begin, end): each read once, a bad one marked, the good ones solved side by side by
+// the batch engine that sudoku-batch's workers run, kScheduleGroup at a time, as they hand it
+// their puzzles.
 void solve_chunk(ManyRun& run, std::size_t begin, std::size_t end, ChunkBuffers& buffers) {
-  std::size_t bad = 0;
-  Grid unused;
-  for (std::size_t i = begin; i < end; ++i) {
-    const bool good = run.read(i, unused);
-    run.status[i] = good ? SUDOKU_SCHEDULE_NO_RANDOM : SUDOKU_SCHEDULE_BAD;
-    bad += good ? 0 : 1;
-  }
-  run.bad.fetch_add(bad, std::memory_order_relaxed);
   try {
-    buffers.puzzles.reserve(kScheduleGroup);
-    buffers.index.reserve(kScheduleGroup);
+    buffers.puzzles.resize(kScheduleGroup);
+    buffers.index.resize(kScheduleGroup);
     buffers.outcomes.resize(kScheduleGroup);
   } catch (...) {
-    // Out of memory: the chunk is solved on the line engine, which needs none.
+    // Out of memory: the chunk is checked, then solved on the line engine, which needs none.
+    std::size_t bad = 0;
+    Grid unused;
+    for (std::size_t i = begin; i < end; ++i) {
+      const bool good = run.read(i, unused);
+      run.status[i] = good ? SUDOKU_SCHEDULE_NO_RANDOM : SUDOKU_SCHEDULE_BAD;
+      bad += good ? 0 : 1;
+    }
+    run.bad.fetch_add(bad, std::memory_order_relaxed);
     solve_on_line_engine(run, begin, end);
     return;
   }
+  std::size_t bad = 0;
   std::size_t i = begin;
   while (i < end) {
-    buffers.puzzles.clear();
-    buffers.index.clear();
-    for (; i < end && buffers.puzzles.size() < kScheduleGroup; ++i) {
-      if (run.status[i] == SUDOKU_SCHEDULE_BAD) continue;
-      buffers.puzzles.emplace_back();
-      run.read(i, buffers.puzzles.back());
-      buffers.index.push_back(i);
+    std::size_t held = 0;
+    for (; i < end && held < kScheduleGroup; ++i) {
+      if (run.read(i, buffers.puzzles[held])) {
+        buffers.index[held++] = i;
+      } else {
+        run.status[i] = SUDOKU_SCHEDULE_BAD;
+        ++bad;
+      }
     }
-    run_schedules(buffers.puzzles.data(), buffers.puzzles.size(), buffers.outcomes.data());
-    for (std::size_t k = 0; k < buffers.puzzles.size(); ++k) {
+    run_schedules(buffers.puzzles.data(), held, buffers.outcomes.data());
+    for (std::size_t k = 0; k < held; ++k) {
       take_outcome(run, buffers.index[k], buffers.outcomes[k]);
     }
   }
+  run.bad.fetch_add(bad, std::memory_order_relaxed);
 }
 
 void work(ManyRun& run) {

@@ -4,6 +4,7 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -94,11 +95,21 @@ py::list run(const py::sequence& puzzles, unsigned threads) {
   return results;
 }
 
-// The first cell out of 0 to 9 of `count` rows of 81 values, as (row * 81 + cell), or -1.
+// The first cell out of 0 to 9 of `count` rows of 81 values, as (row * 81 + cell), or -1. Blocks
+// of rows are tested whole, with no early exit, which the compiler turns into vector code; only a
+// block that holds a bad value is searched.
 template <typename Value>
 std::int64_t first_out_of_range(const Value* values, std::size_t count) {
-  for (std::size_t i = 0; i < count * kCells; ++i) {
-    if (values[i] < 0 || values[i] > 9) return static_cast<std::int64_t>(i);
+  constexpr std::size_t kBlock = 1024 * kCells;
+  const std::size_t total = count * kCells;
+  for (std::size_t begin = 0; begin < total; begin += kBlock) {
+    const std::size_t end = std::min(total, begin + kBlock);
+    bool bad = false;
+    for (std::size_t i = begin; i < end; ++i) bad |= values[i] < 0 || values[i] > 9;
+    if (!bad) continue;
+    for (std::size_t i = begin; i < end; ++i) {
+      if (values[i] < 0 || values[i] > 9) return static_cast<std::int64_t>(i);
+    }
   }
   return -1;
 }

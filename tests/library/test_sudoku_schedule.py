@@ -84,9 +84,18 @@ def test_run_names_the_first_bad_puzzle(puzzles, error, message):
         sudoku_schedule.run(puzzles)
 
 
-def with_value(row, cell, value, dtype):
-    array = as_array([GOOD] * 3).astype(dtype)
+def with_value(row, cell, value, dtype, rows=3):
+    array = as_array([GOOD] * rows).astype(dtype)
     array[row, cell] = value
+    return array
+
+
+def with_values(rows, *bad):
+    """Many rows with bad values at (row, cell): the first is past the first block of rows that
+    the check takes at once, and a later block holds another."""
+    array = as_array([GOOD] * rows)
+    for row, cell in bad:
+        array[row, cell] = 10
     return array
 
 
@@ -100,6 +109,8 @@ BAD_ARRAYS = [
     (with_value(2, 80, -1, np.int8), "puzzle 2: value -1 at cell 80"),
     (with_value(0, 0, 2**63, np.uint64), "puzzle 0: value .* at cell 0"),
     (with_value(1, 3, 256 + 5, np.int32), "puzzle 1: value 261 at cell 3"),
+    (with_values(3000, (1100, 40), (2500, 2)), "puzzle 1100: value 10 at cell 40"),
+    (with_values(3000, (2999, 80)), "puzzle 2999: value 10 at cell 80"),
 ]
 
 
