@@ -151,21 +151,22 @@ void append_outcome(const ScheduleOutcome& outcome, LinesResult& result) {
 // Solves the waiting puzzles side by side and puts their result lines in their places, between
 // the other lines written since the first of them.
 void solve_waiting(LinesResult& result) {
-  const std::size_t count = result.waiting.size();
+  ScheduleGroup& group = result.group;
+  const std::size_t count = group.waiting.size();
   if (count == 0) return;
-  result.outcomes.resize(count);
-  run_schedules(result.waiting.data(), count, result.outcomes.data());
-  const std::size_t first = result.waiting_at[0];
-  const std::string between = result.out.substr(first);
+  group.outcomes.resize(count);
+  run_schedules(group.waiting.data(), count, group.outcomes.data());
+  const std::size_t first = group.at[0];
+  const std::string& between = group.after_first.assign(result.out, first);
   result.out.resize(first);
   for (std::size_t k = 0; k < count; ++k) {
-    append_outcome(result.outcomes[k], result);
-    const std::size_t from = result.waiting_at[k] - first;
-    const std::size_t to = k + 1 < count ? result.waiting_at[k + 1] - first : between.size();
+    append_outcome(group.outcomes[k], result);
+    const std::size_t from = group.at[k] - first;
+    const std::size_t to = k + 1 < count ? group.at[k + 1] - first : between.size();
     result.out.append(between, from, to - from);
   }
-  result.waiting.clear();
-  result.waiting_at.clear();
+  group.waiting.clear();
+  group.at.clear();
 }
 
 }  // namespace
@@ -180,9 +181,9 @@ void append_puzzle_result(const Grid& puzzle, std::uint64_t line_number, LinesRe
     return;
   }
   if (result.grouped && !result.json) {
-    result.waiting.push_back(puzzle);
-    result.waiting_at.push_back(result.out.size());
-    if (result.waiting.size() == kScheduleGroup) solve_waiting(result);
+    result.group.waiting.push_back(puzzle);
+    result.group.at.push_back(result.out.size());
+    if (result.group.waiting.size() == kScheduleGroup) solve_waiting(result);
     return;
   }
   ScheduleOutcome outcome;
@@ -350,9 +351,9 @@ void process_lines(std::string_view bytes, std::uint64_t first_line_number, std:
   // The plain output's puzzles wait for one another here, so that the batch engine's lanes are
   // kept full; JSON records, which hold their positions in `out`, are solved one by one.
   result.grouped = true;
-  if (result.waiting.capacity() < kScheduleGroup) {
-    result.waiting.reserve(kScheduleGroup);
-    result.waiting_at.reserve(kScheduleGroup);
+  if (result.group.waiting.capacity() < kScheduleGroup) {
+    result.group.waiting.reserve(kScheduleGroup);
+    result.group.at.reserve(kScheduleGroup);
   }
   ChunkLines chunk(field, after_rows, result);
   LineSplitter lines(bytes);

@@ -35,6 +35,16 @@ struct RecordLine {
   std::size_t at;  // where in `out` the number goes
   std::uint64_t line_number;
 };
+// The puzzles of the plain output that wait to be solved side by side: `at` is where in the
+// output each one's line goes. A thread keeps one from chunk to chunk (swap_group), so that its
+// buffers are not faulted in afresh for every chunk.
+struct ScheduleGroup {
+  std::vector<Grid> waiting;
+  std::vector<std::size_t> at;
+  std::vector<ScheduleOutcome> outcomes;
+  std::string after_first;  // the output after the first waiting puzzle's place
+};
+
 struct LinesResult {
   std::string out;
   std::vector<LineProblem> problems;
@@ -47,13 +57,10 @@ struct LinesResult {
   std::uint64_t select = 0;
   bool has_selected = false;
   Grid selected{};
-  // While `grouped` (within process_lines), plain result lines wait until kScheduleGroup puzzles
-  // have come, so that the batch engine solves them side by side; `waiting_at` is where in `out`
-  // each one's line goes.
+  // While `grouped` (within process_lines), plain result lines wait in `group` until
+  // kScheduleGroup puzzles have come, so that the batch engine solves them side by side.
   bool grouped = false;
-  std::vector<Grid> waiting;
-  std::vector<std::size_t> waiting_at;
-  std::vector<ScheduleOutcome> outcomes;
+  ScheduleGroup group;
 };
 
 // Appends the result line of a puzzle: its deterministic grid as 81 digits, a space, and the

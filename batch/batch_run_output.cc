@@ -29,7 +29,7 @@ void Run::submit(std::string bytes, const std::string& display_name, bool starts
   chunk->result.out = spare_results_.take();
   chunk->result.json = options_.json;
   if (workers_ == nullptr) {
-    solve(*chunk);
+    solve(*chunk, group_);
     chunk->done = true;
     in_flight_.push_back(std::move(chunk));
     write_finished(false);
@@ -60,7 +60,7 @@ void Run::write_finished(bool wait_for_all) {
       // runs out here too, the run ends.
       front.result = LinesResult();
       front.result.json = options_.json;
-      solve(front);
+      solve(front, group_);
     }
     const std::uint64_t shift = next_line_number_ - provisional_first_line(front);
     for (LineProblem& problem : front.result.problems) problem.line_number += shift;

@@ -83,6 +83,7 @@ class Run {
   std::deque<std::unique_ptr<Chunk>> in_flight_;  // in input order
   Spares spare_bytes_;                            // for chunks' bytes
   Spares spare_results_;                          // for their results
+  ScheduleGroup group_;                           // for chunks solved on this thread
   std::deque<std::string> display_names_;         // of the inputs, kept once for their chunks
   std::unique_ptr<Workers> workers_;              // none for a single job
   std::string block_ = std::string(kReadBlock, '\0');

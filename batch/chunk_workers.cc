@@ -4,14 +4,17 @@
 #include <algorithm>
 #include <new>
 #include <system_error>
+#include <utility>
 
 #include "batch/worker_budget.h"
 
 namespace sudoku {
 
-void solve(Chunk& chunk) {
+void solve(Chunk& chunk, ScheduleGroup& group) {
+  std::swap(chunk.result.group, group);
   process_lines(chunk.bytes, provisional_first_line(chunk), chunk.field, chunk.header,
                 chunk.after_rows, chunk.result);
+  std::swap(chunk.result.group, group);
 }
 
 std::size_t worker_bytes(std::size_t chunk_bytes) {
@@ -60,6 +63,7 @@ bool Workers::is_done(const Chunk& chunk) {
 }
 
 void Workers::work() {
+  ScheduleGroup group;
   for (;;) {
     Chunk* chunk = nullptr;
     {
@@ -71,7 +75,7 @@ void Workers::work() {
     }
     bool out_of_memory = false;
     try {
-      solve(*chunk);
+      solve(*chunk, group);
     } catch (const std::bad_alloc&) {
       out_of_memory = true;  // left to the thread that writes, in input order
     }

@@ -43,8 +43,9 @@ inline std::uint64_t provisional_first_line(const Chunk& chunk) {
   return chunk.starts_input ? 1 : 2;
 }
 
-// Solves the chunk's lines on the calling thread.
-void solve(Chunk& chunk);
+// Solves the chunk's lines on the calling thread, with the thread's buffers for groups of puzzles,
+// which it keeps for its next chunk.
+void solve(Chunk& chunk, ScheduleGroup& group);
 
 // Chunks in flight for each worker, so that one worker set aside by the system does not hold up
 // the others.
