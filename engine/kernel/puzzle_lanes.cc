@@ -112,32 +112,47 @@ SweepEnd sweep(LaneBoards& boards) {
   }
 
   // Step 2 for every cell, and the units' tallies of the cube it leaves: which digits one cell
-  // lists, and which two or more.
-  PuzzleLanes row_once[kUnitSize];
-  PuzzleLanes column_once[kUnitSize] = {}, column_twice[kUnitSize] = {};
-  PuzzleLanes box_once[kUnitSize] = {}, box_twice[kUnitSize] = {};
-  for (int r = 0; r < kUnitSize; ++r) {
-    PuzzleLanes once{}, twice{};
-    for (int c = 0; c < kUnitSize; ++c) {
-      const int i = r * kUnitSize + c;
-      const int b = box_of(r, c);
-      const PuzzleLanes peers = in_rows[r] | in_columns[c] | in_boxes[b];
-      // An empty cell's candidates; step 1 for the rest.
-      const PuzzleLanes m = (zero_puzzle_lanes(load(boards.placed[i])) & ~peers) | kept[i];
-      store(boards.cube[i], m);
-      twice |= once & m;
-      once |= m;
-      column_twice[c] |= column_once[c] & m;
-      column_once[c] |= m;
-      box_twice[b] |= box_once[b] & m;
-      box_once[b] |= m;
+  // lists, and which two or more. A band at a time and down each of its columns, so that a
+  // column's and a box's tallies stay in registers and are merged once a band, not stored at
+  // every cell.
+  PuzzleLanes row_once[kUnitSize], column_once[kUnitSize], column_twice[kUnitSize];
+  PuzzleLanes box_once[kUnitSize];
+  for (int band = 0; band < 3; ++band) {
+    PuzzleLanes once[3] = {}, twice[3] = {};  // of the band's rows
+    for (int stack = 0; stack < 3; ++stack) {
+      const int b = band * 3 + stack;
+      PuzzleLanes in_box{}, in_box_twice{};
+      for (int k = 0; k < 3; ++k) {
+        const int c = stack * 3 + k;
+        const PuzzleLanes outside = in_columns[c] | in_boxes[b];
+        PuzzleLanes in_column{}, in_column_twice{};
+        for (int j = 0; j < 3; ++j) {
+          const int r = band * 3 + j;
+          const int i = r * kUnitSize + c;
+          // An empty cell's candidates; step 1 for the rest.
+          const PuzzleLanes m =
+              (zero_puzzle_lanes(load(boards.placed[i])) & ~(in_rows[r] | outside)) | kept[i];
+          store(boards.cube[i], m);
+          twice[j] |= once[j] & m;
+          once[j] |= m;
+          in_column_twice |= in_column & m;
+          in_column |= m;
+        }
+        in_box_twice |= in_column_twice | (in_box & in_column);
+        in_box |= in_column;
+        if (band == 0) {
+          column_once[c] = in_column;
+          column_twice[c] = in_column_twice;
+        } else {
+          column_twice[c] |= in_column_twice | (column_once[c] & in_column);
+          column_once[c] |= in_column;
+        }
+      }
+      box_once[b] = in_box & ~in_box_twice;
     }
-    row_once[r] = once & ~twice;  // the digits that exactly one cell of the row lists
+    for (int j = 0; j < 3; ++j) row_once[band * 3 + j] = once[j] & ~twice[j];
   }
-  for (int k = 0; k < kUnitSize; ++k) {
-    column_once[k] &= ~column_twice[k];
-    box_once[k] &= ~box_twice[k];
-  }
+  for (int c = 0; c < kUnitSize; ++c) column_once[c] &= ~column_twice[c];
 
   // Steps 3 to 6, each cell written at once, from the cube that step 2 left.
   PuzzleLanes changed{};
