@@ -76,6 +76,15 @@ PuzzleLanes later_stands(const PuzzleLanes& earlier, const PuzzleLanes& later) {
   return later | (earlier & zero_puzzle_lanes(later));
 }
 
+// What steps 4 to 6 write to a cell of candidates `m`, in the lanes where they write it two
+// digits or more: the later step's write stands, and within a step the largest digit's.
+PuzzleLanes two_unit_digits(const PuzzleLanes& m, const PuzzleLanes& row_once,
+                            const PuzzleLanes& column_once, const PuzzleLanes& box_once) {
+  const PuzzleLanes digits =
+      later_stands(later_stands(m & row_once, m & column_once), m & box_once);
+  return highest_bits(digits);
+}
+
 SweepEnd sweep(LaneBoards& boards) {
   // Step 1 and the placed digits of each unit, from the bottom right up, so that each cell also
   // learns the digits placed after it in row-major order: in the rest of its row, in the rest of
@@ -154,26 +163,35 @@ SweepEnd sweep(LaneBoards& boards) {
   }
   for (int c = 0; c < kUnitSize; ++c) column_once[c] &= ~column_twice[c];
 
-  // Steps 3 to 6, each cell written at once, from the cube that step 2 left.
+  // Steps 3 to 6, each cell written at once, from the cube that step 2 left. Where step 3 writes,
+  // the cell has one candidate, which steps 4 to 6 can only write again; elsewhere, as long as
+  // steps 4 to 6 write one digit between them, it is the one that stands, which takes one AND of
+  // the three units' tallies. A cell that they would write two digits goes the long way.
   PuzzleLanes changed{};
-  for (int r = 0; r < kUnitSize; ++r) {
-    for (int c = 0; c < kUnitSize; ++c) {
-      const int i = r * kUnitSize + c;
-      const int b = box_of(r, c);
-      const PuzzleLanes m = load(boards.cube[i]);
-      const PuzzleLanes step_3 = m & zero_puzzle_lanes(m & (m - 1));
-      const PuzzleLanes step_4 = m & row_once[r];
-      const PuzzleLanes step_5 = m & column_once[c];
-      const PuzzleLanes step_6 = m & box_once[b];
-      // Where step 3 writes, the cell has one candidate, which steps 4 to 6 can only write again.
-      PuzzleLanes digits = later_stands(later_stands(step_4, step_5), step_6) | step_3;
-      // A cell that is the only place of two digits in one unit: the largest stands. Rare.
-      if (any_puzzle_lane(digits & (digits - 1))) digits = highest_bits(digits);
-      // A placed cell's candidate is its own digit or none, so that steps 3 to 6 can only write
-      // its digit again, and only an empty cell changes.
-      const PuzzleLanes placed = load(boards.placed[i]);
-      changed |= digits & ~placed;
-      store(boards.placed[i], placed | digits);
+  for (int band = 0; band < 3; ++band) {
+    PuzzleLanes once_outside[kUnitSize];  // the column's tally or the box's
+    for (int c = 0; c < kUnitSize; ++c)
+      once_outside[c] = column_once[c] | box_once[band * 3 + c / 3];
+    for (int j = 0; j < 3; ++j) {
+      const int r = band * 3 + j;
+      PuzzleLanes written{};
+      for (int c = 0; c < kUnitSize; ++c) {
+        const int i = r * kUnitSize + c;
+        const PuzzleLanes m = load(boards.cube[i]);
+        const PuzzleLanes step_3 = m & zero_puzzle_lanes(m & (m - 1));
+        PuzzleLanes digits = m & (row_once[r] | once_outside[c]);
+        if (any_puzzle_lane(digits & (digits - 1))) {
+          digits = two_unit_digits(m, row_once[r], column_once[c], box_once[band * 3 + c / 3]);
+        }
+        digits |= step_3;
+        written |= digits;
+        // A placed cell's candidate is its own digit or none, so that steps 3 to 6 can only write
+        // its digit again.
+        store(boards.placed[i], load(boards.placed[i]) | digits);
+      }
+      // A digit written to an empty cell is none of its row's placed digits, and one written
+      // to a placed cell is its own.
+      changed |= written & ~in_rows[r];
     }
   }
   return {changed, repeated};
