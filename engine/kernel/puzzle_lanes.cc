@@ -202,7 +202,6 @@ enum class Stage : std::uint8_t { kIdle, kMain, kLarger, kSmaller };
 // One lane's puzzle and where its schedule stands.
 struct LaneState {
   Stage stage;
-  int sweeps;  // of the current pass
   std::size_t puzzle;
   int trial_cell;  // the first two-candidate cell after the deterministic pass, or -1
   std::uint16_t trial_candidates;
@@ -266,6 +265,8 @@ struct Run {
   std::size_t next;
   std::uint32_t busy;  // bit i: lane i holds a puzzle
   LaneBoards boards;
+  // The sweeps of each lane's current pass, as lanes, so that one vector step counts them all.
+  alignas(64) std::uint16_t sweeps[kPuzzleLanes];
   LaneState lanes[kPuzzleLanes];
 };
 
@@ -278,7 +279,7 @@ void start_next_puzzle(Run& run, int lane) {
     return;
   }
   state.stage = Stage::kMain;
-  state.sweeps = 0;
+  run.sweeps[lane] = 0;
   state.puzzle = run.next++;
   load_puzzle(run.puzzles[state.puzzle], lane, run.boards);
   run.busy |= std::uint32_t{1} << lane;
@@ -302,7 +303,7 @@ void end_pass(Run& run, int lane, bool settled, bool repeated) {
   LaneBoards& boards = run.boards;
   // After a settled pass, the last sweep started from the grid as it stands.
   const bool consistent = settled ? !repeated : lane_consistent(boards, lane);
-  state.sweeps = 0;
+  run.sweeps[lane] = 0;
   switch (state.stage) {
     case Stage::kMain:
       read_grid(boards, lane, outcome.deterministic);
@@ -342,6 +343,13 @@ void end_pass(Run& run, int lane, bool settled, bool repeated) {
   }
 }
 
+// Counts a sweep in every lane, and gives the lanes whose pass has sweeps left.
+std::uint32_t count_sweep(Run& run) {
+  const PuzzleLanes sweeps = load(run.sweeps) + 1;
+  store(run.sweeps, sweeps);
+  return nonzero_puzzle_lanes(sweeps - kSweepsPerPass);
+}
+
 }  // namespace
 
 void run_lane_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome* outcomes) {
@@ -354,18 +362,18 @@ void run_lane_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome*
   for (int lane = 0; lane < kPuzzleLanes; ++lane) {
     // An idle lane sweeps an empty board, which costs what any board costs.
     for (auto& cell : run.boards.placed) cell[lane] = 0;
+    run.sweeps[lane] = 0;
     start_next_puzzle(run, lane);
   }
   while (run.busy != 0) {
     const SweepEnd end = sweep(run.boards);
     const std::uint32_t changed = nonzero_puzzle_lanes(end.changed);
     const std::uint32_t repeated = nonzero_puzzle_lanes(end.repeated);
-    for (std::uint32_t lanes = run.busy; lanes != 0; lanes &= lanes - 1) {
+    const std::uint32_t unfinished = count_sweep(run);
+    // Only the lanes whose pass settled or ran its sweeps take a scalar step.
+    for (std::uint32_t lanes = run.busy & ~(changed & unfinished); lanes != 0; lanes &= lanes - 1) {
       const int lane = std::countr_zero(lanes);
-      const bool settled = (changed >> lane & 1) == 0;
-      if (settled || ++run.lanes[lane].sweeps == kSweepsPerPass) {
-        end_pass(run, lane, settled, (repeated >> lane & 1) != 0);
-      }
+      end_pass(run, lane, (changed >> lane & 1) == 0, (repeated >> lane & 1) != 0);
     }
   }
 }
