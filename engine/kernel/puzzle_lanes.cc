@@ -94,7 +94,6 @@ SweepEnd sweep(LaneBoards& boards) {
   PuzzleLanes in_rows[kUnitSize], in_boxes[kUnitSize];
   PuzzleLanes in_columns[kUnitSize] = {};  // rows below the current one, and at the end all
   PuzzleLanes box_below[3] = {};           // the current band's rows below, by stack
-  PuzzleLanes repeated{};
   for (int r = kUnitSize - 1; r >= 0; --r) {
     if (r % 3 == 2) {
       for (PuzzleLanes& stack : box_below) stack = PuzzleLanes{};
@@ -109,7 +108,6 @@ SweepEnd sweep(LaneBoards& boards) {
       // may take this cell at once.
       const PuzzleLanes later = right | in_columns[c] | box_below[c / 3];
       kept[i] = placed & ~later;
-      repeated |= placed & later;
       right |= placed;
       in_columns[c] |= placed;
       box_below[c / 3] |= placed;
@@ -168,6 +166,7 @@ SweepEnd sweep(LaneBoards& boards) {
   // steps 4 to 6 write one digit between them, it is the one that stands, which takes one AND of
   // the three units' tallies. A cell that they would write two digits goes the long way.
   PuzzleLanes changed{};
+  PuzzleLanes repeated{};  // a placed cell that step 2 left with no candidate
   for (int band = 0; band < 3; ++band) {
     PuzzleLanes once_outside[kUnitSize];  // the column's tally or the box's
     for (int c = 0; c < kUnitSize; ++c)
@@ -187,7 +186,9 @@ SweepEnd sweep(LaneBoards& boards) {
         written |= digits;
         // A placed cell's candidate is its own digit or none, so that steps 3 to 6 can only write
         // its digit again.
-        store(boards.placed[i], load(boards.placed[i]) | digits);
+        const PuzzleLanes placed = load(boards.placed[i]);
+        repeated |= placed & ~m;
+        store(boards.placed[i], placed | digits);
       }
       // A digit written to an empty cell is none of its row's placed digits, and one written
       // to a placed cell is its own.
