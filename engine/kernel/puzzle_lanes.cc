@@ -253,7 +253,10 @@ int first_two_candidate_cell(const LaneBoards& boards, int lane) {
   for (int i = 0; i < kCellCount; ++i) {
     const unsigned m = boards.cube[i][lane];
     const unsigned rest = m & (m - 1);  // all but the smallest candidate
-    if (rest != 0 && (rest & (rest - 1)) == 0) return i;
+    // Whether `rest` is one bit, in one comparison, so that a cell costs one branch and not two:
+    // whether a cell is placed follows no pattern that a predictor learns. For 0 the left side
+    // is all ones, as is the right.
+    if ((rest ^ (rest - 1)) > rest - 1) return i;
   }
   return -1;
 }
