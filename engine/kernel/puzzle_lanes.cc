@@ -76,6 +76,15 @@ PuzzleLanes later_stands(const PuzzleLanes& earlier, const PuzzleLanes& later) {
   return later | (earlier & zero_puzzle_lanes(later));
 }
 
+// What steps 4 to 6 write to a cell of candidates `m`, in the lanes where they write it two
+// digits or more: the later step's write stands, and within a step the largest digit's.
+PuzzleLanes two_unit_digits(const PuzzleLanes& m, const PuzzleLanes& row_once,
+                            const PuzzleLanes& column_once, const PuzzleLanes& box_once) {
+  const PuzzleLanes digits =
+      later_stands(later_stands(m & row_once, m & column_once), m & box_once);
+  return highest_bits(digits);
+}
+
 SweepEnd sweep(LaneBoards& boards) {
   // Step 1 and the placed digits of each unit, from the bottom right up, so that each cell also
   // learns the digits placed after it in row-major order: in the rest of its row, in the rest of
@@ -85,7 +94,6 @@ SweepEnd sweep(LaneBoards& boards) {
   PuzzleLanes in_rows[kUnitSize], in_boxes[kUnitSize];
   PuzzleLanes in_columns[kUnitSize] = {};  // rows below the current one, and at the end all
   PuzzleLanes box_below[3] = {};           // the current band's rows below, by stack
-  PuzzleLanes repeated{};
   for (int r = kUnitSize - 1; r >= 0; --r) {
     if (r % 3 == 2) {
       for (PuzzleLanes& stack : box_below) stack = PuzzleLanes{};
@@ -100,7 +108,6 @@ SweepEnd sweep(LaneBoards& boards) {
       // may take this cell at once.
       const PuzzleLanes later = right | in_columns[c] | box_below[c / 3];
       kept[i] = placed & ~later;
-      repeated |= placed & later;
       right |= placed;
       in_columns[c] |= placed;
       box_below[c / 3] |= placed;
@@ -112,53 +119,80 @@ SweepEnd sweep(LaneBoards& boards) {
   }
 
   // Step 2 for every cell, and the units' tallies of the cube it leaves: which digits one cell
-  // lists, and which two or more.
-  PuzzleLanes row_once[kUnitSize];
-  PuzzleLanes column_once[kUnitSize] = {}, column_twice[kUnitSize] = {};
-  PuzzleLanes box_once[kUnitSize] = {}, box_twice[kUnitSize] = {};
-  for (int r = 0; r < kUnitSize; ++r) {
-    PuzzleLanes once{}, twice{};
-    for (int c = 0; c < kUnitSize; ++c) {
-      const int i = r * kUnitSize + c;
-      const int b = box_of(r, c);
-      const PuzzleLanes peers = in_rows[r] | in_columns[c] | in_boxes[b];
-      // An empty cell's candidates; step 1 for the rest.
-      const PuzzleLanes m = (zero_puzzle_lanes(load(boards.placed[i])) & ~peers) | kept[i];
-      store(boards.cube[i], m);
-      twice |= once & m;
-      once |= m;
-      column_twice[c] |= column_once[c] & m;
-      column_once[c] |= m;
-      box_twice[b] |= box_once[b] & m;
-      box_once[b] |= m;
+  // lists, and which two or more. A band at a time and down each of its columns, so that a
+  // column's and a box's tallies stay in registers and are merged once a band, not stored at
+  // every cell.
+  PuzzleLanes row_once[kUnitSize], column_once[kUnitSize], column_twice[kUnitSize];
+  PuzzleLanes box_once[kUnitSize];
+  for (int band = 0; band < 3; ++band) {
+    PuzzleLanes once[3] = {}, twice[3] = {};  // of the band's rows
+    for (int stack = 0; stack < 3; ++stack) {
+      const int b = band * 3 + stack;
+      PuzzleLanes in_box{}, in_box_twice{};
+      for (int k = 0; k < 3; ++k) {
+        const int c = stack * 3 + k;
+        const PuzzleLanes outside = in_columns[c] | in_boxes[b];
+        PuzzleLanes in_column{}, in_column_twice{};
+        for (int j = 0; j < 3; ++j) {
+          const int r = band * 3 + j;
+          const int i = r * kUnitSize + c;
+          // An empty cell's candidates; step 1 for the rest.
+          const PuzzleLanes m =
+              (zero_puzzle_lanes(load(boards.placed[i])) & ~(in_rows[r] | outside)) | kept[i];
+          store(boards.cube[i], m);
+          twice[j] |= once[j] & m;
+          once[j] |= m;
+          in_column_twice |= in_column & m;
+          in_column |= m;
+        }
+        in_box_twice |= in_column_twice | (in_box & in_column);
+        in_box |= in_column;
+        if (band == 0) {
+          column_once[c] = in_column;
+          column_twice[c] = in_column_twice;
+        } else {
+          column_twice[c] |= in_column_twice | (column_once[c] & in_column);
+          column_once[c] |= in_column;
+        }
+      }
+      box_once[b] = in_box & ~in_box_twice;
     }
-    row_once[r] = once & ~twice;  // the digits that exactly one cell of the row lists
+    for (int j = 0; j < 3; ++j) row_once[band * 3 + j] = once[j] & ~twice[j];
   }
-  for (int k = 0; k < kUnitSize; ++k) {
-    column_once[k] &= ~column_twice[k];
-    box_once[k] &= ~box_twice[k];
-  }
+  for (int c = 0; c < kUnitSize; ++c) column_once[c] &= ~column_twice[c];
 
-  // Steps 3 to 6, each cell written at once, from the cube that step 2 left.
+  // Steps 3 to 6, each cell written at once, from the cube that step 2 left. Where step 3 writes,
+  // the cell has one candidate, which steps 4 to 6 can only write again; elsewhere, as long as
+  // steps 4 to 6 write one digit between them, it is the one that stands, which takes one AND of
+  // the three units' tallies. A cell that they would write two digits goes the long way.
   PuzzleLanes changed{};
-  for (int r = 0; r < kUnitSize; ++r) {
-    for (int c = 0; c < kUnitSize; ++c) {
-      const int i = r * kUnitSize + c;
-      const int b = box_of(r, c);
-      const PuzzleLanes m = load(boards.cube[i]);
-      const PuzzleLanes step_3 = m & zero_puzzle_lanes(m & (m - 1));
-      const PuzzleLanes step_4 = m & row_once[r];
-      const PuzzleLanes step_5 = m & column_once[c];
-      const PuzzleLanes step_6 = m & box_once[b];
-      // Where step 3 writes, the cell has one candidate, which steps 4 to 6 can only write again.
-      PuzzleLanes digits = later_stands(later_stands(step_4, step_5), step_6) | step_3;
-      // A cell that is the only place of two digits in one unit: the largest stands. Rare.
-      if (any_puzzle_lane(digits & (digits - 1))) digits = highest_bits(digits);
-      // A placed cell's candidate is its own digit or none, so that steps 3 to 6 can only write
-      // its digit again, and only an empty cell changes.
-      const PuzzleLanes placed = load(boards.placed[i]);
-      changed |= digits & ~placed;
-      store(boards.placed[i], placed | digits);
+  PuzzleLanes repeated{};  // a placed cell that step 2 left with no candidate
+  for (int band = 0; band < 3; ++band) {
+    PuzzleLanes once_outside[kUnitSize];  // the column's tally or the box's
+    for (int c = 0; c < kUnitSize; ++c)
+      once_outside[c] = column_once[c] | box_once[band * 3 + c / 3];
+    for (int j = 0; j < 3; ++j) {
+      const int r = band * 3 + j;
+      PuzzleLanes written{};
+      for (int c = 0; c < kUnitSize; ++c) {
+        const int i = r * kUnitSize + c;
+        const PuzzleLanes m = load(boards.cube[i]);
+        const PuzzleLanes step_3 = m & zero_puzzle_lanes(m & (m - 1));
+        PuzzleLanes digits = m & (row_once[r] | once_outside[c]);
+        if (any_puzzle_lane(digits & (digits - 1))) {
+          digits = two_unit_digits(m, row_once[r], column_once[c], box_once[band * 3 + c / 3]);
+        }
+        digits |= step_3;
+        written |= digits;
+        // A placed cell's candidate is its own digit or none, so that steps 3 to 6 can only write
+        // its digit again.
+        const PuzzleLanes placed = load(boards.placed[i]);
+        repeated |= placed & ~m;
+        store(boards.placed[i], placed | digits);
+      }
+      // A digit written to an empty cell is none of its row's placed digits, and one written
+      // to a placed cell is its own.
+      changed |= written & ~in_rows[r];
     }
   }
   return {changed, repeated};
@@ -169,7 +203,6 @@ enum class Stage : std::uint8_t { kIdle, kMain, kLarger, kSmaller };
 // One lane's puzzle and where its schedule stands.
 struct LaneState {
   Stage stage;
-  int sweeps;  // of the current pass
   std::size_t puzzle;
   int trial_cell;  // the first two-candidate cell after the deterministic pass, or -1
   std::uint16_t trial_candidates;
@@ -220,7 +253,10 @@ int first_two_candidate_cell(const LaneBoards& boards, int lane) {
   for (int i = 0; i < kCellCount; ++i) {
     const unsigned m = boards.cube[i][lane];
     const unsigned rest = m & (m - 1);  // all but the smallest candidate
-    if (rest != 0 && (rest & (rest - 1)) == 0) return i;
+    // Whether `rest` is one bit, in one comparison, so that a cell costs one branch and not two:
+    // whether a cell is placed follows no pattern that a predictor learns. For 0 the left side
+    // is all ones, as is the right.
+    if ((rest ^ (rest - 1)) > rest - 1) return i;
   }
   return -1;
 }
@@ -233,6 +269,8 @@ struct Run {
   std::size_t next;
   std::uint32_t busy;  // bit i: lane i holds a puzzle
   LaneBoards boards;
+  // The sweeps of each lane's current pass, as lanes, so that one vector step counts them all.
+  alignas(64) std::uint16_t sweeps[kPuzzleLanes];
   LaneState lanes[kPuzzleLanes];
 };
 
@@ -245,7 +283,7 @@ void start_next_puzzle(Run& run, int lane) {
     return;
   }
   state.stage = Stage::kMain;
-  state.sweeps = 0;
+  run.sweeps[lane] = 0;
   state.puzzle = run.next++;
   load_puzzle(run.puzzles[state.puzzle], lane, run.boards);
   run.busy |= std::uint32_t{1} << lane;
@@ -269,7 +307,7 @@ void end_pass(Run& run, int lane, bool settled, bool repeated) {
   LaneBoards& boards = run.boards;
   // After a settled pass, the last sweep started from the grid as it stands.
   const bool consistent = settled ? !repeated : lane_consistent(boards, lane);
-  state.sweeps = 0;
+  run.sweeps[lane] = 0;
   switch (state.stage) {
     case Stage::kMain:
       read_grid(boards, lane, outcome.deterministic);
@@ -309,6 +347,13 @@ void end_pass(Run& run, int lane, bool settled, bool repeated) {
   }
 }
 
+// Counts a sweep in every lane, and gives the lanes whose pass has sweeps left.
+std::uint32_t count_sweep(Run& run) {
+  const PuzzleLanes sweeps = load(run.sweeps) + 1;
+  store(run.sweeps, sweeps);
+  return nonzero_puzzle_lanes(sweeps - kSweepsPerPass);
+}
+
 }  // namespace
 
 void run_lane_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome* outcomes) {
@@ -321,18 +366,18 @@ void run_lane_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome*
   for (int lane = 0; lane < kPuzzleLanes; ++lane) {
     // An idle lane sweeps an empty board, which costs what any board costs.
     for (auto& cell : run.boards.placed) cell[lane] = 0;
+    run.sweeps[lane] = 0;
     start_next_puzzle(run, lane);
   }
   while (run.busy != 0) {
     const SweepEnd end = sweep(run.boards);
     const std::uint32_t changed = nonzero_puzzle_lanes(end.changed);
     const std::uint32_t repeated = nonzero_puzzle_lanes(end.repeated);
-    for (std::uint32_t lanes = run.busy; lanes != 0; lanes &= lanes - 1) {
+    const std::uint32_t unfinished = count_sweep(run);
+    // Only the lanes whose pass settled or ran its sweeps take a scalar step.
+    for (std::uint32_t lanes = run.busy & ~(changed & unfinished); lanes != 0; lanes &= lanes - 1) {
       const int lane = std::countr_zero(lanes);
-      const bool settled = (changed >> lane & 1) == 0;
-      if (settled || ++run.lanes[lane].sweeps == kSweepsPerPass) {
-        end_pass(run, lane, settled, (repeated >> lane & 1) != 0);
-      }
+      end_pass(run, lane, (changed >> lane & 1) == 0, (repeated >> lane & 1) != 0);
     }
   }
 }
