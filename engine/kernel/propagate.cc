@@ -61,12 +61,6 @@ void clear_overruled_cells(const SweepState& state, MaskLines& masks) {
   }
 }
 
-// Between steps 2 and 3: the tallies of the units, which tell steps 4 to 6 the digits unique in
-// each unit, and tell step 2 whether some unit repeats a digit.
-void tally_units(const PlacedInUnits& placed_in_units, SweepState& state) {
-  state.unique = unique_digits(state.candidates, state.placed, placed_in_units);
-}
-
 // Steps 3 to 6 name, for each cell empty when the sweep starts, the digits that each step places
 // there; where a step has several for one cell, it writes them in increasing order and the
 // largest stands, and a later step's write stands over an earlier one's. A placed cell has at
@@ -163,9 +157,9 @@ void write_cube(const SweepState& state, MaskLines& masks) {
 // their own state, not the cube, so only a watcher and the pass's last sweep need it.
 template <typename Watch>
 bool sweep_masks(SweepState& state, MaskLines& masks, bool write_masks, Watch& watch) {
-  const PlacedInUnits placed_in_units = placed_in_units_of(state.placed);
-  remove_placed_digits(placed_in_units, state.candidates);  // step 2
-  tally_units(placed_in_units, state);
+  // Step 2, and the tallies of the units, which tell steps 4 to 6 the digits unique in each
+  // unit, and tell step 2 whether some unit repeats a digit.
+  remove_placed_digits(state.placed, state.candidates, state.unique);
   if (write_masks) {
     write_cube(state, masks);  // step 2 as the cube shows it
     candidates_pruned(watch, masks);
