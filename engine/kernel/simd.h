@@ -11,6 +11,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -309,17 +310,17 @@ inline void transpose_row_pairs(const Lanes (&first)[kUnitSize], const Lanes (&s
     join(lane_8[r], high_1, high_2);
   }
   Lanes pairs[8], quads[8];
-  for (int k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < 4; ++k) {
     pairs[2 * k] = interleave_low_16(rows[2 * k], rows[2 * k + 1]);
     pairs[2 * k + 1] = interleave_high_16(rows[2 * k], rows[2 * k + 1]);
   }
-  for (int k = 0; k < 2; ++k) {
+  for (std::size_t k = 0; k < 2; ++k) {
     quads[4 * k] = interleave_low_32(pairs[4 * k], pairs[4 * k + 2]);
     quads[4 * k + 1] = interleave_high_32(pairs[4 * k], pairs[4 * k + 2]);
     quads[4 * k + 2] = interleave_low_32(pairs[4 * k + 1], pairs[4 * k + 3]);
     quads[4 * k + 3] = interleave_high_32(pairs[4 * k + 1], pairs[4 * k + 3]);
   }
-  for (int k = 0; k < 4; ++k) {
+  for (std::size_t k = 0; k < 4; ++k) {
     columns[2 * k] = interleave_low_64(quads[k], quads[k + 4]);
     columns[2 * k + 1] = interleave_high_64(quads[k], quads[k + 4]);
   }
