@@ -45,17 +45,6 @@ Tally line_tally(const Lanes& line) {
   return {once[0], twice[0]};
 }
 
-// The union of the nine lanes of one line.
-Mask line_union(const Lanes& line) {
-  HalfLanes all, high;
-  split(line, all, high);
-  all |= high;
-  all |= lanes_down<4>(all);
-  all |= lanes_down<2>(all);
-  all |= lanes_down<1>(all);
-  return all[0];
-}
-
 // Rotates the lanes within each triple, lanes 3t to 3t + 2, by one place: lane 3t takes lane
 // 3t + 1, lane 3t + 1 takes 3t + 2, and lane 3t + 2 takes 3t. Rotated once and twice, a triple's
 // lanes have each visited the other two places.
@@ -99,7 +88,11 @@ void tally_triples(TallyLanes& tally) {
   tally.once |= next.once | after.once;
 }
 
-}  // namespace
+// The digits placed in the columns and boxes, as lanes; the rows' come from their transpose.
+struct PlacedInUnits {
+  Lanes columns;                    // lane c: column c
+  std::array<Lanes, 3> band_boxes;  // lane c of band b: box (b, c / 3)
+};
 
 PlacedInUnits placed_in_units_of(const MaskLines& placed) {
   PlacedInUnits in_units;
@@ -110,59 +103,72 @@ PlacedInUnits placed_in_units_of(const MaskLines& placed) {
       Lanes line;
       load(line, placed.lines[r]);
       band_union |= line;
-      in_units.rows[r] = line_union(line);
     }
     in_units.columns |= band_union;
     Lanes boxes = band_union;
     unite_triples(boxes);
     in_units.band_boxes[band] = boxes;
-    for (int stack = 0; stack < 3; ++stack) in_units.boxes[band * 3 + stack] = boxes[stack * 3];
   }
   return in_units;
 }
 
-void remove_placed_digits(const PlacedInUnits& placed_in_units, MaskLines& candidates) {
+}  // namespace
+
+// The rows' part is taken on rows 0 to 7 turned into columns, row 8 on its own line, before the
+// row's own placed digits leave the candidates: a digit the row has not placed is listed by the
+// same cells either way, and the digits it has placed are no row's unique digits. Placed digits
+// are tallied with the candidates in the columns and boxes, and apart from them in the rows. An
+// empty cell no longer lists a digit placed in its unit, so such a digit counts once per placed
+// cell that holds it: twice means a repeat.
+void remove_placed_digits(const MaskLines& placed, MaskLines& candidates, UniqueDigits& unique) {
+  const PlacedInUnits in_units = placed_in_units_of(placed);
+  Lanes pruned[kUnitSize];  // without the digits placed in the cell's column and box
+  Lanes placed_lines[kUnitSize];
   for (int band = 0; band < 3; ++band) {
     // Lane c of a row in this band lies in column c and box (band, c / 3).
-    const Lanes peers = placed_in_units.band_boxes[band] | placed_in_units.columns;
+    const Lanes peers = in_units.band_boxes[band] | in_units.columns;
     for (int r = band * 3; r < band * 3 + 3; ++r) {
       Lanes m;
       load(m, candidates.lines[r]);
-      store(candidates.lines[r],
-            m & ~(peers | static_cast<std::uint16_t>(placed_in_units.rows[r])));
+      load(placed_lines[r], placed.lines[r]);
+      pruned[r] = m & ~peers;
     }
   }
-}
+  Lanes turned[kUnitSize];  // lanes 0 to 7: the candidates of rows 0 to 7; 8 to 15: placed
+  transpose_row_pairs(pruned, placed_lines, turned);
+  TallyLanes rows;
+  for (const Lanes& line : turned) add(rows, line);
+  HalfLanes once, placed_once, twice, placed_twice;
+  split(rows.once, once, placed_once);
+  split(rows.twice, twice, placed_twice);
+  const Tally row_8 = line_tally(pruned[8]);
+  const Tally placed_8 = line_tally(placed_lines[8]);
+  const HalfLanes unique_rows = once & ~twice & ~placed_once;
+  std::memcpy(unique.rows.data(), &unique_rows, sizeof unique_rows);
+  unique.rows[8] = static_cast<std::uint16_t>(row_8.once & ~row_8.twice & ~placed_8.once);
+  std::uint16_t row_digits[kUnitSize];
+  std::memcpy(row_digits, &placed_once, sizeof placed_once);
+  row_digits[8] = static_cast<std::uint16_t>(placed_8.once);
+  const Mask rows_repeat = nonzero_half_lanes(placed_twice) | placed_8.twice;
 
-// Placed digits are tallied with the candidates. An empty cell no longer lists a digit placed in
-// its unit, so such a digit counts once per placed cell that holds it: twice means a repeat.
-UniqueDigits unique_digits(const MaskLines& candidates, const MaskLines& placed,
-                           const PlacedInUnits& placed_in_units) {
-  UniqueDigits unique;
   TallyLanes columns;  // lane c: column c
-  Mask repeated = 0;
   Lanes repeated_lanes{};
   for (int band = 0; band < 3; ++band) {
     TallyLanes boxes;  // lane c: first the three cells of column c in this band, then its box
     for (int r = band * 3; r < band * 3 + 3; ++r) {
-      Lanes line, placed_line;
-      load(line, candidates.lines[r]);
-      load(placed_line, placed.lines[r]);
-      line |= placed_line;
+      Lanes line = pruned[r] & ~broadcast_lanes(row_digits[r]);
+      store(candidates.lines[r], line);
+      line |= placed_lines[r];
       add(columns, line);
       add(boxes, line);
-      const Tally row = line_tally(line);
-      unique.rows[r] = static_cast<std::uint16_t>(row.once & ~row.twice & ~placed_in_units.rows[r]);
-      repeated |= row.twice & placed_in_units.rows[r];
     }
     tally_triples(boxes);
-    store(unique.band_boxes[band], boxes.once & ~boxes.twice & ~placed_in_units.band_boxes[band]);
-    repeated_lanes |= boxes.twice & placed_in_units.band_boxes[band];
+    store(unique.band_boxes[band], boxes.once & ~boxes.twice & ~in_units.band_boxes[band]);
+    repeated_lanes |= boxes.twice & in_units.band_boxes[band];
   }
-  store(unique.columns, columns.once & ~columns.twice & ~placed_in_units.columns);
-  repeated_lanes |= columns.twice & placed_in_units.columns;
-  unique.repeated = repeated != 0 || any_lane(repeated_lanes);
-  return unique;
+  store(unique.columns, columns.once & ~columns.twice & ~in_units.columns);
+  repeated_lanes |= columns.twice & in_units.columns;
+  unique.repeated = rows_repeat != 0 || any_lane(repeated_lanes);
 }
 
 // Bottom-up, so that what lies below the current row is known: per column, and per column of the

@@ -47,7 +47,9 @@ inline HalfLanes half_lanes(std::uint64_t first, std::uint64_t second) {
 //   cell:  (r,0) .. | (r,3).. | (r,6).. | always 0
 //           triple 0  triple 1  triple 2
 //
-// Lane c of every line is column c, so a column's tally is lane c of the nine lines added up.
+// Lane c of every line is column c, so a column's tally is lane c of the nine lines added up;
+// the rows are turned into columns (transpose_lines), so that a row's tally is lane r of the
+// nine turned lines added up.
 // The three lines of a band, added up, give lane c the tally of column c within the band; each
 // triple rotated within itself, once and twice, so that every lane of the triple has visited the
 // other two, then gives all three lanes the tally of box (band, s).
@@ -75,16 +77,6 @@ inline unsigned differing_lanes(const std::uint16_t* line, const std::uint16_t* 
   return nonzero_lanes(a ^ b);
 }
 
-// The digits placed in each unit, as lanes and as numbers.
-struct PlacedInUnits {
-  Lanes columns;                    // lane c: column c
-  std::array<Lanes, 3> band_boxes;  // lane c of band b: box (b, c / 3)
-  std::array<Mask, kUnitSize> rows, boxes;
-};
-
-// From the digit bits of the placed cells, by rows.
-PlacedInUnits placed_in_units_of(const MaskLines& placed);
-
 // For every unit, the digits unique in it: the digits that it has not placed and that exactly
 // one of its cells lists; and whether some unit holds a digit twice.
 struct UniqueDigits {
@@ -94,10 +86,10 @@ struct UniqueDigits {
   bool repeated;
 };
 
-// `candidates` are the empty cells' candidates and `placed` the placed cells' digit bits, both
-// by rows, after the placed digits have been removed.
-UniqueDigits unique_digits(const MaskLines& candidates, const MaskLines& placed,
-                           const PlacedInUnits& placed_in_units);
+// Step 2 on `candidates`, the empty cells' candidates by rows: removes from every cell the digits
+// placed in its row, column and box, from `placed`, the placed cells' digit bits by rows; then
+// the tallies of the units, of the candidates and placed digits, into `unique`.
+void remove_placed_digits(const MaskLines& placed, MaskLines& candidates, UniqueDigits& unique);
 
 // From the placed cells' digit bits by rows: bit c of entry r is set when the placed cell (r, c)
 // holds the same digit as a later cell, in row-major order, of its row, column or box.
@@ -105,10 +97,6 @@ std::array<unsigned, kUnitSize> overruled_cells(const MaskLines& placed);
 
 // Whether a row, a column or a box holds the same digit in two placed cells.
 bool repeats_a_digit(const MaskLines& placed);
-
-// Removes from every cell of `candidates` (lines by row) the digits placed in its row, column
-// and box.
-void remove_placed_digits(const PlacedInUnits& placed_in_units, MaskLines& candidates);
 
 }  // namespace SUDOKU_ISA
 

@@ -50,24 +50,6 @@ void pin_placed_cells(const MaskLines& masks, const Grid& grid, SweepState& stat
   }
 }
 
-// Step 2: a placed digit leaves the candidates of its row, column and box, and each placed cell
-// restores its own digit after its own clearing. Taken cell by cell this means: an empty cell
-// loses every digit placed among its peers; a placed cell keeps its digit, unless a later cell
-// of one of its units holds the same digit, whose clearing comes after the restoring. `masks`
-// gets the cube as the step leaves it, but for those overruled cells, which only a unit that
-// repeats a digit can hold: clear_overruled_cells finishes the step for them once the tallies
-// tell whether there are any.
-void eliminate_placed_digits(const PlacedInUnits& placed_in_units, SweepState& state,
-                             MaskLines& masks) {
-  remove_placed_digits(placed_in_units, state.candidates);
-  for (int r = 0; r < kUnitSize; ++r) {
-    Lanes candidates, placed;
-    load(candidates, state.candidates.lines[r]);
-    load(placed, state.placed.lines[r]);
-    store(masks.lines[r], candidates | placed);
-  }
-}
-
 // The rest of step 2, where a unit repeats a digit: a placed cell that a later cell of one of its
 // units overrules is left with no candidate.
 void clear_overruled_cells(const SweepState& state, MaskLines& masks) {
@@ -77,12 +59,6 @@ void clear_overruled_cells(const SweepState& state, MaskLines& masks) {
       masks.lines[r][std::countr_zero(cells)] = 0;
     }
   }
-}
-
-// Between steps 2 and 3: the tallies of the units, which tell steps 4 to 6 the digits unique in
-// each unit, and tell step 2 whether some unit repeats a digit.
-void tally_units(const PlacedInUnits& placed_in_units, SweepState& state) {
-  state.unique = unique_digits(state.candidates, state.placed, placed_in_units);
 }
 
 // Steps 3 to 6 name, for each cell empty when the sweep starts, the digits that each step places
@@ -157,17 +133,43 @@ void write_placed_digits(const MaskLines& placed, Grid& grid) {
   }
 }
 
+// Step 2: a placed digit leaves the candidates of its row, column and box, and each placed cell
+// restores its own digit after its own clearing. Taken cell by cell this means: an empty cell
+// loses every digit placed among its peers; a placed cell keeps its digit, unless a later cell
+// of one of its units holds the same digit, whose clearing comes after the restoring. The sweep
+// removes the digits from `candidates` alone; this writes the cube as the step leaves it, the
+// overruled cells, which only a unit that repeats a digit can hold, cleared once the tallies tell
+// whether there are any. The sweeps read their own state, never the cube, so it is written only
+// where the pass ends or a watcher reads it; after a sweep that placed nothing the state is still
+// that of its step 2.
+void write_cube(const SweepState& state, MaskLines& masks) {
+  for (int r = 0; r < kUnitSize; ++r) {
+    Lanes candidates, placed;
+    load(candidates, state.candidates.lines[r]);
+    load(placed, state.placed.lines[r]);
+    store(masks.lines[r], candidates | placed);
+  }
+  if (state.unique.repeated) clear_overruled_cells(state, masks);
+}
+
 // Steps 2 to 6 of a sweep on the cube's masks and the grid, after step 1. Returns whether the
-// sweep changed the grid.
+// sweep changed the grid. The cube is written only when `write_masks` asks: the sweeps read
+// their own state, not the cube, so only a watcher and the pass's last sweep need it.
 template <typename Watch>
-bool sweep_masks(SweepState& state, MaskLines& masks, Watch& watch) {
-  const PlacedInUnits placed_in_units = placed_in_units_of(state.placed);
-  eliminate_placed_digits(placed_in_units, state, masks);  // step 2
-  tally_units(placed_in_units, state);
-  if (state.unique.repeated) clear_overruled_cells(state, masks);  // step 2
-  candidates_pruned(watch, masks);
+bool sweep_masks(SweepState& state, MaskLines& masks, bool write_masks, Watch& watch) {
+  // Step 2, and the tallies of the units, which tell steps 4 to 6 the digits unique in each
+  // unit, and tell step 2 whether some unit repeats a digit.
+  remove_placed_digits(state.placed, state.candidates, state.unique);
+  if (write_masks) {
+    write_cube(state, masks);  // step 2 as the cube shows it
+    candidates_pruned(watch, masks);
+  }
   return place_forced_digits(state, watch);  // steps 3 to 6, on empty cells
 }
+
+// Whether a watcher reads the cube after every sweep: all but the one of a pass nobody watches.
+template <typename Watch>
+constexpr bool kWatchesEverySweep = true;
 
 #if !defined(SUDOKU_BAND_LAYOUT)
 // The watcher of a pass that nobody watches: every call is empty and inlined away. The band
@@ -179,6 +181,8 @@ void candidates_pruned(Unwatched& /*watch*/, const MaskLines& /*masks*/) {}
 void row_written(Unwatched& /*watch*/, int /*r*/, const std::array<Lanes, 4>& /*steps*/,
                  const Lanes& /*digits*/) {}
 void end_sweep(Unwatched& /*watch*/) {}
+template <>
+constexpr bool kWatchesEverySweep<Unwatched> = false;
 #endif
 
 // The watcher that writes a pass into a PassTrace, from the masks the sweep computes with: the
@@ -258,10 +262,14 @@ void run_watched_sweeps(MaskBoard& board, int count, bool check, Watch& watch, P
   start_pass(watch, board);
   pin_placed_cells(board.cube, board.grid, state);
   bool settled = false;
+  bool cube_written = false;
   for (int s = 0; s < count && !settled; ++s) {
-    settled = !sweep_masks(state, board.cube, watch);
+    // The last sweep that may run leaves its cube, since its steps 3 to 6 change the state.
+    cube_written = kWatchesEverySweep<Watch> || s == count - 1;
+    settled = !sweep_masks(state, board.cube, cube_written, watch);
     end_sweep(watch);
   }
+  if (settled && !cube_written) write_cube(state, board.cube);
   write_placed_digits(state.placed, board.grid);
   // After a settled pass, the last tallies were taken on the grid as it now stands.
   end = {settled, !check || (settled ? !state.unique.repeated : !repeats_a_digit(state.placed))};

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -267,6 +268,77 @@ inline Lanes shuffle_within_triples(const Lanes& lanes) {
     turned[t + 2] = lanes[t];
   }
   return turned;
+}
+#endif
+
+// Rows 0 to 7 of two boards turned into columns at once, for the rows' tallies and unions to be
+// taken lane by lane as the columns' are: lane r of `columns[c]` gets lane c of `first[r]`, and
+// lane 8 + r lane c of `second[r]`, for r up to 7 and c up to 8. Row 8, which no lane is left
+// for, is not turned. The rows' lanes 9 to 15 must be 0, as a board's lines hold them.
+#if defined(SUDOKU_VECTOR_EXTENSIONS)
+// With vector extensions an 8 by 8 transpose in three rounds of interleaving, each instruction
+// acting on the two boards' halves side by side, as AVX2's do within each 128-bit half; lane 8
+// of the rows is turned in the same way. The interleavings: the low or the high quarters of two
+// lines' halves, taken a piece of 16, 32 or 64 bits from each in turn.
+inline Lanes interleave_low_16(const Lanes& a, const Lanes& b) {
+  return __builtin_shufflevector(a, b, 0, 16, 1, 17, 2, 18, 3, 19, 8, 24, 9, 25, 10, 26, 11, 27);
+}
+inline Lanes interleave_high_16(const Lanes& a, const Lanes& b) {
+  return __builtin_shufflevector(a, b, 4, 20, 5, 21, 6, 22, 7, 23, 12, 28, 13, 29, 14, 30, 15, 31);
+}
+inline Lanes interleave_low_32(const Lanes& a, const Lanes& b) {
+  return __builtin_shufflevector(a, b, 0, 1, 16, 17, 2, 3, 18, 19, 8, 9, 24, 25, 10, 11, 26, 27);
+}
+inline Lanes interleave_high_32(const Lanes& a, const Lanes& b) {
+  return __builtin_shufflevector(a, b, 4, 5, 20, 21, 6, 7, 22, 23, 12, 13, 28, 29, 14, 15, 30, 31);
+}
+inline Lanes interleave_low_64(const Lanes& a, const Lanes& b) {
+  return __builtin_shufflevector(a, b, 0, 1, 2, 3, 16, 17, 18, 19, 8, 9, 10, 11, 24, 25, 26, 27);
+}
+inline Lanes interleave_high_64(const Lanes& a, const Lanes& b) {
+  return __builtin_shufflevector(a, b, 4, 5, 6, 7, 20, 21, 22, 23, 12, 13, 14, 15, 28, 29, 30, 31);
+}
+
+inline void transpose_row_pairs(const Lanes (&first)[kUnitSize], const Lanes (&second)[kUnitSize],
+                                Lanes (&columns)[kUnitSize]) {
+  Lanes rows[8], lane_8[8];  // the two boards' low halves side by side, and their high halves
+  for (int r = 0; r < 8; ++r) {
+    HalfLanes low_1, high_1, low_2, high_2;
+    split(first[r], low_1, high_1);
+    split(second[r], low_2, high_2);
+    join(rows[r], low_1, low_2);
+    join(lane_8[r], high_1, high_2);
+  }
+  Lanes pairs[8], quads[8];
+  for (std::size_t k = 0; k < 4; ++k) {
+    pairs[2 * k] = interleave_low_16(rows[2 * k], rows[2 * k + 1]);
+    pairs[2 * k + 1] = interleave_high_16(rows[2 * k], rows[2 * k + 1]);
+  }
+  for (std::size_t k = 0; k < 2; ++k) {
+    quads[4 * k] = interleave_low_32(pairs[4 * k], pairs[4 * k + 2]);
+    quads[4 * k + 1] = interleave_high_32(pairs[4 * k], pairs[4 * k + 2]);
+    quads[4 * k + 2] = interleave_low_32(pairs[4 * k + 1], pairs[4 * k + 3]);
+    quads[4 * k + 3] = interleave_high_32(pairs[4 * k + 1], pairs[4 * k + 3]);
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    columns[2 * k] = interleave_low_64(quads[k], quads[k + 4]);
+    columns[2 * k + 1] = interleave_high_64(quads[k], quads[k + 4]);
+  }
+  // Column 8: lane 0 of each half of lane_8, whose other lanes are 0.
+  columns[8] = interleave_low_64(interleave_low_32(interleave_low_16(lane_8[0], lane_8[1]),
+                                                   interleave_low_16(lane_8[2], lane_8[3])),
+                                 interleave_low_32(interleave_low_16(lane_8[4], lane_8[5]),
+                                                   interleave_low_16(lane_8[6], lane_8[7])));
+}
+#else
+inline void transpose_row_pairs(const Lanes (&first)[kUnitSize], const Lanes (&second)[kUnitSize],
+                                Lanes (&columns)[kUnitSize]) {
+  for (int c = 0; c < kUnitSize; ++c) {
+    for (int r = 0; r < 8; ++r) {
+      columns[c][r] = first[r][c];
+      columns[c][8 + r] = second[r][c];
+    }
+  }
 }
 #endif
 
