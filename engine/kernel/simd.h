@@ -280,23 +280,77 @@ inline Lanes shuffle_within_triples(const Lanes& lanes) {
 // acting on the two boards' halves side by side, as AVX2's do within each 128-bit half; lane 8
 // of the rows is turned in the same way. The interleavings: the low or the high quarters of two
 // lines' halves, taken a piece of 16, 32 or 64 bits from each in turn.
+// Two lines interleaved within each half: one instruction on AVX2, whose instructions act within
+// each 128-bit half; elsewhere one for each half, as the compilers lower a shuffle of a line
+// that takes two registers lane by lane.
+template <typename Interleave>
+Lanes interleave_halves(const Lanes& a, const Lanes& b, Interleave interleave) {
+  HalfLanes a_low, a_high, b_low, b_high;
+  split(a, a_low, a_high);
+  split(b, b_low, b_high);
+  Lanes lanes;
+  join(lanes, interleave(a_low, b_low), interleave(a_high, b_high));
+  return lanes;
+}
+
 inline Lanes interleave_low_16(const Lanes& a, const Lanes& b) {
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   return __builtin_shufflevector(a, b, 0, 16, 1, 17, 2, 18, 3, 19, 8, 24, 9, 25, 10, 26, 11, 27);
+#else
+  return interleave_halves(a, b, [](const HalfLanes& x, const HalfLanes& y) {
+    return __builtin_shufflevector(x, y, 0, 8, 1, 9, 2, 10, 3, 11);
+  });
+#endif
 }
+
 inline Lanes interleave_high_16(const Lanes& a, const Lanes& b) {
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   return __builtin_shufflevector(a, b, 4, 20, 5, 21, 6, 22, 7, 23, 12, 28, 13, 29, 14, 30, 15, 31);
+#else
+  return interleave_halves(a, b, [](const HalfLanes& x, const HalfLanes& y) {
+    return __builtin_shufflevector(x, y, 4, 12, 5, 13, 6, 14, 7, 15);
+  });
+#endif
 }
+
 inline Lanes interleave_low_32(const Lanes& a, const Lanes& b) {
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   return __builtin_shufflevector(a, b, 0, 1, 16, 17, 2, 3, 18, 19, 8, 9, 24, 25, 10, 11, 26, 27);
+#else
+  return interleave_halves(a, b, [](const HalfLanes& x, const HalfLanes& y) {
+    return __builtin_shufflevector(x, y, 0, 1, 8, 9, 2, 3, 10, 11);
+  });
+#endif
 }
+
 inline Lanes interleave_high_32(const Lanes& a, const Lanes& b) {
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   return __builtin_shufflevector(a, b, 4, 5, 20, 21, 6, 7, 22, 23, 12, 13, 28, 29, 14, 15, 30, 31);
+#else
+  return interleave_halves(a, b, [](const HalfLanes& x, const HalfLanes& y) {
+    return __builtin_shufflevector(x, y, 4, 5, 12, 13, 6, 7, 14, 15);
+  });
+#endif
 }
+
 inline Lanes interleave_low_64(const Lanes& a, const Lanes& b) {
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   return __builtin_shufflevector(a, b, 0, 1, 2, 3, 16, 17, 18, 19, 8, 9, 10, 11, 24, 25, 26, 27);
+#else
+  return interleave_halves(a, b, [](const HalfLanes& x, const HalfLanes& y) {
+    return __builtin_shufflevector(x, y, 0, 1, 2, 3, 8, 9, 10, 11);
+  });
+#endif
 }
+
 inline Lanes interleave_high_64(const Lanes& a, const Lanes& b) {
+#if defined(SUDOKU_AVX2_INSTRUCTIONS)
   return __builtin_shufflevector(a, b, 4, 5, 6, 7, 20, 21, 22, 23, 12, 13, 14, 15, 28, 29, 30, 31);
+#else
+  return interleave_halves(a, b, [](const HalfLanes& x, const HalfLanes& y) {
+    return __builtin_shufflevector(x, y, 4, 5, 6, 7, 12, 13, 14, 15);
+  });
+#endif
 }
 
 inline void transpose_row_pairs(const Lanes (&first)[kUnitSize], const Lanes (&second)[kUnitSize],
