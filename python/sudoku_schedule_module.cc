@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "library/run_many.h"
@@ -104,9 +105,13 @@ std::int64_t first_out_of_range(const Value* values, std::size_t count) {
   const std::size_t total = count * kCells;
   for (std::size_t begin = 0; begin < total; begin += kBlock) {
     const std::size_t end = std::min(total, begin + kBlock);
-    bool bad = false;
-    for (std::size_t i = begin; i < end; ++i) bad |= values[i] < 0 || values[i] > 9;
-    if (!bad) continue;
+    // As unsigned numbers a negative value is out of range too, so that one maximum tells.
+    using Unsigned = std::make_unsigned_t<Value>;
+    Unsigned largest = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+      largest = std::max(largest, static_cast<Unsigned>(values[i]));
+    }
+    if (largest <= 9) continue;
     for (std::size_t i = begin; i < end; ++i) {
       if (values[i] < 0 || values[i] > 9) return static_cast<std::int64_t>(i);
     }
