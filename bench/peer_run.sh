@@ -4,9 +4,9 @@
 #   - our schedule per puzzle (BM_BatchSchedule, the path sudoku-batch runs, and BM_Schedule on
 #     the console program's cubes) against tdoku's complete solve, steady-state rates on one core;
 #   - sudoku-batch on all cores against one tdoku benchmark process per core, steady-state rates;
-#   - whole jobs on the same million-line file: the wall time of `sudoku-batch FILE` against that
-#     of one tdoku solve process per core, each solving its own share of the file, all started at
-#     once, reading and writing included;
+#   - whole jobs on the same million-line file of puzzles: the wall time of `sudoku-batch FILE`
+#     against that of one tdoku solve process per core, each solving its own share of the file,
+#     all started at once, reading and writing included;
 #   - sudoku-batch on the file against sudoku-batch reading it from a pipe fed in 32 KiB writes.
 # sudoku-batch runs RUNS times for each of its figures, and the median is taken. Every rate is on
 # wall time, as tdoku's own is: a benchmark's items per second, which Google Benchmark takes on
@@ -51,16 +51,15 @@ if [ -z "$copies" ]; then
   copies=$((1000000 / $(wc -l <"$work/puzzles") + 1))
 fi
 i=0
-: >"$work/batch_input"
+# The file of the whole jobs: the puzzles alone, 81 characters a line in tdoku's form, which
+# sudoku-batch reads whole and tdoku in shares, so that both read the same bytes (a corpus line's
+# solution after its puzzle would double what sudoku-batch alone reads).
 while [ "$i" -lt "$copies" ]; do
-  cat "$file" >>"$work/batch_input"
+  cat "$work/puzzles"
   i=$((i + 1))
-done
+done >"$work/batch_input"
 lines=$(wc -l <"$work/batch_input")
-# The whole jobs' shares: the same million lines as sudoku-batch reads, in tdoku's form.
-cut -c1-81 "$work/batch_input" | tr 0 . >"$work/job_puzzles"
-split -n "l/$cores" -d -a 3 "$work/job_puzzles" "$work/job_shares/"
-rm "$work/job_puzzles"
+split -n "l/$cores" -d -a 3 "$work/batch_input" "$work/job_shares/"
 whole_jobs=no
 [ -x "$tdoku/solve" ] && whole_jobs=yes
 
