@@ -48,8 +48,8 @@ inline HalfLanes half_lanes(std::uint64_t first, std::uint64_t second) {
 //           triple 0  triple 1  triple 2
 //
 // Lane c of every line is column c, so a column's tally is lane c of the nine lines added up;
-// the rows are turned into columns (transpose_lines), so that a row's tally is lane r of the
-// nine turned lines added up.
+// rows 0 to 7 are turned into columns (transpose_row_pairs), so that a row's tally is lane r of
+// the nine turned lines added up, and row 8, for which no lane is left, is tallied on its line.
 // The three lines of a band, added up, give lane c the tally of column c within the band; each
 // triple rotated within itself, once and twice, so that every lane of the triple has visited the
 // other two, then gives all three lanes the tally of box (band, s).
