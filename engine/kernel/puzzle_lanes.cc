@@ -268,6 +268,9 @@ struct Run {
   ScheduleOutcome* outcomes;
   std::size_t next;
   std::uint32_t busy;  // bit i: lane i holds a puzzle
+  // bit i: lane i runs a trial pass. A digit placed never changes within a pass, so that a trial
+  // whose grid repeats a digit ends inconsistent however many sweeps it has left: it ends there.
+  std::uint32_t trial;
   LaneBoards boards;
   // The sweeps of each lane's current pass, as lanes, so that one vector step counts them all.
   alignas(64) std::uint16_t sweeps[kPuzzleLanes];
@@ -283,6 +286,7 @@ void start_next_puzzle(Run& run, int lane) {
     return;
   }
   state.stage = Stage::kMain;
+  run.trial &= ~(std::uint32_t{1} << lane);
   run.sweeps[lane] = 0;
   state.puzzle = run.next++;
   load_puzzle(run.puzzles[state.puzzle], lane, run.boards);
@@ -305,8 +309,9 @@ void end_pass(Run& run, int lane, bool settled, bool repeated) {
   LaneState& state = run.lanes[lane];
   ScheduleOutcome& outcome = run.outcomes[state.puzzle];
   LaneBoards& boards = run.boards;
-  // After a settled pass, the last sweep started from the grid as it stands.
-  const bool consistent = settled ? !repeated : lane_consistent(boards, lane);
+  // A digit that the last sweep found repeated is still repeated; after a settled pass, that sweep
+  // started from the grid as it stands.
+  const bool consistent = !repeated && (settled || lane_consistent(boards, lane));
   run.sweeps[lane] = 0;
   switch (state.stage) {
     case Stage::kMain:
@@ -323,6 +328,7 @@ void end_pass(Run& run, int lane, bool settled, bool repeated) {
       if (state.trial_cell >= 0) state.trial_candidates = boards.cube[state.trial_cell][lane];
       place_guess(run, lane, true);
       state.stage = Stage::kLarger;
+      run.trial |= std::uint32_t{1} << lane;
       return;
     case Stage::kLarger:
       if (consistent) {
@@ -363,6 +369,7 @@ void run_lane_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome*
   run.outcomes = outcomes;
   run.next = 0;
   run.busy = 0;
+  run.trial = 0;
   for (int lane = 0; lane < kPuzzleLanes; ++lane) {
     // An idle lane sweeps an empty board, which costs what any board costs.
     for (auto& cell : run.boards.placed) cell[lane] = 0;
@@ -374,8 +381,10 @@ void run_lane_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome*
     const std::uint32_t changed = nonzero_puzzle_lanes(end.changed);
     const std::uint32_t repeated = nonzero_puzzle_lanes(end.repeated);
     const std::uint32_t unfinished = count_sweep(run);
-    // Only the lanes whose pass settled or ran its sweeps take a scalar step.
-    for (std::uint32_t lanes = run.busy & ~(changed & unfinished); lanes != 0; lanes &= lanes - 1) {
+    // Only the lanes whose pass settled, ran its sweeps or is a trial gone wrong take a scalar
+    // step.
+    for (std::uint32_t lanes = run.busy & (~(changed & unfinished) | (repeated & run.trial));
+         lanes != 0; lanes &= lanes - 1) {
       const int lane = std::countr_zero(lanes);
       end_pass(run, lane, (changed >> lane & 1) == 0, (repeated >> lane & 1) != 0);
     }
