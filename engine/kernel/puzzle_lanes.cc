@@ -53,11 +53,12 @@ PuzzleLanes load(const std::uint16_t* lanes) {
 
 void store(std::uint16_t* lanes, const PuzzleLanes& m) { std::memcpy(lanes, &m, sizeof m); }
 
-// Which lanes the sweep changed the grid of, and which held a repeated digit in a unit when it
-// started.
+// Which lanes the sweep changed the grid of, which held a repeated digit in a unit when it
+// started, and which had an empty cell then.
 struct SweepEnd {
   PuzzleLanes changed;
   PuzzleLanes repeated;
+  PuzzleLanes open;  // a digit missing from a row
 };
 
 int box_of(int r, int c) { return r / 3 * 3 + c / 3; }
@@ -160,6 +161,8 @@ SweepEnd sweep(LaneBoards& boards) {
     for (int j = 0; j < 3; ++j) row_once[band * 3 + j] = once[j] & ~twice[j];
   }
   for (int c = 0; c < kUnitSize; ++c) column_once[c] &= ~column_twice[c];
+  PuzzleLanes open{};
+  for (const PuzzleLanes& row : in_rows) open |= ~row;
 
   // Steps 3 to 6, each cell written at once, from the cube that step 2 left. Where step 3 writes,
   // the cell has one candidate, which steps 4 to 6 can only write again; elsewhere, as long as
@@ -195,7 +198,7 @@ SweepEnd sweep(LaneBoards& boards) {
       changed |= written & ~in_rows[r];
     }
   }
-  return {changed, repeated};
+  return {changed, repeated, open};
 }
 
 enum class Stage : std::uint8_t { kIdle, kMain, kLarger, kSmaller };
@@ -305,7 +308,7 @@ void place_guess(Run& run, int lane, bool larger) {
 }
 
 // The scalar step of a lane whose pass has ended: what the schedule does next on its puzzle.
-void end_pass(Run& run, int lane, bool settled, bool repeated) {
+void end_pass(Run& run, int lane, bool settled, bool repeated, bool full) {
   LaneState& state = run.lanes[lane];
   ScheduleOutcome& outcome = run.outcomes[state.puzzle];
   LaneBoards& boards = run.boards;
@@ -316,7 +319,9 @@ void end_pass(Run& run, int lane, bool settled, bool repeated) {
   switch (state.stage) {
     case Stage::kMain:
       read_grid(boards, lane, outcome.deterministic);
-      state.trial_cell = first_two_candidate_cell(boards, lane);
+      // A grid full when the last sweep started is one that the sweep left pinned, with no cell of
+      // two candidates.
+      state.trial_cell = full ? -1 : first_two_candidate_cell(boards, lane);
       if (state.trial_cell < 0 && settled) {
         // No guess to write, and a trial pass would leave the settled board as it is: both
         // trials end as this pass did.
@@ -380,13 +385,15 @@ void run_lane_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome*
     const SweepEnd end = sweep(run.boards);
     const std::uint32_t changed = nonzero_puzzle_lanes(end.changed);
     const std::uint32_t repeated = nonzero_puzzle_lanes(end.repeated);
+    const std::uint32_t open = nonzero_puzzle_lanes(end.open);
     const std::uint32_t unfinished = count_sweep(run);
     // Only the lanes whose pass settled, ran its sweeps or is a trial gone wrong take a scalar
     // step.
     for (std::uint32_t lanes = run.busy & (~(changed & unfinished) | (repeated & run.trial));
          lanes != 0; lanes &= lanes - 1) {
       const int lane = std::countr_zero(lanes);
-      end_pass(run, lane, (changed >> lane & 1) == 0, (repeated >> lane & 1) != 0);
+      end_pass(run, lane, (changed >> lane & 1) == 0, (repeated >> lane & 1) != 0,
+               (open >> lane & 1) == 0);
     }
   }
 }
