@@ -189,8 +189,10 @@ void append_puzzle_result(const Grid& puzzle, std::uint64_t line_number, LinesRe
   ScheduleOutcome outcome;
   run_schedules(&puzzle, 1, &outcome);
   if (result.json) {
-    append_puzzle_record(puzzle, outcome.deterministic,
-                         outcome.has_random ? &outcome.random : nullptr, line_number, result);
+    const Grid deterministic = grid_of(outcome.deterministic);
+    const Grid random = grid_of(outcome.random);
+    append_puzzle_record(puzzle, deterministic, outcome.has_random ? &random : nullptr, line_number,
+                         result);
     return;
   }
   append_outcome(outcome, result);

@@ -5,19 +5,33 @@
 #ifndef SUDOKU_ENGINE_BATCH_ENGINE_H_
 #define SUDOKU_ENGINE_BATCH_ENGINE_H_
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/board.h"
 
 namespace sudoku {
 
+// A grid as the batch engine gives it: its cells in row-major order, a byte each, 0 for an empty
+// cell. A quarter of a Grid's bytes, which the engine writes for every puzzle and its callers
+// read once.
+using GridDigits = std::array<std::uint8_t, kCellCount>;
+
 // What the schedule prints for one puzzle: the deterministic grid and, when the trial stage
 // prints one, the random grid.
 struct ScheduleOutcome {
-  Grid deterministic;
+  GridDigits deterministic;
   bool has_random;
-  Grid random;  // only when `has_random`
+  GridDigits random;  // only when `has_random`
 };
+
+// The grid that `digits` holds.
+inline Grid grid_of(const GridDigits& digits) {
+  Grid grid;
+  for (int i = 0; i < kCellCount; ++i) grid[i / kUnitSize][i % kUnitSize] = digits[i];
+  return grid;
+}
 
 // How many puzzles the batch program hands the engine at a time: enough that the lanes stay busy
 // between the first puzzle and the last, few enough that their results take little memory.

@@ -33,6 +33,16 @@ bool read_grid_line(const char* cells, Grid& grid) {
   return good;
 }
 
+bool write_grid_line(const GridDigits& digits, char* text) {
+  // A plain loop, which the compiler vectorizes.
+  std::uint8_t empty = 0;
+  for (int i = 0; i < kCellCount; ++i) {
+    text[i] = static_cast<char>('0' + digits[i]);
+    empty |= static_cast<std::uint8_t>(digits[i] == 0);
+  }
+  return empty == 0;
+}
+
 bool write_grid_line(const Grid& grid, char* text) {
   const char* values = reinterpret_cast<const char*>(grid.data());
   bool complete = true;

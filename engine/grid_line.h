@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "engine/batch_engine.h"
 #include "engine/board.h"
 
 namespace sudoku {
@@ -26,6 +27,7 @@ bool read_grid_line(const char* cells, Grid& grid);
 // Writes `grid`, whose cells hold 0 to 9, as kCellCount digits at `text`, '0' for an empty cell.
 // Returns whether no cell is empty.
 bool write_grid_line(const Grid& grid, char* text);
+bool write_grid_line(const GridDigits& digits, char* text);
 
 }  // namespace sudoku
 

@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run_schedules(puzzles.data(), puzzles.size(), outcomes.data());
     force_engine_build(detected);
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
-      FUZZ_CHECK(outcomes[i].deterministic == expected[i].deterministic);
+      FUZZ_CHECK(grid_of(outcomes[i].deterministic) == expected[i].deterministic);
       FUZZ_CHECK(outcomes[i].has_random == expected[i].has_random);
-      if (expected[i].has_random) FUZZ_CHECK(outcomes[i].random == expected[i].random);
+      if (expected[i].has_random) FUZZ_CHECK(grid_of(outcomes[i].random) == expected[i].random);
     }
   }
   return 0;

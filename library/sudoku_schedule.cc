@@ -105,13 +105,10 @@ void copy_grid(const ManyRun& run, const char* digits, char* to) {
   for (std::size_t i = 0; i < kCells; ++i) to[i] = static_cast<char>(digits[i] - offset);
 }
 
-// Writes a grid's 81 values into `to` in the run's form, in one pass.
-void write_grid(const ManyRun& run, const Grid& grid, char* to) {
+// Writes a grid's 81 values, as the batch engine gives them, into `to` in the run's form.
+void write_grid(const ManyRun& run, const GridDigits& grid, char* to) {
   const char zero = static_cast<char>('0' - run.offset());
-  for (int r = 0; r < kUnitSize; ++r) {
-    for (int c = 0; c < kUnitSize; ++c)
-      to[r * kUnitSize + c] = static_cast<char>(zero + grid[r][c]);
-  }
+  for (int i = 0; i < kCellCount; ++i) to[i] = static_cast<char>(zero + grid[i]);
 }
 
 // Puzzles [begin, end) on the line engine, those that are not bad.

@@ -281,11 +281,11 @@ void expect_lane_outcomes(const KernelOperations& build, std::size_t count) {
   build.schedules(puzzles.data(), count, outcomes.data());
   for (std::size_t i = 0; i < count; ++i) {
     const reference::ScheduleResult& expected = cases[i].expected;
-    ASSERT_EQ(rows_of(outcomes[i].deterministic), rows_of(expected.deterministic))
+    ASSERT_EQ(rows_of(grid_of(outcomes[i].deterministic)), rows_of(expected.deterministic))
         << cases[i].label << " of " << count;
     ASSERT_EQ(outcomes[i].has_random, expected.has_random) << cases[i].label << " of " << count;
     if (expected.has_random) {
-      ASSERT_EQ(rows_of(outcomes[i].random), rows_of(expected.random))
+      ASSERT_EQ(rows_of(grid_of(outcomes[i].random)), rows_of(expected.random))
           << cases[i].label << " of " << count;
     }
   }

@@ -219,6 +219,12 @@ void load_puzzle(const Grid& puzzle, int lane, LaneBoards& boards) {
   }
 }
 
+void load_grid(const GridDigits& grid, int lane, LaneBoards& boards) {
+  for (int i = 0; i < kCellCount; ++i) {
+    boards.placed[i][lane] = static_cast<std::uint16_t>(kDigitBits[grid[i]]);
+  }
+}
+
 // The digit of a cell's mask in the grid, a digit bit or 0, by a table: one load a cell, and no
 // branch on whether a cell is empty, which no predictor guesses.
 constexpr auto kDigitOfBit = [] {
@@ -227,12 +233,19 @@ constexpr auto kDigitOfBit = [] {
   return digits;
 }();
 
-void read_grid(const LaneBoards& boards, int lane, Grid& grid) {
-  for (int r = 0; r < kUnitSize; ++r) {
-    for (int c = 0; c < kUnitSize; ++c) {
-      grid[r][c] = kDigitOfBit[boards.placed[r * kUnitSize + c][lane]];
+// The lane's grid, eight cells to a store: a store a cell would take a third of the time of a
+// puzzle that the schedule solves at once.
+void read_grid(const LaneBoards& boards, int lane, GridDigits& grid) {
+  constexpr int kWordCells = sizeof(std::uint64_t);
+  constexpr int kWholeWords = kCellCount / kWordCells * kWordCells;
+  for (int i = 0; i < kWholeWords; i += kWordCells) {
+    std::uint64_t word = 0;
+    for (int k = 0; k < kWordCells; ++k) {
+      word |= std::uint64_t{kDigitOfBit[boards.placed[i + k][lane]]} << (8 * k);
     }
+    std::memcpy(grid.data() + i, &word, sizeof word);
   }
+  for (int i = kWholeWords; i < kCellCount; ++i) grid[i] = kDigitOfBit[boards.placed[i][lane]];
 }
 
 // Whether no unit holds a digit twice in the lane's grid, as is_consistent would say.
@@ -344,7 +357,7 @@ void end_pass(Run& run, int lane, bool settled, bool repeated, bool full) {
       }
       // The smaller candidate goes onto the main board as the deterministic pass left it, which is
       // its grid.
-      load_puzzle(outcome.deterministic, lane, boards);
+      load_grid(outcome.deterministic, lane, boards);
       place_guess(run, lane, false);
       state.stage = Stage::kSmaller;
       return;
