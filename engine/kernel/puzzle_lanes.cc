@@ -325,9 +325,10 @@ void end_pass(Run& run, int lane, bool settled, bool repeated, bool full) {
   LaneState& state = run.lanes[lane];
   ScheduleOutcome& outcome = run.outcomes[state.puzzle];
   LaneBoards& boards = run.boards;
-  // A digit that the last sweep found repeated is still repeated; after a settled pass, that sweep
-  // started from the grid as it stands.
-  const bool consistent = !repeated && (settled || lane_consistent(boards, lane));
+  // Whether the grid repeats no digit, looked at only where the schedule asks: a digit that the
+  // last sweep found repeated is still repeated, and after a settled pass that sweep started from
+  // the grid as it stands.
+  const auto consistent = [&] { return !repeated && (settled || lane_consistent(boards, lane)); };
   run.sweeps[lane] = 0;
   switch (state.stage) {
     case Stage::kMain:
@@ -338,8 +339,8 @@ void end_pass(Run& run, int lane, bool settled, bool repeated, bool full) {
       if (state.trial_cell < 0 && settled) {
         // No guess to write, and a trial pass would leave the settled board as it is: both
         // trials end as this pass did.
-        outcome.has_random = consistent;
-        if (consistent) outcome.random = outcome.deterministic;
+        outcome.has_random = consistent();
+        if (outcome.has_random) outcome.random = outcome.deterministic;
         start_next_puzzle(run, lane);
         return;
       }
@@ -349,7 +350,7 @@ void end_pass(Run& run, int lane, bool settled, bool repeated, bool full) {
       run.trial |= std::uint32_t{1} << lane;
       return;
     case Stage::kLarger:
-      if (consistent) {
+      if (consistent()) {
         outcome.has_random = true;
         read_grid(boards, lane, outcome.random);
         start_next_puzzle(run, lane);
@@ -362,8 +363,8 @@ void end_pass(Run& run, int lane, bool settled, bool repeated, bool full) {
       state.stage = Stage::kSmaller;
       return;
     case Stage::kSmaller:
-      outcome.has_random = consistent;
-      if (consistent) read_grid(boards, lane, outcome.random);
+      outcome.has_random = consistent();
+      if (outcome.has_random) read_grid(boards, lane, outcome.random);
       start_next_puzzle(run, lane);
       return;
     case Stage::kIdle:
