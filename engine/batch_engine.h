@@ -34,8 +34,10 @@ inline Grid grid_of(const GridDigits& digits) {
 }
 
 // How many puzzles the batch program hands the engine at a time: enough that the lanes stay busy
-// between the first puzzle and the last, few enough that their results take little memory.
-constexpr std::size_t kScheduleGroup = 256;
+// between the first puzzle and the last (at 256, the lanes that run out of puzzles near the end
+// idle for 5-9% of a group's sweeps), few enough that a group and its results take little memory
+// (about 250 KB a thread).
+constexpr std::size_t kScheduleGroup = 512;
 
 // The schedule on each of `count` puzzles, whose cells hold 0 to 9, into `outcomes[i]`.
 void run_schedules(const Grid* puzzles, std::size_t count, ScheduleOutcome* outcomes);
