@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "batch/cache_lines.h"
 #include "batch/worker_budget.h"
 
 namespace sudoku {
@@ -76,6 +77,8 @@ void Workers::work() {
     bool out_of_memory = false;
     try {
       solve(*chunk, group);
+      // The reading thread writes these bytes again for a later chunk.
+      drop_from_caches(chunk->bytes.data(), chunk->bytes.size());
     } catch (const std::bad_alloc&) {
       out_of_memory = true;  // left to the thread that writes, in input order
     }
