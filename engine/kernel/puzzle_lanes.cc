@@ -4,10 +4,12 @@
 // next pass or the next puzzle, while the other lanes sweep on.
 //
 // The sweep is the six steps as reference/reference_engine.cc transcribes them, on every cell
-// placed or empty: step 1 pins the placed cells, step 2 clears their digits from their peers and
-// leaves an overruled cell (one whose digit a later cell of its row, column or box also holds)
-// with no candidate, steps 3 to 6 write the grid from the cube that step 2 left, the later step's
-// write standing, and within one step the largest digit.
+// placed or empty: step 1 pins the placed cells, step 2 clears their digits from their peers,
+// steps 3 to 6 write the grid from the cube that step 2 left, the later step's write standing,
+// and within one step the largest digit. An overruled cell (one whose digit a later cell of its
+// row, column or box also holds), which step 2 leaves with no candidate, keeps its digit in the
+// lanes' cube: the grids come out the same either way (see the sweep), and the sweep only notes
+// the lanes that hold one, whose grid repeats a digit.
 //
 // A placed digit never changes and the placed cells only grow, so that an empty cell's candidates
 // after step 2 are always all digits but those of its placed peers, whatever the cube held before:
@@ -87,11 +89,11 @@ PuzzleLanes two_unit_digits(const PuzzleLanes& m, const PuzzleLanes& row_once,
 }
 
 SweepEnd sweep(LaneBoards& boards) {
-  // Step 1 and the placed digits of each unit, from the bottom right up, so that each cell also
-  // learns the digits placed after it in row-major order: in the rest of its row, in the rest of
-  // its column, and in the rows of its box below it. A placed cell keeps its digit through step 2
-  // unless one of those cells holds it too, whose clearing comes after its restoring.
-  PuzzleLanes kept[kCellCount];
+  // The placed digits of each unit, from the bottom right up, so that each cell also learns the
+  // digits placed after it in row-major order: in the rest of its row, in the rest of its column,
+  // and in the rows of its box below it. A placed cell that one of those cells repeats is
+  // overruled: step 2 leaves it no candidate.
+  PuzzleLanes repeated{};  // a placed cell overruled
   PuzzleLanes in_rows[kUnitSize], in_boxes[kUnitSize];
   PuzzleLanes in_columns[kUnitSize] = {};  // rows below the current one, and at the end all
   PuzzleLanes box_below[3] = {};           // the current band's rows below, by stack
@@ -108,7 +110,7 @@ SweepEnd sweep(LaneBoards& boards) {
       // A cell of the box in this row and to the right is in `right` already, so the box's union
       // may take this cell at once.
       const PuzzleLanes later = right | in_columns[c] | box_below[c / 3];
-      kept[i] = placed & ~later;
+      repeated |= placed & later;
       right |= placed;
       in_columns[c] |= placed;
       box_below[c / 3] |= placed;
@@ -137,9 +139,13 @@ SweepEnd sweep(LaneBoards& boards) {
         for (int j = 0; j < 3; ++j) {
           const int r = band * 3 + j;
           const int i = r * kUnitSize + c;
-          // An empty cell's candidates; step 1 for the rest.
-          const PuzzleLanes m =
-              (zero_puzzle_lanes(load(boards.placed[i])) & ~(in_rows[r] | outside)) | kept[i];
+          // An empty cell's candidates; step 1 for the rest. An overruled cell keeps its digit
+          // here: steps 3 to 6 then write it only its own digit again, as they write the cell
+          // that repeats it, and with one candidate or none it is no trial cell either, so that
+          // only the cube's cell differs, which the schedule never reads for the grid. Which lanes
+          // hold one comes from the units' unions above.
+          const PuzzleLanes placed = load(boards.placed[i]);
+          const PuzzleLanes m = (zero_puzzle_lanes(placed) & ~(in_rows[r] | outside)) | placed;
           store(boards.cube[i], m);
           twice[j] |= once[j] & m;
           once[j] |= m;
@@ -169,7 +175,6 @@ SweepEnd sweep(LaneBoards& boards) {
   // steps 4 to 6 write one digit between them, it is the one that stands, which takes one AND of
   // the three units' tallies. A cell that they would write two digits goes the long way.
   PuzzleLanes changed{};
-  PuzzleLanes repeated{};  // a placed cell that step 2 left with no candidate
   for (int band = 0; band < 3; ++band) {
     PuzzleLanes once_outside[kUnitSize];  // the column's tally or the box's
     for (int c = 0; c < kUnitSize; ++c)
@@ -189,9 +194,7 @@ SweepEnd sweep(LaneBoards& boards) {
         written |= digits;
         // A placed cell's candidate is its own digit or none, so that steps 3 to 6 can only write
         // its digit again.
-        const PuzzleLanes placed = load(boards.placed[i]);
-        repeated |= placed & ~m;
-        store(boards.placed[i], placed | digits);
+        store(boards.placed[i], load(boards.placed[i]) | digits);
       }
       // A digit written to an empty cell is none of its row's placed digits, and one written
       // to a placed cell is its own.
