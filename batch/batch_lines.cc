@@ -190,7 +190,9 @@ void append_puzzle_result(const Grid& puzzle, std::uint64_t line_number, LinesRe
   run_schedules(&puzzle, 1, &outcome);
   if (result.json) {
     const Grid deterministic = grid_of(outcome.deterministic);
-    const Grid random = grid_of(outcome.random);
+    // The random grid is read only when there is one: otherwise its cells were never written.
+    Grid random{};
+    if (outcome.has_random) random = grid_of(outcome.random);
     append_puzzle_record(puzzle, deterministic, outcome.has_random ? &random : nullptr, line_number,
                          result);
     return;
