@@ -192,8 +192,8 @@ SweepEnd sweep(LaneBoards& boards) {
         }
         digits |= step_3;
         written |= digits;
-        // A placed cell's candidate is its own digit or none, so that steps 3 to 6 can only write
-        // its digit again.
+        // A placed cell's one candidate is its own digit, so that steps 3 to 6 can only write it
+        // again.
         store(boards.placed[i], load(boards.placed[i]) | digits);
       }
       // A digit written to an empty cell is none of its row's placed digits, and one written
